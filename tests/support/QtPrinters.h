@@ -1,0 +1,21 @@
+#pragma once
+
+// Lets GoogleTest print Qt values in failure messages.
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+#include <ostream>
+
+QT_BEGIN_NAMESPACE
+void PrintTo(const QString& value, std::ostream* os);
+void PrintTo(const QByteArray& value, std::ostream* os);
+void PrintTo(const QStringList& value, std::ostream* os);
+void PrintTo(const QVariant& value, std::ostream* os);
+QT_END_NAMESPACE
+
+// Reads a whole file; empty when it cannot be read.
+QByteArray readFile(const QString& path);
