@@ -1,0 +1,184 @@
+#pragma once
+
+#include <Cs/velt_cs_export.h>
+
+#include <QAction>
+#include <QIcon>
+#include <QKeySequence>
+#include <QString>
+#include <QStringList>
+
+#include <cstddef>
+
+namespace KALDOR {
+namespace VELT {
+namespace Cs {
+
+class ActionImpl;
+class ActionMapper;
+class WidgetMapper;
+
+/// One user-interface command: a named QAction with ribbon and menu texts,
+/// an icon, help texts, the command line it issues (its script) and, for
+/// widget actions, the class names of its widget and mapper.
+///
+/// An action is never shown itself: `clone` makes the QActions that menus and
+/// ribbons show, and those follow the action's state. Objects are allocated
+/// from a fixed-size pool shared by all actions.
+class VELT_CS_EXPORT Action : public QAction
+{
+    Q_OBJECT
+
+public:
+    /// Makes an action with Qt parent `parent` (which owns it when not null).
+    explicit Action(QObject* parent = nullptr);
+    /// Destroys neither mapper; clones delete themselves later.
+    ~Action() override;
+
+    /// Pool allocation: requests of exactly sizeof(Action) come from the
+    /// action pool, any other size (a derived class) from the global heap.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* pointer, std::size_t size);
+
+    /// The action's name, its object name.
+    QString name() const;
+    void setName(const QString& name);
+    /// Converts `name` through the host's text hook, then as above.
+    void setName(const char* name);
+
+    /// Kind of action: "widget", "toggle", "check_box", or a plain action.
+    QString type() const;
+    void setType(const QString& type);
+    void setType(const char* type);
+
+    /// Form name; stored and written back only.
+    QString form() const;
+    void setForm(const QString& form);
+    void setForm(const char* form);
+
+    /// Hint, the base of a clone's tool tip.
+    QString hint() const;
+    void setHint(const QString& hint);
+    void setHint(const char* hint);
+
+    /// Help text.
+    QString help() const;
+    void setHelp(const QString& help);
+    void setHelp(const char* help);
+
+    /// Description.
+    QString desc() const;
+    void setDesc(const QString& desc);
+    void setDesc(const char* desc);
+
+    /// The command line the action issues.
+    QString script() const;
+    void setScript(const QString& script);
+    void setScript(const char* script);
+
+    /// Class name of the widget of a "widget" action.
+    QString widget() const;
+    void setWidget(const QString& widget);
+    void setWidget(const char* widget);
+
+    /// Class name of the widget mapper of a "widget" action.
+    QString mapper() const;
+    void setMapper(const QString& mapper);
+    void setMapper(const char* mapper);
+
+    /// Options text; stored and written back only.
+    QString options() const;
+    void setOptions(const QString& options);
+    void setOptions(const char* options);
+
+    /// Condition text; stored and read from action files, never written.
+    QString condition() const;
+    void setCondition(const QString& condition);
+    void setCondition(const char* condition);
+
+    /// The icon name last stored. `setIconName` stores it only: no icon is
+    /// loaded and no signal is emitted.
+    QString iconName() const;
+    void setIconName(const QString& iconName);
+    void setIconName(const char* iconName);
+
+    /// Text shown by ribbon clones; the setter emits `ribbonTextChanged` when
+    /// the text changes.
+    QString ribbonText() const;
+    void setRibbonText(const QString& text);
+    void setRibbonText(const char* text);
+
+    /// Text shown by menu clones; the setter emits `menuTextChanged` when the
+    /// text changes.
+    QString menuText() const;
+    void setMenuText(const QString& text);
+    void setMenuText(const char* text);
+
+    /// Resolves `name` to an image file (as given, with ".png" appended when
+    /// it has no full stop, then in each icon directory), loads it and emits
+    /// `iconChanged` with the resolved path when the icon changes. A name that
+    /// resolves to no file changes nothing.
+    void setIcon(const QString& name);
+
+    /// Replaces the process-wide list of icon directories.
+    static void setIconDirList(const QStringList& dirs);
+    /// The process-wide list of icon directories.
+    static QStringList iconDirList();
+
+    /// Sets the shortcut and emits `shortcutChanged` when it differs from the
+    /// current one or is empty.
+    void setShortcut(const QKeySequence& shortcut);
+
+    /// Emits `triggered(this)` only; the checked state is left as it is.
+    void trigger();
+
+    /// Always null: the library stores no action mapper on the action.
+    ActionMapper* actionMapper() const;
+    /// The mapper made by the first widget clone; owned by its Qt parent
+    /// (this action), null until then.
+    WidgetMapper* widgetMapper() const;
+
+    /// Makes a clone to show the action. `parent` owns it (the action itself
+    /// when null); a null `icon` or empty `text` takes the action's own; type
+    /// 0 makes a menu clone, any other a ribbon clone. For a "widget" action
+    /// the clone is a QWidgetAction holding a widget made by the Builder; null
+    /// when no mapper or widget can be made.
+    QAction* clone(QObject* parent, const QIcon& icon, const QString& text, int type);
+    /// The same with the action's own icon and text.
+    QAction* clone(QObject* parent, int type);
+
+Q_SIGNALS:
+    void enabledChanged(bool enabled);
+    void checkedChanged(bool checked);
+    void visibleChanged(bool visible);
+    /// `name` is the resolved path of the icon file.
+    void iconChanged(const QString& name);
+    void ribbonTextChanged(const QString& text);
+    void menuTextChanged(const QString& text);
+    void shortcutChanged(const QKeySequence& shortcut);
+    /// A clone was triggered, or `trigger` was called.
+    void triggered(KALDOR::VELT::Cs::Action* action);
+
+public Q_SLOTS:
+    /// Sets the checked state, then always emits `checkedChanged`.
+    void setChecked(bool checked);
+    /// Sets the enabled state, then always emits `enabledChanged`.
+    void setEnabled(bool enabled);
+    /// Sets the visibility, then always emits `visibleChanged`.
+    void setVisible(bool visible);
+
+private Q_SLOTS:
+    void onChanged();
+    void onTriggered();
+
+private:
+    QString text() const;
+    void setText(const QString& text);
+
+    friend class ActionImpl;
+    ActionImpl* d;
+};
+
+} // namespace Cs
+} // namespace VELT
+} // namespace KALDOR

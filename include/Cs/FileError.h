@@ -1,0 +1,32 @@
+#pragma once
+
+#include <Cs/velt_cs_export.h>
+
+#include <QString>
+
+namespace KALDOR {
+namespace VELT {
+namespace Cs {
+
+/// The first fault a reader or checker found in a file, in a form tools can
+/// format themselves (the library prints the same facts in its own messages).
+struct VELT_CS_EXPORT FileError
+{
+    enum Kind {
+        NoError,      ///< the file was read without fault
+        OpenError,    ///< the file could not be opened; `line` and `column` are 0
+        ContentError, ///< malformed or invalid content at `line`:`column`
+    };
+
+    Kind kind = NoError;
+    QString fileName; ///< the path as the caller gave it
+    qint64 line = 0;
+    qint64 column = 0;
+    QString message; ///< the library's message text, e.g. "Unexpected element: x"
+
+    bool hasError() const { return kind != NoError; }
+};
+
+} // namespace Cs
+} // namespace VELT
+} // namespace KALDOR

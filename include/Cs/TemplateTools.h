@@ -1,0 +1,76 @@
+#pragma once
+
+#include <Cs/FileError.h>
+#include <Cs/velt_cs_export.h>
+
+#include <QHash>
+#include <QList>
+#include <QString>
+
+namespace KALDOR {
+namespace VELT {
+namespace Cs {
+
+class Template;
+class TemplateToolsImpl;
+
+/// Tools for template files: the strict checker, the file loader and the
+/// name-to-file map files of template directories. Instances are cheap; one
+/// instance checks one file at a time.
+class VELT_CS_EXPORT TemplateTools
+{
+public:
+    /// A check of an "options" or "switch" value: NUL-terminated UTF-8 text in,
+    /// acceptable or not out.
+    using ParseFunction = bool (*)(const char* value);
+
+    TemplateTools();
+    ~TemplateTools();
+    TemplateTools(const TemplateTools&) = delete;
+    TemplateTools& operator=(const TemplateTools&) = delete;
+
+    /// Sets the check of "options" and "switch" values of parameters of
+    /// `type` (0 to 12); null restores the default, which accepts everything.
+    /// Any other type is ignored.
+    void setParseFunction(int type, ParseFunction function);
+
+    /// Checks one template file strictly. Fills `error` (when not null) with
+    /// the first fault and returns false, or returns true. Prints nothing.
+    bool checkTemplate(const QString& path, FileError* error = nullptr);
+    /// Checks one template file and prints its first fault, with file name,
+    /// line and column, to standard output; true when there was none.
+    bool validateTemplate(const QString& path);
+    /// Checks every "*.tcmd" file of `directory` as `validateTemplate` does;
+    /// true when every file passed (also when there is none).
+    bool validateTemplates(const QString& directory);
+
+    /// Reads every template of one file with the runtime reader and appends
+    /// them to `templates`; the caller owns them. On a fault the faulty
+    /// template is deleted, those before it stay, the positioned message goes
+    /// to debug output, `error` (when not null) is filled and false returned.
+    bool loadTemplate(const QString& path, QList<Template*>& templates, FileError* error = nullptr);
+
+    /// The map file ".map" of `directory`, or empty when it is no directory.
+    static QString mapFile(const QString& directory);
+    /// Whether `directory` has its map file.
+    static bool isMapExist(const QString& directory);
+    /// Scans the "*.tcmd" files of `directory` for template names and adds
+    /// name to absolute path entries to `map`. Prints each fault; `faults`
+    /// (when not null) receives them too. False when a file could not be read
+    /// or a fault was found.
+    bool buildMap(const QString& directory, QHash<QString, QString>& map, QList<FileError>* faults = nullptr);
+    /// Reads a map file and adds its entries (as full paths) to `map`; on a
+    /// fault the entries before it stay, `error` is filled and false returned.
+    bool loadMap(const QString& file, QHash<QString, QString>& map, FileError* error = nullptr);
+    /// Writes `map` as a map file, replacing the old one only when the whole
+    /// file was written.
+    bool saveMap(const QString& file, const QHash<QString, QString>& map);
+
+private:
+    friend class TemplateToolsImpl;
+    TemplateToolsImpl* d;
+};
+
+} // namespace Cs
+} // namespace VELT
+} // namespace KALDOR
