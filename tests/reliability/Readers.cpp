@@ -1,0 +1,105 @@
+#include "Readers.h"
+
+#include <Cs/Action.h>
+#include <Cs/ActionPool.h>
+#include <Cs/Parameter.h>
+#include <Cs/Template.h>
+#include <Cs/TemplateTools.h>
+
+#include <QHash>
+#include <QVariant>
+
+using namespace KALDOR::VELT::Cs;
+
+namespace Reliability {
+
+namespace {
+
+// The name and every dynamic property of a template or parameter.
+void collect(const QObject* object, QStringList& values)
+{
+    values << object->objectName();
+    for (const QByteArray& name : object->dynamicPropertyNames()) {
+        const QVariant value = object->property(name.constData());
+        values << QString::fromUtf8(name)
+               << (value.type() == QVariant::ByteArray ? QString::fromUtf8(value.toByteArray()) : value.toString());
+    }
+}
+
+ReadOutcome readActions(const QString& path)
+{
+    ReadOutcome outcome;
+    ActionPool pool;
+    outcome.ok = pool.load(path, &outcome.error);
+    for (const Action* a : pool.findChildren<Action*>()) {
+        outcome.values << a->name() << a->type() << a->form() << a->ribbonText() << a->menuText() << a->iconName()
+                       << a->hint() << a->help() << a->desc() << a->script() << a->widget() << a->mapper()
+                       << a->options() << a->condition();
+    }
+    return outcome;
+}
+
+ReadOutcome loadTemplates(const QString& path)
+{
+    ReadOutcome outcome;
+    TemplateTools tools;
+    QList<Template*> templates;
+    outcome.ok = tools.loadTemplate(path, templates, &outcome.error);
+    for (const Template* t : qAsConst(templates)) {
+        collect(t, outcome.values);
+        for (const Parameter* p : t->parameters())
+            collect(p, outcome.values);
+    }
+    qDeleteAll(templates);
+    return outcome;
+}
+
+ReadOutcome checkTemplates(const QString& path)
+{
+    ReadOutcome outcome;
+    TemplateTools tools;
+    outcome.ok = tools.checkTemplate(path, &outcome.error);
+    return outcome;
+}
+
+ReadOutcome loadMap(const QString& path)
+{
+    ReadOutcome outcome;
+    TemplateTools tools;
+    QHash<QString, QString> map;
+    outcome.ok = tools.loadMap(path, map, &outcome.error);
+    for (auto it = map.cbegin(); it != map.cend(); ++it)
+        outcome.values << it.key() << it.value();
+    return outcome;
+}
+
+const Format templateFormat = {
+    "<templates><template name=\"t\"><property name=\"echo\">", "</property></template></templates>\n",
+    "<templates><template name=\"", "\"><property name=\"echo\">e</property></template></templates>\n",
+    "<templates><template name=\"t\">", "</template></templates>\n",
+    false,
+};
+
+} // namespace
+
+const std::vector<Reader>& readers()
+{
+    static const std::vector<Reader> all = {
+        {"ActionFile", QStringLiteral("input.vcui"), QStringLiteral("valid.vcui"),
+         {"<Actions><Action name=\"ID_a\" type=\"plain\"><Help>", "</Help></Action></Actions>\n",
+          "<Actions><Action name=\"", "\" type=\"plain\"><Help>h</Help></Action></Actions>\n",
+          "<Actions><Action name=\"ID_a\" type=\"plain\">", "</Action></Actions>\n", true},
+         readActions, true},
+        {"TemplateLoader", QStringLiteral("input.tcmd"), QStringLiteral("valid.tcmd"), templateFormat, loadTemplates, true},
+        {"TemplateChecker", QStringLiteral("input.tcmd"), QStringLiteral("valid.tcmd"), templateFormat, checkTemplates, false},
+        // The map reader keeps no character data: its text place is an entry's value.
+        {"MapFile", QStringLiteral(".map"), QStringLiteral("valid.map"),
+         {"<maps><map key=\"k\" value=\"", "\"/></maps>\n",
+          "<maps><map key=\"", "\" value=\"v.tcmd\"/></maps>\n",
+          "<maps><map key=\"k\" value=\"v.tcmd\">", "</map></maps>\n", true},
+         loadMap, true},
+    };
+    return all;
+}
+
+} // namespace Reliability
