@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFont>
 
 #include <cstdio>
 #include <cstdlib>
@@ -35,8 +36,10 @@ void setUp(int* argc, char*** argv)
     }
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    // Never destroyed: it lives as long as the fuzzing process.
+    // Never destroyed: it lives as long as the fuzzing process. Fonts are set
+    // up now, not inside the first input (every action makes a QFont).
     new QApplication(*argc, *argv);
+    QGuiApplication::font();
 
     const QString base = QDir(QStringLiteral("/dev/shm")).exists() ? QStringLiteral("/dev/shm")
                                                                     : QDir::tempPath();

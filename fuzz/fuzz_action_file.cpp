@@ -4,6 +4,7 @@
 
 #include <Cs/Action.h>
 #include <Cs/ActionPool.h>
+#include <Cs/FileError.h>
 
 #include <cstdlib>
 

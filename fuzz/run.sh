@@ -25,6 +25,7 @@ targets=(
 )
 
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
+export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$root/tests/lsan.supp:print_suppressions=0}
 export QT_QPA_PLATFORM=offscreen
 
 seed() { # seed TARGET PATTERNS: copies matching fixtures, named by their contents
@@ -32,7 +33,7 @@ seed() { # seed TARGET PATTERNS: copies matching fixtures, named by their conten
     mkdir -p "$dir"
     IFS='|' read -r -a list <<<"$patterns"
     for p in "${list[@]}"; do args+=(-o -name "$p"); done
-    find "$root"/tests/*/data "$root"/examples -type f -size -1M \( "${args[@]:1}" \) -print0 2>/dev/null |
+    find "$root"/tests/*/data "$root"/examples -type f -size -1000k \( "${args[@]:1}" \) -print0 2>/dev/null |
         while IFS= read -r -d '' f; do cp "$f" "$dir/$(sha1sum "$f" | cut -c1-40)"; done
 }
 

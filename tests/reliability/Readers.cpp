@@ -2,6 +2,7 @@
 
 #include <Cs/Action.h>
 #include <Cs/ActionPool.h>
+#include <Cs/FileError.h>
 #include <Cs/Parameter.h>
 #include <Cs/Template.h>
 #include <Cs/TemplateTools.h>
