@@ -49,7 +49,7 @@ run)
         build/apps/cstool show examples/templates line
         build/apps/csdemo --screenshot build/csdemo.png && echo "screenshot: build/csdemo.png"
     else
-        build/apps/csexample
+        build/apps/csexample/csexample
     fi
     ;;
 test)
