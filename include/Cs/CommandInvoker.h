@@ -88,11 +88,11 @@ public Q_SLOTS:
     /// Runs `runnable` on the invoker's thread and returns its result. On
     /// that thread it is deleted when `autoDelete` is true, else `autoDelete`
     /// is set and it is kept. From another thread the call blocks until the
-    /// invoker's thread has run it, and always deletes it.
+    /// invoker's thread has run it, and always deletes it. Null gives 0.
     int runOnMainThread(Runnable* runnable);
     /// Runs `runnable` on the global thread pool and returns its result; the
     /// calling thread keeps handling every event but user input meanwhile.
-    /// Deleted afterwards when `autoDelete` is true.
+    /// Deleted afterwards when `autoDelete` is true. Null gives 0.
     int runOnWorkThread(Runnable* runnable);
 
 private:
