@@ -43,11 +43,11 @@ case "$cmd" in
 run)
     need "${base_packages[@]}"
     configure build
-    if [ -x build/apps/cstool ]; then
-        build/apps/cstool check examples
-        build/apps/cstool map check examples/templates
-        build/apps/cstool show examples/templates line
-        build/apps/csdemo --screenshot build/csdemo.png && echo "screenshot: build/csdemo.png"
+    if [ -x build/apps/cstool/cstool ]; then
+        build/apps/cstool/cstool check examples
+        build/apps/cstool/cstool map check examples/templates
+        build/apps/cstool/cstool show examples/templates line
+        build/apps/csdemo/csdemo --screenshot build/csdemo.png && echo "screenshot: build/csdemo.png"
     else
         build/apps/csexample/csexample
     fi
