@@ -70,7 +70,7 @@ public:
     void removeAction(Action* action);
 
     /// Sets the filter of the file reader for all pools (null reads all).
-    static void setActionFilter(Filter filter);
+    static void setActionFilter(Filter function);
 
     /// Adds the actions of an action file. False when the file cannot be
     /// opened (silently) or has an XML error (with a debug message giving the

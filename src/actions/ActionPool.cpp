@@ -115,9 +115,9 @@ void ActionPool::removeAction(Action* action)
         removeAction(action->name());
 }
 
-void ActionPool::setActionFilter(Filter filter)
+void ActionPool::setActionFilter(Filter function)
 {
-    ActionPool::filter = filter;
+    filter = function;
 }
 
 bool ActionPool::load(const QString& fileName)
