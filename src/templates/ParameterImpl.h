@@ -18,8 +18,8 @@ class ParameterImpl : public Impl<Parameter>
 public:
     explicit ParameterImpl(Parameter* owner) : q(owner) {}
 
-    // The runtime reader's steps for the attributes, one property and one
-    // "string" item of a "parameter" element.
+    // The runtime reader's steps for the attributes and for one "property"
+    // of a "parameter" element.
     void readAttributes(QXmlStreamReader& reader);
     void readProperty(QXmlStreamReader& reader);
     void storeProperty(const QString& name, const QString& value);
