@@ -1,5 +1,6 @@
 #include <Cs/TemplateTools.h>
 
+#include "templates/TemplateFormat.h"
 #include "tools/FileName.h"
 
 #include <QDir>
@@ -59,7 +60,7 @@ void readEntries(QXmlStreamReader& reader, const QDir& directory, QHash<QString,
 {
     while (reader.readNextStartElement()) {
         if (reader.name() != MapElement) {
-            reader.raiseError(QStringLiteral("Unexpected element: ") + reader.name().toString());
+            reader.raiseError(TemplateFormat::unexpectedElement(reader));
             return;
         }
         QString key;
@@ -71,7 +72,7 @@ void readEntries(QXmlStreamReader& reader, const QDir& directory, QHash<QString,
             } else if (attribute.name() == ValueAttribute) {
                 value = attribute.value().toString();
             } else {
-                reader.raiseError(QStringLiteral("Unexpected attribute: ") + attribute.name().toString());
+                reader.raiseError(TemplateFormat::unexpectedAttribute(attribute));
                 return;
             }
         }
@@ -238,7 +239,9 @@ bool TemplateTools::saveMap(const QString& file, const QHash<QString, QString>& 
     writer.writeEndElement();
     writer.writeEndDocument();
 
-    if (writer.hasError() || !device.commit()) {
+    // commit() does not notice when flushing the buffered tail fails (a full
+    // disk), and would replace the old map with a cut-off one: flush first.
+    if (writer.hasError() || !device.flush() || !device.commit()) {
         print("Can not write to file " + fileName + ": " + device.errorString().toLocal8Bit() + '\n');
         return false;
     }
