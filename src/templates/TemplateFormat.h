@@ -84,7 +84,7 @@ inline void raiseFirst(QXmlStreamReader& reader, const QString& message)
 template <typename OnStart>
 bool readContent(QXmlStreamReader& reader, OnStart&& onStart, QString* text = nullptr)
 {
-    while (!reader.atEnd()) {
+    while (!reader.atEnd() && !reader.hasError()) {
         switch (reader.readNext()) {
         case QXmlStreamReader::StartElement:
             if (!onStart())
