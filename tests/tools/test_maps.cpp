@@ -1,6 +1,6 @@
 #include <Cs/TemplateTools.h>
 
-#include "QtPrinters.h"
+#include "ToolsTestSupport.h"
 
 #include <QDir>
 #include <QFile>
@@ -17,45 +17,17 @@
 using KALDOR::VELT::Cs::FileError;
 using KALDOR::VELT::Cs::TemplateTools;
 using Map = QHash<QString, QString>;
-using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 
 namespace {
 
 const QString Data = QStringLiteral(VELT_TEST_DATA "/maps");
 
-// Collects Qt's debug output while alive.
-class DebugCapture
-{
-public:
-    DebugCapture() { previous = qInstallMessageHandler(&DebugCapture::handle); }
-    ~DebugCapture()
-    {
-        qInstallMessageHandler(previous);
-        messages().clear();
-    }
-    static QStringList& messages()
-    {
-        static QStringList list;
-        return list;
-    }
+} // namespace
 
-private:
-    static void handle(QtMsgType type, const QMessageLogContext&, const QString& message)
-    {
-        if (type == QtDebugMsg)
-            messages().append(message);
-    }
-    QtMessageHandler previous;
-};
-
-bool writeFile(const QString& path, const QByteArray& content)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
-}
-
-void PrintTo(const Map& map, std::ostream* os)
+QT_BEGIN_NAMESPACE
+// Sorted, so a failing comparison reads easily.
+static void PrintTo(const Map& map, std::ostream* os)
 {
     QStringList keys = map.keys();
     std::sort(keys.begin(), keys.end());
@@ -64,8 +36,7 @@ void PrintTo(const Map& map, std::ostream* os)
         *os << ' ' << key.toStdString() << " -> " << map.value(key).toStdString();
     *os << " }";
 }
-
-} // namespace
+QT_END_NAMESPACE
 
 TEST(MapFile, NamesTheMapOfExistingDirectoriesOnly)
 {
@@ -73,10 +44,9 @@ TEST(MapFile, NamesTheMapOfExistingDirectoriesOnly)
     ASSERT_TRUE(dir.isValid());
     const QString withMap = dir.filePath(QStringLiteral("with"));
     const QString without = dir.filePath(QStringLiteral("without"));
-    const QString plainFile = dir.filePath(QStringLiteral("file.tcmd"));
     ASSERT_TRUE(QDir().mkpath(withMap) && QDir().mkpath(without));
-    ASSERT_TRUE(writeFile(withMap + QStringLiteral("/.map"), "<maps/>"));
-    ASSERT_TRUE(writeFile(plainFile, "<templates/>"));
+    ASSERT_TRUE(QFileInfo::exists(writeFile(dir, QStringLiteral("with/.map"), "<maps/>")));
+    const QString plainFile = writeFile(dir, QStringLiteral("file.tcmd"), "<templates/>");
 
     struct Case
     {
@@ -113,9 +83,9 @@ TEST(SaveMap, WritesBareFileNamesInKeyOrderAndLoadsBackFullPaths)
     const QString file = dir.filePath(QStringLiteral(".map"));
     TemplateTools tools;
 
-    testing::internal::CaptureStdout();
+    StdoutCapture out;
     EXPECT_TRUE(tools.saveMap(file, saved));
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+    EXPECT_EQ(out.take().toStdString(), "");
     EXPECT_EQ(readFile(file), readFile(Data + QStringLiteral("/golden.map")));
 
     Map loaded{{QStringLiteral("kept"), QStringLiteral("/k.tcmd")}};
@@ -137,15 +107,14 @@ TEST(LoadMap, ReadsEntriesLeniently)
 {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    const QString file = dir.filePath(QStringLiteral("lenient.map"));
     // No root attributes, value before key, a repeated key, content and
     // comments inside entries.
-    ASSERT_TRUE(writeFile(file, "<maps>\n"
+    const QString file = writeFile(dir, QStringLiteral("lenient.map"), "<maps>\n"
                                 "  <!-- a comment -->\n"
                                 "  <map value=\"x.tcmd\" key=\"a\"/>\n"
                                 "  <map key=\"a\" value=\"y.tcmd\"><note>skipped</note></map>\n"
                                 "  <map key=\"b\" value=\"z.tcmd\">text</map>\n"
-                                "</maps>\n"));
+                                "</maps>\n");
     Map map;
     EXPECT_TRUE(TemplateTools().loadMap(file, map));
     EXPECT_EQ(map, (Map{{QStringLiteral("a"), dir.filePath(QStringLiteral("y.tcmd"))},
@@ -176,15 +145,14 @@ TEST(LoadMap, FaultStopsWithPositionedMessageAndKeepsEarlierEntries)
     };
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    const QString file = dir.filePath(QStringLiteral("bad.map"));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        ASSERT_TRUE(writeFile(file, "<maps>\n"
+        const QString file = writeFile(dir, QStringLiteral("bad.map"), "<maps>\n"
                                     "  <map key=\"first\" value=\"first.tcmd\"/>\n  "
                                         + c.entry
                                         + "\n"
                                           "  <map key=\"after\" value=\"after.tcmd\"/>\n"
-                                          "</maps>\n"));
+                                          "</maps>\n");
         DebugCapture debug;
         Map map;
         FileError error;
@@ -194,7 +162,7 @@ TEST(LoadMap, FaultStopsWithPositionedMessageAndKeepsEarlierEntries)
         EXPECT_EQ(error.fileName, file);
         EXPECT_EQ(error.line, 3);
         EXPECT_EQ(error.message, c.message);
-        EXPECT_EQ(DebugCapture::messages(),
+        EXPECT_EQ(debug.messages(),
                   QStringList(QStringLiteral("An error has occurred while loading bad.map at line 3, column %1: %2")
                                   .arg(error.column)
                                   .arg(c.message)));
@@ -205,10 +173,10 @@ TEST(LoadMap, RejectsOtherRootsMalformedAndMissingFiles)
 {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    const QString other = dir.filePath(QStringLiteral("other.map"));
-    const QString truncated = dir.filePath(QStringLiteral("truncated.map"));
-    ASSERT_TRUE(writeFile(other, "<templates><map key=\"a\" value=\"a.tcmd\"/></templates>"));
-    ASSERT_TRUE(writeFile(truncated, "<maps>\n<map key=\"a\" value=\"a.tcmd\"/>\n"));
+    const QString other =
+        writeFile(dir, QStringLiteral("other.map"), "<templates><map key=\"a\" value=\"a.tcmd\"/></templates>");
+    const QString truncated =
+        writeFile(dir, QStringLiteral("truncated.map"), "<maps>\n<map key=\"a\" value=\"a.tcmd\"/>\n");
 
     DebugCapture debug;
     Map map;
@@ -224,10 +192,10 @@ TEST(LoadMap, RejectsOtherRootsMalformedAndMissingFiles)
     EXPECT_FALSE(TemplateTools().loadMap(dir.filePath(QStringLiteral("none.map")), map, &error));
     EXPECT_EQ(error.kind, FileError::OpenError);
     EXPECT_EQ(error.fileName, dir.filePath(QStringLiteral("none.map")));
-    ASSERT_EQ(DebugCapture::messages().size(), 3);
-    EXPECT_THAT(DebugCapture::messages().at(0).toStdString(),
+    ASSERT_EQ(debug.messages().size(), 3);
+    EXPECT_THAT(debug.messages().at(0).toStdString(),
                 HasSubstr("loading other.map at line 1, column 11: Unexpected element templates"));
-    EXPECT_EQ(DebugCapture::messages().at(2),
+    EXPECT_EQ(debug.messages().at(2),
               QStringLiteral("Can not read file none.map: ") + error.message);
 }
 
@@ -252,20 +220,20 @@ TEST(SaveMap, FailedSaveKeepsTheOldMap)
     rlimit small = saved;
     small.rlim_cur = 64;
     ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-    testing::internal::CaptureStdout();
+    StdoutCapture out;
     const bool result = tools.saveMap(file, bigger);
-    const std::string printed = testing::internal::GetCapturedStdout();
+    const QByteArray printed = out.take();
     setrlimit(RLIMIT_FSIZE, &saved);
     std::signal(SIGXFSZ, previousHandler);
 
     EXPECT_FALSE(result);
-    EXPECT_THAT(printed, testing::StartsWith("Can not write to file .map: "));
+    EXPECT_TRUE(printed.startsWith("Can not write to file .map: ")) << printed.constData();
     EXPECT_EQ(readFile(file), before);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList(QStringLiteral(".map")));
 
-    testing::internal::CaptureStdout();
+    StdoutCapture missingDirectory;
     EXPECT_FALSE(tools.saveMap(dir.filePath(QStringLiteral("none/.map")), old));
-    EXPECT_THAT(testing::internal::GetCapturedStdout(), testing::StartsWith("Can not write to file .map: "));
+    EXPECT_TRUE(missingDirectory.take().startsWith("Can not write to file .map: "));
 }
 
 TEST(BuildMap, ScansEveryTemplateLineAndReportsEachFault)
@@ -274,9 +242,9 @@ TEST(BuildMap, ScansEveryTemplateLineAndReportsEachFault)
     const QDir base(build);
     Map map;
     QList<FileError> faults;
-    testing::internal::CaptureStdout();
+    StdoutCapture out;
     EXPECT_FALSE(TemplateTools().buildMap(build, map, &faults));
-    const std::string printed = testing::internal::GetCapturedStdout();
+    const std::string printed = out.take().toStdString();
 
     const QString dup = base.absoluteFilePath(QStringLiteral("b_dup.tcmd"));
     EXPECT_EQ(printed, "There is a same template name in " + dup.toStdString()
@@ -307,17 +275,17 @@ TEST(BuildMap, CleanDirectoryStoresAbsolutePathsSilently)
     const QString clean = Data + QStringLiteral("/clean");
     const QString path = QDir(clean).absoluteFilePath(QStringLiteral("one.tcmd"));
     Map map;
-    testing::internal::CaptureStdout();
+    StdoutCapture out;
     EXPECT_TRUE(TemplateTools().buildMap(QDir::current().relativeFilePath(clean), map));
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+    EXPECT_EQ(out.take().toStdString(), "");
     EXPECT_EQ(map, (Map{{QStringLiteral("first"), path}, {QStringLiteral("second"), path}}));
 
     // A name another directory gave already keeps its first file.
     const Map before{{QStringLiteral("first"), QStringLiteral("/elsewhere/first.tcmd")}};
     map = before;
-    testing::internal::CaptureStdout();
+    StdoutCapture again;
     EXPECT_FALSE(TemplateTools().buildMap(clean, map));
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "There is a same template name in " + path.toStdString() + "\n");
+    EXPECT_EQ(again.take().toStdString(), "There is a same template name in " + path.toStdString() + "\n");
     EXPECT_EQ(map.value(QStringLiteral("first")), QStringLiteral("/elsewhere/first.tcmd"));
     EXPECT_EQ(map.value(QStringLiteral("second")), path);
 }
@@ -326,9 +294,8 @@ TEST(BuildMap, UnreadableFileIsReportedAndTheOthersScanned)
 {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    const QString locked = dir.filePath(QStringLiteral("a.tcmd"));
-    ASSERT_TRUE(writeFile(locked, "<template name=\"hidden\">\n"));
-    ASSERT_TRUE(writeFile(dir.filePath(QStringLiteral("b.tcmd")), "<template name=\"seen\">\n"));
+    const QString locked = writeFile(dir, QStringLiteral("a.tcmd"), "<template name=\"hidden\">\n");
+    writeFile(dir, QStringLiteral("b.tcmd"), "<template name=\"seen\">\n");
     ASSERT_TRUE(QFile::setPermissions(locked, QFileDevice::Permissions()));
     QFile probe(locked);
     if (probe.open(QIODevice::ReadOnly))
@@ -336,9 +303,9 @@ TEST(BuildMap, UnreadableFileIsReportedAndTheOthersScanned)
 
     Map map;
     QList<FileError> faults;
-    testing::internal::CaptureStdout();
+    StdoutCapture out;
     EXPECT_FALSE(TemplateTools().buildMap(dir.path(), map, &faults));
-    EXPECT_THAT(testing::internal::GetCapturedStdout(),
+    EXPECT_THAT(out.take().toStdString(),
                 testing::StartsWith("Can not read file " + locked.toStdString() + ": "));
     EXPECT_EQ(map.keys(), QStringList(QStringLiteral("seen")));
     ASSERT_EQ(faults.size(), 1);
