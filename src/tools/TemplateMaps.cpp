@@ -124,10 +124,13 @@ bool TemplateTools::buildMap(const QString& directory, QHash<QString, QString>& 
     for (const QFileInfo& info : files) {
         const QString path = info.absoluteFilePath();
         QFile file(path);
-        if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        const auto unreadable = [&] {
             report(fault(FileError::OpenError, path, 0, 0, file.errorString()),
                    "Can not read file " + path.toLocal8Bit() + ": " + file.errorString().toLocal8Bit()
                        + '\n');
+        };
+        if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+            unreadable();
             continue;
         }
         // A file may hold several templates: every "<template " line names one.
@@ -163,11 +166,8 @@ bool TemplateTools::buildMap(const QString& directory, QHash<QString, QString>& 
             }
             map.insert(name, path);
         }
-        if (file.error() != QFileDevice::NoError) {
-            report(fault(FileError::OpenError, path, 0, 0, file.errorString()),
-                   "Can not read file " + path.toLocal8Bit() + ": " + file.errorString().toLocal8Bit()
-                       + '\n');
-        }
+        if (file.error() != QFileDevice::NoError)
+            unreadable();
     }
     return clean;
 }
