@@ -76,6 +76,7 @@ bool Template::removeParameter(Parameter* p)
 
 void Template::load(QXmlStreamReader& reader)
 {
+    // A template without "name" keeps the name it had.
     const QXmlStreamAttributes attributes = reader.attributes();
     for (const QXmlStreamAttribute& attribute : attributes) {
         if (attribute.qualifiedName() == NameAttribute)
@@ -103,22 +104,9 @@ void TemplateImpl::setName(const QString& text)
 
 void TemplateImpl::readProperty(QXmlStreamReader& reader)
 {
-    QString key;
-    const QXmlStreamAttributes attributes = reader.attributes();
-    for (const QXmlStreamAttribute& attribute : attributes) {
-        if (attribute.qualifiedName() == NameAttribute)
-            key = attribute.value().toString();
-        else
-            raiseFirst(reader, unexpectedAttribute(attribute));
-    }
+    const QString key = readNameAttribute(reader);
     QString value;
-    readContent(
-        reader,
-        [&reader] {
-            raiseFirst(reader, unexpectedElement(reader));
-            return false;
-        },
-        &value);
+    readTextContent(reader, &value);
     if (!reader.hasError() && !key.isEmpty() && !value.isEmpty())
         storeProperty(key, value);
 }

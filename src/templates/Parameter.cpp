@@ -129,15 +129,7 @@ void ParameterImpl::readAttributes(QXmlStreamReader& reader)
 
 void ParameterImpl::readProperty(QXmlStreamReader& reader)
 {
-    QString name;
-    const QXmlStreamAttributes attributes = reader.attributes();
-    for (const QXmlStreamAttribute& attribute : attributes) {
-        if (attribute.qualifiedName() == NameAttribute)
-            name = attribute.value().toString();
-        else
-            raiseFirst(reader, unexpectedAttribute(attribute));
-    }
-
+    const QString name = readNameAttribute(reader);
     // Text directly inside the property replaces the value; "string" items
     // are joined onto it.
     QString value;
@@ -147,13 +139,7 @@ void ParameterImpl::readProperty(QXmlStreamReader& reader)
         [&] {
             if (isDim && reader.qualifiedName() == StringElement) {
                 QString item;
-                readContent(
-                    reader,
-                    [&reader] {
-                        raiseFirst(reader, unexpectedElement(reader));
-                        return false;
-                    },
-                    &item);
+                readTextContent(reader, &item);
                 value = value.isEmpty() ? item : value + QLatin1Char(DimSeparator) + item;
             } else {
                 raiseFirst(reader, unexpectedElement(reader));

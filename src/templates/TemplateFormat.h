@@ -103,6 +103,33 @@ bool readContent(QXmlStreamReader& reader, OnStart&& onStart, QString* text = nu
     return false;
 }
 
+// Reads an element that holds text only: any child element is a fault.
+inline bool readTextContent(QXmlStreamReader& reader, QString* text)
+{
+    return readContent(
+        reader,
+        [&reader] {
+            raiseFirst(reader, unexpectedElement(reader));
+            return false;
+        },
+        text);
+}
+
+// The "name" attribute of a "template" or "property" element for the runtime
+// readers, which take any number of attributes; others are faults.
+inline QString readNameAttribute(QXmlStreamReader& reader)
+{
+    QString name;
+    const QXmlStreamAttributes attributes = reader.attributes();
+    for (const QXmlStreamAttribute& attribute : attributes) {
+        if (attribute.qualifiedName() == NameAttribute)
+            name = attribute.value().toString();
+        else
+            raiseFirst(reader, unexpectedAttribute(attribute));
+    }
+    return name;
+}
+
 } // namespace TemplateFormat
 } // namespace Cs
 } // namespace VELT

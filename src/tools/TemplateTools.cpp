@@ -121,6 +121,13 @@ bool checkPropertyFilled(QXmlStreamReader& reader, const QString& name, const QS
     return true;
 }
 
+// Faults of the file's outline ("templates" and its children) name the
+// element without the colon of the faults inside a template.
+bool failOutline(QXmlStreamReader& reader)
+{
+    return fail(reader, QStringLiteral("Unexpected element ") + reader.qualifiedName().toString());
+}
+
 QString propertyValueError(const QString& value)
 {
     return QStringLiteral("property value error: ") + value;
@@ -135,13 +142,11 @@ void walkTemplates(QXmlStreamReader& reader, const std::function<bool()>& onTemp
         if (reader.readNext() != QXmlStreamReader::StartElement)
             continue;
         if (reader.qualifiedName() != TemplatesElement) {
-            reader.raiseError(QStringLiteral("Unexpected element ") + reader.qualifiedName().toString());
+            failOutline(reader);
             return;
         }
         readContent(reader, [&reader, &onTemplate] {
-            if (reader.qualifiedName() == TemplateElement)
-                return onTemplate();
-            return fail(reader, QStringLiteral("Unexpected element ") + reader.qualifiedName().toString());
+            return reader.qualifiedName() == TemplateElement ? onTemplate() : failOutline(reader);
         });
     }
 }
@@ -218,7 +223,7 @@ bool TemplateToolsImpl::checkTemplateProperty(QXmlStreamReader& reader)
     QString value;
     if (!checkNameAttribute(reader, name))
         return false;
-    if (!readContent(reader, [&reader] { return fail(reader, unexpectedElement(reader)); }, &value))
+    if (!readTextContent(reader, &value))
         return false;
     if (!checkPropertyFilled(reader, name, value))
         return false;
@@ -294,7 +299,7 @@ bool TemplateToolsImpl::checkParameterProperty(QXmlStreamReader& reader)
 
 bool TemplateToolsImpl::checkString(QXmlStreamReader& reader, const QString& property, QString& item)
 {
-    if (!readContent(reader, [&reader] { return fail(reader, unexpectedElement(reader)); }, &item))
+    if (!readTextContent(reader, &item))
         return false;
     // An empty item would otherwise end the check as if the file had passed.
     return !item.isEmpty() || fail(reader, QStringLiteral("empty string in property: ") + property);

@@ -194,6 +194,9 @@ TEST(Checker, UnreadableFileIsReportedWithItsPath)
     StdoutCapture capture;
     EXPECT_FALSE(tools.validateTemplate(path));
     EXPECT_EQ(capture.take(), "Can not read file " + path.toLocal8Bit() + ": No such file or directory\n");
+    EXPECT_FALSE(tools.checkTemplate(dir.path(), &error));
+    EXPECT_EQ(error.kind, FileError::OpenError);
+
     // The instance stays usable after a failed check.
     EXPECT_TRUE(tools.checkTemplate(QStringLiteral(VELT_TEST_DATA "/valid.tcmd")));
 }
