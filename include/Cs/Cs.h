@@ -12,4 +12,9 @@
 #include <Cs/FileError.h>
 
 #include <Cs/Action.h>
+#include <Cs/ActionPool.h>
+
+#include <Cs/Parameter.h>
+#include <Cs/Template.h>
+#include <Cs/TemplatePool.h>
 #include <Cs/TemplateTools.h>
