@@ -1,11 +1,12 @@
 // Action::clone: the QActions that show an action in menus and ribbons.
 
-#include "ActionImpl.h"
-#include "CloneAction.h"
-
+#include <Cs/Action.h>
 #include <Cs/ActionMapper.h>
 #include <Cs/Builder.h>
 #include <Cs/WidgetMapper.h>
+
+#include "actions/ActionImpl.h"
+#include "actions/CloneAction.h"
 
 #include <QWidget>
 #include <QWidgetAction>

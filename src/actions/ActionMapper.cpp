@@ -1,8 +1,8 @@
-#include "ActionMapperImpl.h"
-
-#include "CloneAction.h"
-
+#include <Cs/ActionMapper.h>
 #include <Cs/Action.h>
+
+#include "actions/ActionMapperImpl.h"
+#include "actions/CloneAction.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,4 +1,4 @@
-#include "CloneAction.h"
+#include "actions/CloneAction.h"
 
 #include <QEvent>
 

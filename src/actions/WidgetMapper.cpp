@@ -1,4 +1,6 @@
-#include "WidgetMapperImpl.h"
+#include <Cs/WidgetMapper.h>
+
+#include "actions/WidgetMapperImpl.h"
 
 namespace KALDOR {
 namespace VELT {
