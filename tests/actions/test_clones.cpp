@@ -286,13 +286,21 @@ TEST_F(ClonesTest, CloneStateSpreadsOnceToTheActionAndTheOtherClones)
     EXPECT_EQ(checkedChanged.count(), 2);
 }
 
-TEST_F(ClonesTest, VisibilityOfOneCloneStaysItsOwn)
+// Qt reports a hidden QAction as disabled: hiding one clone must neither hide
+// nor disable the others.
+TEST_F(ClonesTest, HidingOneCloneLeavesTheOthersAsTheyAre)
 {
     QAction* menu = action.clone(&owner, 0);
     QAction* ribbon = action.clone(&owner, 1);
     menu->setVisible(false);
     EXPECT_TRUE(action.isVisible());
     EXPECT_TRUE(ribbon->isVisible());
+    EXPECT_TRUE(action.isEnabled());
+    EXPECT_TRUE(ribbon->isEnabled());
+
+    menu->setVisible(true);
+    EXPECT_TRUE(menu->isEnabled());
+    EXPECT_TRUE(action.isEnabled());
 }
 
 TEST_F(ClonesTest, TriggerReachesTheActionOnce)
