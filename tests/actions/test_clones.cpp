@@ -177,7 +177,8 @@ struct MapperIconCase
 {
     const char* name;
     bool redInFirst, greenInSecond, listDirs;
-    QColor expected; // invalid: no icon
+    bool pathOfSecond; // the name emitted is the path of the file in the second directory
+    QColor expected;   // invalid: no icon
 };
 
 void PrintTo(const MapperIconCase& iconCase, std::ostream* os)
@@ -204,16 +205,18 @@ TEST_P(MapperIconTest, LooksUpTheIconInTheDirectoryList)
     clone->setProperty("VxCsCustomizedIcon", QVariant());
     auto* mapper = clone->findChild<ActionMapper*>();
     ASSERT_NE(mapper, nullptr);
-    mapper->onIconChanged(QStringLiteral("tool.png"));
+    mapper->onIconChanged(c.pathOfSecond ? QDir(second).filePath(QStringLiteral("tool.png"))
+                                         : QStringLiteral("tool.png"));
     EXPECT_EQ(colourOf(clone->icon()), c.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Clones, MapperIconTest,
-    ::testing::Values(MapperIconCase{"FirstDirectoryWins", true, true, true, QColor(Qt::red)},
-                      MapperIconCase{"FoundInSecondDirectory", false, true, true, QColor(Qt::green)},
-                      MapperIconCase{"FoundNowhereClearsTheIcon", false, false, true, QColor()},
-                      MapperIconCase{"EmptyListClearsTheIcon", true, true, false, QColor()}),
+    ::testing::Values(MapperIconCase{"FirstDirectoryWins", true, true, true, false, QColor(Qt::red)},
+                      MapperIconCase{"FoundInSecondDirectory", false, true, true, false, QColor(Qt::green)},
+                      MapperIconCase{"FoundNowhereClearsTheIcon", false, false, true, false, QColor()},
+                      MapperIconCase{"EmptyListClearsTheIcon", true, true, false, false, QColor()},
+                      MapperIconCase{"EmptyListTakesAnExistingFile", true, true, false, true, QColor(Qt::green)}),
     [](const ::testing::TestParamInfo<MapperIconCase>& info) { return std::string(info.param.name); });
 
 TEST_F(ClonesTest, ShortcutGivesTheHintAndShortcutAsToolTip)
