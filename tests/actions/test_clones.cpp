@@ -1,5 +1,6 @@
 #include <Cs/Action.h>
 #include <Cs/ActionMapper.h>
+#include <Cs/ActionPool.h>
 #include <Cs/Builder.h>
 #include <Cs/Factory.h>
 #include <Cs/WidgetMapper.h>
@@ -306,13 +307,39 @@ TEST_F(ClonesTest, HidingOneCloneLeavesTheOthersAsTheyAre)
     EXPECT_TRUE(action.isEnabled());
 }
 
-TEST_F(ClonesTest, TriggerReachesTheActionOnce)
+TEST_F(ClonesTest, TriggerReachesTheActionAndThePoolOnce)
 {
+    ActionPool pool;
+    pool.insertAction(&action);
     QAction* clone = action.clone(&owner, 0);
     QSignalSpy triggered(&action, &Action::triggered);
+    QSignalSpy issued(&pool, &ActionPool::commandIssued);
+
     clone->trigger();
     ASSERT_EQ(triggered.count(), 1);
     EXPECT_EQ(triggered.at(0).at(0).value<Action*>(), &action);
+    ASSERT_EQ(issued.count(), 1);
+    EXPECT_EQ(issued.at(0).at(0).toString(), QStringLiteral("save"));
+}
+
+// The pool reads the checked state after the clone toggled and spread it.
+TEST_F(ClonesTest, ToggleCloneIssuesTheStateItLeaves)
+{
+    action.setType(QStringLiteral("toggle"));
+    action.setCheckable(true);
+    ActionPool pool;
+    pool.insertAction(&action);
+    QAction* menu = action.clone(&owner, 0);
+    QAction* ribbon = action.clone(&owner, 1);
+    QSignalSpy issued(&pool, &ActionPool::commandIssued);
+
+    menu->trigger();
+    EXPECT_TRUE(ribbon->isChecked());
+    ribbon->trigger();
+    EXPECT_FALSE(menu->isChecked());
+    ASSERT_EQ(issued.count(), 2);
+    EXPECT_EQ(issued.at(0).at(0).toString(), QStringLiteral("saveOn"));
+    EXPECT_EQ(issued.at(1).at(0).toString(), QStringLiteral("saveOff"));
 }
 
 TEST_F(ClonesTest, DynamicCloneReplacesTheScript)
