@@ -250,7 +250,9 @@ void Action::onChanged()
         Q_EMIT checkedChanged(checked);
         d->syncing = false;
     }
-    if (clone->isEnabled() != isEnabled() && !d->syncing) {
+    // A hidden QAction reports itself disabled; that must not disable the
+    // action and every other clone.
+    if (clone->isVisible() && clone->isEnabled() != isEnabled() && !d->syncing) {
         const bool enabled = clone->isEnabled();
         d->syncing = true;
         QAction::setEnabled(enabled);
