@@ -12,7 +12,12 @@
 #include <Cs/FileError.h>
 
 #include <Cs/Action.h>
+#include <Cs/ActionMapper.h>
 #include <Cs/ActionPool.h>
+#include <Cs/WidgetMapper.h>
+
+#include <Cs/Builder.h>
+#include <Cs/Factory.h>
 
 #include <Cs/Parameter.h>
 #include <Cs/Template.h>
