@@ -110,7 +110,7 @@ TEST_P(NothingLost, FullDiskKeepsThePreviousFile)
     // ENOSPC); it is set in a child so that the test program keeps its own.
     const ChildResult child = runIsolated([&] {
         std::signal(SIGXFSZ, SIG_IGN);
-        const rlimit limit = {OldContents.size() + 64, RLIM_INFINITY};
+        const rlimit limit = {rlim_t(OldContents.size()) + 64, RLIM_INFINITY};
         setrlimit(RLIMIT_FSIZE, &limit);
         return QByteArray(saver().save(path, entries()) ? "saved" : "refused");
     });
