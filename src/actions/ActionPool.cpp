@@ -5,6 +5,7 @@
 
 #include "actions/ActionFile.h"
 #include "actions/ActionPoolImpl.h"
+#include "ReadableFile.h"
 #include "host/Host.h"
 
 #include <QDebug>
@@ -141,9 +142,8 @@ bool ActionPool::load(const QString& fileName, FileError* error)
     FileError fault;
     fault.fileName = fileName;
     QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+    if (!openForReading(file, fault.message)) {
         fault.kind = FileError::OpenError;
-        fault.message = file.errorString();
     } else {
         ActionFile::read(&file, this, &fault);
     }

@@ -1,5 +1,6 @@
 #include <Cs/TemplateTools.h>
 
+#include "ReadableFile.h"
 #include "templates/TemplateFormat.h"
 #include "tools/FileName.h"
 
@@ -176,11 +177,12 @@ bool TemplateTools::loadMap(const QString& file, QHash<QString, QString>& map, F
 {
     const QString fileName = QFileInfo(file).fileName();
     QFile device(file);
-    if (!device.open(QIODevice::ReadOnly | QIODevice::Text)) {
+    QString openError;
+    if (!openForReading(device, openError)) {
         QMessageLogger().debug("Can not read file %s: %s", fileName.toLocal8Bit().constData(),
-                               device.errorString().toLocal8Bit().constData());
+                               openError.toLocal8Bit().constData());
         if (error)
-            *error = fault(FileError::OpenError, file, 0, 0, device.errorString());
+            *error = fault(FileError::OpenError, file, 0, 0, openError);
         return false;
     }
 

@@ -1,6 +1,7 @@
 #include <Cs/Template.h>
 #include <Cs/TemplateTools.h>
 
+#include "ReadableFile.h"
 #include "host/Host.h"
 #include "templates/TemplateFormat.h"
 #include "tools/TemplateToolsImpl.h"
@@ -158,9 +159,8 @@ FileError readFile(const QString& path, const std::function<void(QXmlStreamReade
     FileError result;
     result.fileName = path;
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+    if (!openForReading(file, result.message)) {
         result.kind = FileError::OpenError;
-        result.message = file.errorString();
         return result;
     }
     QXmlStreamReader reader(&file);
