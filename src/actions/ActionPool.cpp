@@ -158,7 +158,10 @@ bool ActionPool::save(const QString& fileName)
     QSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
         return false;
-    if (!ActionFile::write(&file, actions())) {
+    // commit() does not notice when writing out the buffered tail fails (a
+    // full disk) and would put a cut-off file in place of the old one: the
+    // flush must succeed first.
+    if (!ActionFile::write(&file, actions()) || !file.flush()) {
         file.cancelWriting();
         return false;
     }
