@@ -61,7 +61,7 @@ test)
             export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
             export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$here/tests/lsan.supp} ;;
     --tsan) need "${base_packages[@]}"; dir=build-tsan; extra=(-DVELT_SANITIZE=thread)
-            export TSAN_OPTIONS=${TSAN_OPTIONS:-halt_on_error=1:second_deadlock_stack=1} ;;
+            export TSAN_OPTIONS=${TSAN_OPTIONS:-halt_on_error=1:second_deadlock_stack=1:suppressions=$here/tests/tsan.supp} ;;
     *) echo "usage: ./build.sh test [--asan|--tsan]" >&2; exit 2 ;;
     esac
     configure "$dir" "${extra[@]}"

@@ -11,12 +11,47 @@
 #include <QThread>
 #include <QtConcurrent>
 
+// Qt's hand-offs (the blocking queued call, the thread pool, the future) order
+// every access to a runnable, but Qt is not built for ThreadSanitizer, which
+// cannot see inside it. Under that sanitizer each hand-off is announced as an
+// edge on the runnable; otherwise these are empty.
+#if defined(__SANITIZE_THREAD__)
+#define VELT_TSAN 1
+#elif defined(__has_feature)
+#if __has_feature(thread_sanitizer)
+#define VELT_TSAN 1
+#endif
+#endif
+#ifdef VELT_TSAN
+#include <sanitizer/tsan_interface.h>
+#endif
+
 namespace KALDOR {
 namespace VELT {
 namespace Cs {
 
 namespace {
 constexpr int PipeCount = 5;
+
+// Everything this thread did to `runnable` happens before what the thread
+// that takes it over does next.
+inline void handOver(Runnable* runnable)
+{
+#ifdef VELT_TSAN
+    __tsan_release(runnable);
+#else
+    Q_UNUSED(runnable);
+#endif
+}
+
+inline void takeOver(Runnable* runnable)
+{
+#ifdef VELT_TSAN
+    __tsan_acquire(runnable);
+#else
+    Q_UNUSED(runnable);
+#endif
+}
 
 // A Runnable* has to travel through the queued call of runOnMainThread,
 // which finds the argument type by this name.
@@ -114,18 +149,23 @@ int CommandInvoker::runOnMainThread(Runnable* runnable)
     if (!runnable)
         return 0;
     if (QThread::currentThread() == thread()) {
+        takeOver(runnable);
         const int result = CommandInvokerImpl::run(runnable);
-        if (runnable->autoDelete)
+        if (runnable->autoDelete) {
             delete runnable;
-        else
+        } else {
             runnable->autoDelete = true;
+            handOver(runnable);
+        }
         return result;
     }
     // The run on the invoker's thread keeps the runnable (and sets
     // autoDelete again) so that its result can be read here.
     runnable->autoDelete = false;
+    handOver(runnable);
     QMetaObject::invokeMethod(this, "runOnMainThread", Qt::BlockingQueuedConnection,
                               Q_ARG(Runnable*, runnable));
+    takeOver(runnable);
     const int result = runnable->result;
     if (runnable->autoDelete)
         delete runnable;
@@ -136,7 +176,13 @@ int CommandInvoker::runOnWorkThread(Runnable* runnable)
 {
     if (!runnable)
         return 0;
-    QFuture<int> future = QtConcurrent::run([runnable] { return CommandInvokerImpl::run(runnable); });
+    handOver(runnable);
+    QFuture<int> future = QtConcurrent::run([runnable] {
+        takeOver(runnable);
+        const int result = CommandInvokerImpl::run(runnable);
+        handOver(runnable);
+        return result;
+    });
     // The watcher's finished notification is a posted event: it wakes the
     // wait below, so the thread sleeps while nothing else is pending.
     QFutureWatcher<int> watcher;
@@ -155,9 +201,13 @@ int CommandInvoker::runOnWorkThread(Runnable* runnable)
     if (d->eventLoops)
         d->eventLoops->removeLast();
 
+    // The future's result is the runnable's; read here, it is ordered by the
+    // hand-off above rather than by the future's own (unseen) lock.
+    takeOver(runnable);
+    const int result = runnable->result;
     if (runnable->autoDelete)
         delete runnable;
-    return future.result();
+    return result;
 }
 
 } // namespace Cs
