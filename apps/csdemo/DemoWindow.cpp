@@ -15,7 +15,6 @@
 
 #include <QComboBox>
 #include <QDir>
-#include <QFontDatabase>
 #include <QLabel>
 #include <QMap>
 #include <QMenuBar>
@@ -70,7 +69,7 @@ public:
     void add(const QString& kind)
     {
         const int n = int(m_shapes.size());
-        const QPointF at(90 + (n % 4) * 150, 80 + (n / 4) * 120);
+        const QPointF at(60 + (n % 5) * 180, 40 + (n / 5) * 120);
         QPainterPath path;
         if (kind == QLatin1String("line")) {
             path.moveTo(at);
@@ -289,11 +288,14 @@ DemoWindow::DemoWindow(const QString& examples, QWidget* parent)
     m_canvas = new Canvas(splitter);
     m_log = new QPlainTextEdit(splitter);
     m_log->setReadOnly(true);
-    m_log->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    QFont fixed(QStringLiteral("monospace"));
+    fixed.setStyleHint(QFont::Monospace);
+    m_log->setFont(fixed);
     splitter->addWidget(m_canvas);
     splitter->addWidget(m_log);
-    splitter->setStretchFactor(0, 3);
-    splitter->setStretchFactor(1, 2);
+    splitter->setStretchFactor(0, 1);
+    splitter->setStretchFactor(1, 1);
+    splitter->setSizes({300, 240});
     layout->addWidget(splitter, 1);
     setCentralWidget(central);
 
@@ -374,6 +376,14 @@ bool DemoWindow::click(const QString& name)
         }
     }
     return false;
+}
+
+void DemoWindow::showRibbonTab(const QString& form)
+{
+    for (int i = 0; i < m_ribbon->count(); ++i) {
+        if (m_ribbon->tabText(i) == form)
+            m_ribbon->setCurrentIndex(i);
+    }
 }
 
 bool DemoWindow::chooseLayer(const QString& layer)

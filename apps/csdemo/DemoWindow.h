@@ -43,6 +43,8 @@ public:
     bool click(const QString& name);
     // Chooses `layer` in the ribbon's layer box.
     bool chooseLayer(const QString& layer);
+    // Brings the ribbon tab of the actions of `form` to the front.
+    void showRibbonTab(const QString& form);
 
     // What the demo's commands call when they run.
     void ran(const QString& name, const QString& arguments);

@@ -36,6 +36,7 @@ void playSession(DemoWindow& window)
     window.click(QStringLiteral("ID_SNAP"));
     window.click(QStringLiteral("ID_ZOOM_EXTENTS"));
     window.click(QStringLiteral("ID_LINE"));
+    window.showRibbonTab(QStringLiteral("View"));
 }
 
 } // namespace

@@ -61,7 +61,7 @@ void take(FileCheck& check, const FileError& error, const QString& path)
     if (!error.hasError())
         return;
     if (error.kind == FileError::OpenError)
-        check.unreadable = error.message.isEmpty() ? QStringLiteral("cannot read %1").arg(path) : error.message;
+        check.unreadable = openFailure(error, path);
     else
         check.faults.append(faultOf(error, path));
 }
@@ -235,7 +235,7 @@ bool reportBuildFaults(const QList<FileError>& faults, const QString& directory,
     bool readable = true;
     for (const FileError& error : faults) {
         if (error.kind == FileError::OpenError) {
-            complain(error.message.isEmpty() ? QStringLiteral("%1: cannot read a template file").arg(directory) : error.message);
+            complain(openFailure(error, directory));
             readable = false;
         } else {
             report->add(faultOf(error, directory));
@@ -342,7 +342,7 @@ int checkMapFile(const QString& directory, Report::Format format)
     FileError error;
     if (!tools.loadMap(TemplateTools::mapFile(directory), stored, &error)) {
         if (error.kind == FileError::OpenError) {
-            complain(error.message.isEmpty() ? QStringLiteral("%1: cannot read the map file").arg(mapPath) : error.message);
+            complain(openFailure(error, mapPath));
             return ExitUsage;
         }
         // Comparing a map that could not be read to the end would only add

@@ -1,6 +1,6 @@
 #include "Quiet.h"
 
-#include <QtGlobal>
+#include <QString>
 
 #include <cstdio>
 #include <fcntl.h>

@@ -141,7 +141,7 @@ int listActions(const QString& path)
         FileError error;
         if (!pool->load(path, &error)) {
             if (error.kind == FileError::OpenError) {
-                complain(error.message.isEmpty() ? QStringLiteral("%1: cannot read the file").arg(path) : error.message);
+                complain(openFailure(error, path));
                 return ExitUsage;
             }
             // What was read before the fault is still listed.

@@ -2,6 +2,8 @@
 
 #include "Report.h"
 
+#include <Cs/FileError.h>
+
 #include <QString>
 #include <QStringList>
 #include <QTextStream>
@@ -19,6 +21,10 @@ QTextStream& standardError();
 
 // Writes "cstool: MESSAGE" to standard error.
 void complain(const QString& message);
+
+// "cannot read PATH: REASON" for a file the library could not open; `path`
+// stands in when the error names no file.
+QString openFailure(const KALDOR::VELT::Cs::FileError& error, const QString& path);
 
 // cstool check PATH...: template, action and map files, or folders of them.
 int checkPaths(const QStringList& paths, Report::Format format);

@@ -152,7 +152,7 @@ struct Arguments
     int parse(const QStringList& arguments)
     {
         QCommandLineParser parser;
-        const QCommandLineOption helpOption({QStringLiteral("h"), QStringLiteral("help")});
+        const QCommandLineOption helpOption(QStringList{QStringLiteral("h"), QStringLiteral("help")});
         const QCommandLineOption formatOption(QStringLiteral("format"), QString(), QStringLiteral("format"));
         parser.addOption(helpOption);
         if (hasFormat)
@@ -242,6 +242,11 @@ QTextStream& standardError()
 {
     static QTextStream stream(stderr);
     return stream;
+}
+
+QString openFailure(const KALDOR::VELT::Cs::FileError& error, const QString& path)
+{
+    return QStringLiteral("cannot read %1: %2").arg(error.fileName.isEmpty() ? path : error.fileName, error.message);
 }
 
 void complain(const QString& message)

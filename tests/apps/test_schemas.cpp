@@ -43,25 +43,36 @@ Lint lint(const QString& file, const QString& schema = QString())
     return Lint::Malformed;
 }
 
-// Faults of rules that XML Schema 1.0 cannot express, so the schema accepts
-// the file while the checker does not:
-// - "property value error: VALUE" for a property: the value's rule follows
-//   from the property's name attribute (a co-occurrence constraint). The
-//   same text with "parameter" is the parameter attributes' rule, which the
-//   schema does express.
-// - "Unexpected element: string": <string> items are allowed under the
-//   parameter property "dim" only, again a rule on the name attribute.
-// - "options parsing error": the application's parse functions.
+// Rules of the checker that XML Schema 1.0 cannot express, so that the
+// schema accepts a file the checker refuses; all but the last are rules that
+// depend on the name attribute of a property (a co-occurrence constraint):
+// - the value rule of each property name ("property value error: VALUE";
+//   the same text with "parameter" is the rule of the parameter attributes,
+//   which the schema does express);
+// - <string> items under the parameter property "dim" only ("Unexpected
+//   element: string");
+// - a value for every parameter property: the content that allows "dim" its
+//   items cannot also demand text ("empty value for property: NAME"; the
+//   template properties, which the schema does hold to it, give the same
+//   message);
+// - the application's parse functions ("options parsing error").
 bool isBeyondTheSchema(const QString& message)
 {
     return (message.startsWith(QLatin1String("property value error: "))
             && message != QLatin1String("property value error: parameter"))
         || message == QLatin1String("Unexpected element: string")
+        || message.startsWith(QLatin1String("empty value for property: "))
         || message == QLatin1String("options parsing error");
 }
 
+enum class Rule {
+    Expressible, // the schema and the checker must agree
+    Beyond,      // the schema must accept what the checker accepts, and may accept more
+    ByMessage,   // as Beyond when the checker's message names a rule beyond the schema
+};
+
 // Holds the schema's verdict on one file against the checker's.
-void expectAgreement(const QString& file)
+void expectAgreement(const QString& file, Rule rule)
 {
     SCOPED_TRACE(qPrintable(file));
     if (lint(file) == Lint::Malformed)
@@ -72,7 +83,7 @@ void expectAgreement(const QString& file)
     const Lint schema = lint(file, QStringLiteral("schemas/templates.xsd"));
     if (checked) {
         EXPECT_EQ(schema, Lint::Valid) << "the checker accepts it, the schema does not";
-    } else if (!isBeyondTheSchema(error.message)) {
+    } else if (rule == Rule::Expressible || (rule == Rule::ByMessage && !isBeyondTheSchema(error.message))) {
         EXPECT_EQ(schema, Lint::Invalid) << "the checker reports " << qPrintable(error.message)
                                          << ", the schema accepts it";
     }
@@ -111,7 +122,13 @@ struct SchemaCase
 {
     const char* name;
     QString content;
+    Rule rule = Rule::Expressible;
 };
+
+void PrintTo(const SchemaCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class TemplateSchema : public ::testing::TestWithParam<SchemaCase>
 {
@@ -134,7 +151,7 @@ TEST_P(TemplateSchema, AgreesWithTheStrictChecker)
     ASSERT_TRUE(out.open(QIODevice::WriteOnly));
     out.write(GetParam().content.toUtf8());
     out.close();
-    expectAgreement(file);
+    expectAgreement(file, GetParam().rule);
 }
 
 static const QString TemplateText = QStringLiteral("x");
@@ -178,7 +195,7 @@ INSTANTIATE_TEST_SUITE_P(
         SchemaCase{"PropertyWithEmptyName", templateFile(QStringLiteral("<template name=\"a\"><property name=\"\">x</property></template>"))},
         SchemaCase{"PropertyWithTwoAttributes", templateFile(QStringLiteral("<template name=\"a\"><property name=\"echo\" id=\"1\">x</property></template>"))},
         SchemaCase{"ElementInTemplateProperty", templateFile(QStringLiteral("<template name=\"a\"><property name=\"echo\"><b/>x</property></template>"))},
-        SchemaCase{"TemplatePropertyBreaksItsRule", templateFile(QStringLiteral("<template name=\"a\"><property name=\"level\">x</property></template>"))},
+        SchemaCase{"TemplatePropertyBreaksItsRule", templateFile(QStringLiteral("<template name=\"a\"><property name=\"level\">x</property></template>")), Rule::Beyond},
         SchemaCase{"CommentSplitsAValue", templateFile(QStringLiteral("<template name=\"a\"><property name=\"form_id\">x<!-- -->12</property></template>"))},
         SchemaCase{"ParametersAttributesAreNotRead", parameterFile(QString()).replace(QStringLiteral("<parameters>"), QStringLiteral("<parameters id=\"p\">"))},
         SchemaCase{"OtherChildOfParameters", parameterFile(QStringLiteral("<param/>"))},
@@ -213,13 +230,13 @@ INSTANTIATE_TEST_SUITE_P(
                                           everyProperty({QStringLiteral("options"), QStringLiteral("switch")}, QStringLiteral("2,Close"))))},
         SchemaCase{"UnknownParameterProperty", parameterFile(QStringLiteral("<parameter><property name=\"colour\">x</property></parameter>"))},
         SchemaCase{"TemplatePropertyOnAParameter", parameterFile(QStringLiteral("<parameter><property name=\"echo\">x</property></parameter>"))},
-        SchemaCase{"BlankParameterPropertyValue", parameterFile(QStringLiteral("<parameter><property name=\"prompt\">\n</property></parameter>"))},
-        SchemaCase{"ParameterPropertyBreaksItsRule", parameterFile(QStringLiteral("<parameter><property name=\"list\">many</property></parameter>"))},
+        SchemaCase{"BlankParameterPropertyValue", parameterFile(QStringLiteral("<parameter><property name=\"prompt\">\n</property></parameter>")), Rule::Beyond},
+        SchemaCase{"ParameterPropertyBreaksItsRule", parameterFile(QStringLiteral("<parameter><property name=\"list\">many</property></parameter>")), Rule::Beyond},
         SchemaCase{"DimItems", parameterFile(QStringLiteral("<parameter><property name=\"dim\"><string>a</string> <string>b</string></property></parameter>"))},
         SchemaCase{"DimItemsAndText", parameterFile(QStringLiteral("<parameter><property name=\"dim\"><string>a</string>b</property></parameter>"))},
         SchemaCase{"BlankDimItem", parameterFile(QStringLiteral("<parameter><property name=\"dim\"><string> </string></property></parameter>"))},
         SchemaCase{"ElementInDimItem", parameterFile(QStringLiteral("<parameter><property name=\"dim\"><string><b/></string></property></parameter>"))},
-        SchemaCase{"ItemOutsideDim", parameterFile(QStringLiteral("<parameter><property name=\"prompt\"><string>a</string></property></parameter>"))},
+        SchemaCase{"ItemOutsideDim", parameterFile(QStringLiteral("<parameter><property name=\"prompt\"><string>a</string></property></parameter>")), Rule::Beyond},
         SchemaCase{"ElementInParameterProperty", parameterFile(QStringLiteral("<parameter><property name=\"prompt\"><b/></property></parameter>"))}),
     [](const ::testing::TestParamInfo<SchemaCase>& info) { return std::string(info.param.name); });
 
@@ -233,7 +250,7 @@ TEST(TemplateSchemaFiles, AgreesWithTheStrictCheckerOnFixturesAndExamples)
         files << templateFilesBelow(QDir(Source).filePath(directory));
     ASSERT_FALSE(files.isEmpty());
     for (const QString& file : qAsConst(files))
-        expectAgreement(file);
+        expectAgreement(file, Rule::ByMessage);
 }
 
 TEST(TemplateSchemaFiles, ExamplesAreValid)
