@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QHash>
 #include <QScopedPointer>
 #include <QTemporaryDir>
 
@@ -130,28 +131,39 @@ void PrintTo(const SchemaCase& c, std::ostream* os)
     *os << c.name;
 }
 
-class TemplateSchema : public ::testing::TestWithParam<SchemaCase>
+// A table of files written from text, each checked with xmllint.
+template<typename Case>
+class SchemaTest : public ::testing::TestWithParam<Case>
 {
 protected:
     void SetUp() override
     {
         if (Xmllint.isEmpty())
             GTEST_SKIP() << "xmllint (Debian package libxml2-utils) is not installed";
+        ASSERT_TRUE(m_dir.isValid());
     }
+
+    // Writes `content` to the file `name` of a fresh folder; its path.
+    QString write(const QString& name, const QString& content)
+    {
+        const QString file = m_dir.filePath(name);
+        QFile out(file);
+        EXPECT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(content.toUtf8());
+        return file;
+    }
+
+private:
+    QTemporaryDir m_dir;
 };
+
+using TemplateSchema = SchemaTest<SchemaCase>;
 
 } // namespace
 
 TEST_P(TemplateSchema, AgreesWithTheStrictChecker)
 {
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    const QString file = dir.filePath(QStringLiteral("case.tcmd"));
-    QFile out(file);
-    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
-    out.write(GetParam().content.toUtf8());
-    out.close();
-    expectAgreement(file, GetParam().rule);
+    expectAgreement(write(QStringLiteral("case.tcmd"), GetParam().content), GetParam().rule);
 }
 
 static const QString TemplateText = QStringLiteral("x");
@@ -260,6 +272,61 @@ TEST(TemplateSchemaFiles, ExamplesAreValid)
     for (const QString& file : templateFilesBelow(QDir(Source).filePath(QStringLiteral("examples/templates"))))
         EXPECT_EQ(lint(file, QStringLiteral("schemas/templates.xsd")), Lint::Valid) << qPrintable(file);
 }
+
+namespace {
+
+struct MapCase
+{
+    const char* name;
+    QString entries;
+};
+
+void PrintTo(const MapCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+QString mapFile(const QString& entries)
+{
+    return QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<maps name=\"Pravon\" version=\"Pravon 23.10\">\n%1\n</maps>\n")
+        .arg(entries);
+}
+
+using MapSchema = SchemaTest<MapCase>;
+
+} // namespace
+
+// Unlike the template schema, the map schema can say all that the map
+// reader checks.
+TEST_P(MapSchema, AgreesWithTheMapReader)
+{
+    const QString file = write(QStringLiteral(".map"), GetParam().entries);
+    ASSERT_NE(lint(file), Lint::Malformed);
+
+    QHash<QString, QString> map;
+    FileError error;
+    TemplateTools tools;
+    const bool read = tools.loadMap(file, map, &error);
+    EXPECT_EQ(lint(file, QStringLiteral("schemas/maps.xsd")), read ? Lint::Valid : Lint::Invalid)
+        << "the reader says " << (read ? "valid" : qPrintable(error.message));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, MapSchema,
+    ::testing::Values(
+        MapCase{"AsWritten", mapFile(QStringLiteral("<map key=\"a\" value=\"x.tcmd\"/><map key=\"b\" value=\".y.tcmd\"/>"))},
+        MapCase{"NoEntries", mapFile(QString())},
+        MapCase{"RootAttributesAreNotRead", QStringLiteral("<maps format=\"2\"><map key=\"a\" value=\"x.tcmd\"/></maps>")},
+        MapCase{"OtherRoot", QStringLiteral("<map key=\"a\" value=\"x.tcmd\"/>")},
+        MapCase{"OtherChild", mapFile(QStringLiteral("<entry key=\"a\" value=\"x.tcmd\"/>"))},
+        MapCase{"OtherAttribute", mapFile(QStringLiteral("<map key=\"a\" value=\"x.tcmd\" id=\"1\"/>"))},
+        MapCase{"NoValue", mapFile(QStringLiteral("<map key=\"a\"/>"))},
+        MapCase{"EmptyKey", mapFile(QStringLiteral("<map key=\"\" value=\"x.tcmd\"/>"))},
+        MapCase{"ValueWithDirectory", mapFile(QStringLiteral("<map key=\"a\" value=\"sub/x.tcmd\"/>"))},
+        MapCase{"ValueOutsideTheDirectory", mapFile(QStringLiteral("<map key=\"a\" value=\"..\"/>"))},
+        MapCase{"ContentOfEntriesIsPassedOver", mapFile(QStringLiteral("t<map key=\"a\" value=\"x.tcmd\">t<b/></map>"))},
+        MapCase{"KeyTwice", mapFile(QStringLiteral("<map key=\"a\" value=\"x.tcmd\"/><map key=\"a\" value=\"y.tcmd\"/>"))}),
+    [](const ::testing::TestParamInfo<MapCase>& info) { return std::string(info.param.name); });
 
 TEST(ActionAndMapSchemas, AcceptTheExamplesAndWhatTheLibraryWrites)
 {
