@@ -1,6 +1,7 @@
 #include "ToolRun.h"
 
 #include <QProcess>
+#include <QProcessEnvironment>
 
 QStringList ToolRun::outLines() const
 {
@@ -13,6 +14,13 @@ QStringList ToolRun::outLines() const
 ToolRun runTool(const QString& program, const QStringList& arguments, const QString& workingDirectory)
 {
     QProcess process;
+    // Under the leak sanitizer the child would end its standard error with a
+    // report of the suppressions used; the tests read that stream.
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    const QString lsan = environment.value(QStringLiteral("LSAN_OPTIONS"));
+    environment.insert(QStringLiteral("LSAN_OPTIONS"),
+                       (lsan.isEmpty() ? QString() : lsan + QLatin1Char(':')) + QStringLiteral("print_suppressions=0"));
+    process.setProcessEnvironment(environment);
     if (!workingDirectory.isEmpty())
         process.setWorkingDirectory(workingDirectory);
     process.start(program, arguments);
