@@ -12,7 +12,7 @@ here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 cd "$here"
 jobs=$(nproc 2>/dev/null || echo 2)
 
-base_packages=(cmake g++ make pkg-config qtbase5-dev qttools5-dev-tools libboost-dev
+base_packages=(cmake g++ make pkg-config qtbase5-dev qttools5-dev qttools5-dev-tools libboost-dev
                libgtest-dev libgmock-dev libxml2-utils)
 
 # Installs the Debian packages that are missing; does nothing when all are there.

@@ -12,4 +12,14 @@
 #include <Cs/FileError.h>
 
 #include <Cs/Action.h>
+#include <Cs/ActionMapper.h>
+#include <Cs/ActionPool.h>
+#include <Cs/WidgetMapper.h>
+
+#include <Cs/Builder.h>
+#include <Cs/Factory.h>
+
+#include <Cs/Parameter.h>
+#include <Cs/Template.h>
+#include <Cs/TemplatePool.h>
 #include <Cs/TemplateTools.h>
