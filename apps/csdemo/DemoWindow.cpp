@@ -303,9 +303,12 @@ DemoWindow::DemoWindow(const QString& examples, QWidget* parent)
     buildRibbon();
     if (const Action* grid = m_actions->action(QStringLiteral("ID_GRID")))
         m_canvas->setGrid(grid->isChecked());
+    // Inside the current folder, the shorter path reads better.
+    const QString templates = dir.filePath(QStringLiteral("templates"));
+    const QString shown = QDir::current().relativeFilePath(templates);
     statusBar()->showMessage(QStringLiteral("%1 actions, templates from %2")
                                  .arg(m_actions->actions().size())
-                                 .arg(QDir::toNativeSeparators(dir.filePath(QStringLiteral("templates")))));
+                                 .arg(QDir::toNativeSeparators(shown.startsWith(QLatin1String("..")) ? templates : shown)));
     log(QStringLiteral("Loaded %1 actions. Click a command: each line it issues goes to the command manager,")
             .arg(m_actions->actions().size()));
     log(QStringLiteral("its template's prompts are shown, and the invoker runs it through pipe 0."));

@@ -39,14 +39,24 @@ void playSession(DemoWindow& window)
     window.showRibbonTab(QStringLiteral("View"));
 }
 
+// Headless, Qt warns about what a picture does not need (a runtime folder,
+// window size hints); only serious messages are let through.
+void screenshotMessages(QtMsgType type, const QMessageLogContext&, const QString& message)
+{
+    if (type == QtCriticalMsg || type == QtFatalMsg)
+        std::fprintf(stderr, "csdemo: %s\n", qPrintable(message));
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
 {
     // A screenshot is taken without a display.
     for (int i = 1; i < argc; ++i) {
-        if (qstrcmp(argv[i], "--screenshot") == 0 || qstrncmp(argv[i], "--screenshot=", 13) == 0)
+        if (qstrcmp(argv[i], "--screenshot") == 0 || qstrncmp(argv[i], "--screenshot=", 13) == 0) {
             qputenv("QT_QPA_PLATFORM", "offscreen");
+            qInstallMessageHandler(screenshotMessages);
+        }
     }
     QApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("csdemo"));
