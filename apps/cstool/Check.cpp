@@ -290,12 +290,12 @@ int buildMapFile(const QString& directory)
     Report report;
     const bool readable = reportBuildFaults(faults, directory, &report);
     const QString mapPath = mapPathOf(directory);
-    if (!readable || report.count() > 0) {
-        // A map built from faulty files would send the pool to the wrong
-        // file; the old map stays until the faults are mended.
-        report.write(standardOutput());
+    report.write(standardOutput());
+    if (!readable) {
+        // The templates of an unread file would be missing from the map; the
+        // old map stays.
         complain(QStringLiteral("%1 not written").arg(mapPath));
-        return readable ? ExitFault : ExitUsage;
+        return ExitUsage;
     }
     TemplateTools tools;
     bool saved;
@@ -316,7 +316,9 @@ int buildMapFile(const QString& directory)
                                  counted(files.size(), QStringLiteral("file"), QStringLiteral("files")))
                      << '\n';
     standardOutput().flush();
-    return ExitOk;
+    // A name defined twice keeps its first file, as the template pool's own
+    // scan would; the author still has to hear of it.
+    return report.count() > 0 ? ExitFault : ExitOk;
 }
 
 int checkMapFile(const QString& directory, Report::Format format)

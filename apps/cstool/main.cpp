@@ -70,14 +70,15 @@ const char* const MapBuildHelp =
     "\n"
     "Scans the template files DIR/*.tcmd for template names and writes the map\n"
     "file DIR/.map, replacing the old one only when the new one is complete.\n"
-    "A template name defined twice, or defined without a name, is reported as\n"
-    "a fault, and then nothing is written.\n"
+    "A template name defined twice (the first file keeps it) and a template\n"
+    "without a name are reported as faults. When a template file cannot be\n"
+    "read, nothing is written.\n"
     "\n"
     "Options:\n"
     "  -h, --help         show this help\n"
     "\n"
-    "Exit status: 0 when the map was written, 1 for faults in the template\n"
-    "files, 2 for a usage error or an unreadable path.\n";
+    "Exit status: 0 when the map was written, 1 when it was written but the\n"
+    "template files have faults, 2 for a usage error or an unreadable path.\n";
 
 const char* const MapCheckHelp =
     "Usage: cstool map check [--format=text|json] DIR\n"

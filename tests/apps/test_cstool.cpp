@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -233,27 +234,24 @@ TEST(CsTool, MapBuildOfTheExamplesGivesTheCommittedMap)
     EXPECT_EQ(readFile(dir.filePath(QStringLiteral(".map"))), readFile(examples.filePath(QStringLiteral(".map"))));
 }
 
-TEST(CsTool, MapBuildWithADuplicateNameKeepsTheOldMap)
+TEST(CsTool, MapBuildReportsADuplicateNameAndKeepsItsFirstFile)
 {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     copyFolder(QStringLiteral("maps/dup"), dir.path());
-    const QByteArray old("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<maps name=\"Pravon\" version=\"Pravon 23.10\"/>\n");
-    {
-        QFile map(dir.filePath(QStringLiteral(".map")));
-        ASSERT_TRUE(map.open(QIODevice::WriteOnly));
-        map.write(old);
-    }
 
     const ToolRun run = runTool(QStringLiteral(CSTOOL_PATH), {QStringLiteral("map"), QStringLiteral("build"), dir.path()});
 
     EXPECT_EQ(run.exitCode, 1);
-    ASSERT_EQ(run.outLines().size(), 1) << qPrintable(run.out);
-    EXPECT_TRUE(run.outLines().at(0).startsWith(dir.filePath(QStringLiteral("b_more.tcmd")) + QLatin1Char(':')))
-        << qPrintable(run.out);
-    EXPECT_TRUE(run.outLines().at(0).contains(QStringLiteral(": error: "))) << qPrintable(run.out);
-    EXPECT_TRUE(run.err.contains(QStringLiteral("not written"))) << qPrintable(run.err);
-    EXPECT_EQ(readFile(dir.filePath(QStringLiteral(".map"))), old);
+    const QStringList lines = run.outLines();
+    ASSERT_EQ(lines.size(), 2) << qPrintable(run.out);
+    EXPECT_TRUE(lines.at(0).startsWith(dir.filePath(QStringLiteral("b_more.tcmd")) + QLatin1Char(':'))) << qPrintable(run.out);
+    EXPECT_TRUE(lines.at(0).contains(QStringLiteral(": error: There is a same template name in "))) << qPrintable(run.out);
+    EXPECT_EQ(lines.at(1), QStringLiteral("wrote %1/.map: 2 templates from 1 file").arg(dir.path()));
+    QHash<QString, QString> map;
+    TemplateTools tools;
+    ASSERT_TRUE(tools.loadMap(dir.filePath(QStringLiteral(".map")), map));
+    EXPECT_EQ(QFileInfo(map.value(QStringLiteral("star"))).fileName(), QStringLiteral("a_shapes.tcmd"));
 }
 
 TEST(CsTool, ShowTabulatesPropertiesAndParameters)
