@@ -135,7 +135,7 @@ public:
     /// Always null: the library stores no action mapper on the action.
     ActionMapper* actionMapper() const;
     /// The mapper made by the first widget clone; owned by its Qt parent
-    /// (this action), null until then.
+    /// (this action), null until then and again once it is deleted.
     WidgetMapper* widgetMapper() const;
 
     /// Makes a clone to show the action. `parent` owns it (the action itself

@@ -551,6 +551,20 @@ TEST_F(WidgetCloneTest, WithoutWidgetNoCloneButTheMapperStays)
     EXPECT_TRUE(menu.findChildren<QAction*>().isEmpty());
 }
 
+// The mapper belongs to its Qt parent, so the application may delete it: the
+// action must forget it and let the next clone make another.
+TEST_F(WidgetCloneTest, DeletedMapperIsForgottenAndMadeAgain)
+{
+    ASSERT_NE(action.clone(&menu, 0), nullptr);
+    delete action.widgetMapper();
+    EXPECT_EQ(action.widgetMapper(), nullptr);
+
+    ASSERT_NE(action.clone(&menu, 0), nullptr);
+    EXPECT_EQ(factory->mappersMade, 2);
+    ASSERT_NE(action.widgetMapper(), nullptr);
+    EXPECT_EQ(action.widgetMapper()->widgets().size(), 1);
+}
+
 TEST(WidgetMapperTest, ListsEachMappingUntilTheWidgetIsDestroyed)
 {
     WidgetMapper mapper(nullptr);
