@@ -68,14 +68,6 @@ inline QString unexpectedAttribute(const QXmlStreamAttribute& attribute)
     return QStringLiteral("Unexpected attribute: ") + attribute.qualifiedName().toString();
 }
 
-// The runtime readers go on after a fault until their next check; keeping
-// the first message reports the first fault, as the checker does.
-inline void raiseFirst(QXmlStreamReader& reader, const QString& message)
-{
-    if (!reader.hasError())
-        reader.raiseError(message);
-}
-
 // Consumes the content of the element whose start tag the reader stands on,
 // up to and including its end tag. Each child start tag goes to `onStart`,
 // which reads the child and returns false to stop; the last text chunk that
@@ -109,7 +101,7 @@ inline bool readTextContent(QXmlStreamReader& reader, QString* text)
     return readContent(
         reader,
         [&reader] {
-            raiseFirst(reader, unexpectedElement(reader));
+            reader.raiseError(unexpectedElement(reader));
             return false;
         },
         text);
@@ -125,7 +117,7 @@ inline QString readNameAttribute(QXmlStreamReader& reader)
         if (attribute.qualifiedName() == NameAttribute)
             name = attribute.value().toString();
         else
-            raiseFirst(reader, unexpectedAttribute(attribute));
+            reader.raiseError(unexpectedAttribute(attribute));
     }
     return name;
 }
