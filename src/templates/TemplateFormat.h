@@ -63,6 +63,13 @@ inline QString unexpectedElement(const QXmlStreamReader& reader)
     return QStringLiteral("Unexpected element: ") + reader.qualifiedName().toString();
 }
 
+// A file's outline (its root; in a template file also the children of the
+// root) names an unexpected element without the colon.
+inline QString unexpectedOutlineElement(const QXmlStreamReader& reader)
+{
+    return QStringLiteral("Unexpected element ") + reader.qualifiedName().toString();
+}
+
 inline QString unexpectedAttribute(const QXmlStreamAttribute& attribute)
 {
     return QStringLiteral("Unexpected attribute: ") + attribute.qualifiedName().toString();
