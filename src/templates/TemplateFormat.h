@@ -8,7 +8,8 @@
 
 // Names and the token loop of the template file, shared by the runtime
 // readers of templates and parameters and by the strict checker, so the two
-// passes cannot drift apart on the vocabulary of the file.
+// passes cannot drift apart on the vocabulary of the file. The map file's
+// reader raises the same structure messages.
 namespace KALDOR {
 namespace VELT {
 namespace Cs {
