@@ -381,8 +381,9 @@ bool TemplateTools::validateTemplate(const QString& path)
 bool TemplateTools::validateTemplates(const QString& directory)
 {
     // A missing directory lists nothing, which passes.
+    const QStringList files = Host::listFiles(directory, "*.tcmd");
     bool passed = true;
-    for (const QString& file : Host::listFiles(directory, "*.tcmd"))
+    for (const QString& file : files)
         passed = validateTemplate(file) && passed;
     return passed;
 }
