@@ -82,7 +82,7 @@ void Template::load(QXmlStreamReader& reader)
         if (attribute.qualifiedName() == NameAttribute)
             d->setName(attribute.value().toString());
         else
-            raiseFirst(reader, unexpectedAttribute(attribute));
+            reader.raiseError(unexpectedAttribute(attribute));
     }
     readContent(reader, [this, &reader] {
         const QStringRef element = reader.qualifiedName();
@@ -91,7 +91,7 @@ void Template::load(QXmlStreamReader& reader)
         else if (element == ParametersElement)
             d->readParameters(reader);
         else
-            raiseFirst(reader, unexpectedElement(reader));
+            reader.raiseError(unexpectedElement(reader));
         return !reader.hasError();
     });
 }
@@ -141,7 +141,7 @@ void TemplateImpl::readParameters(QXmlStreamReader& reader)
             parameter->load(reader);
             parameters.push_back(parameter);
         } else {
-            raiseFirst(reader, unexpectedElement(reader));
+            reader.raiseError(unexpectedElement(reader));
         }
         return !reader.hasError();
     });
