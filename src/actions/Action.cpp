@@ -169,12 +169,14 @@ void Action::setIcon(const QString& name)
             const QString file = path;
             for (const QString& directory : iconDirectories()) {
                 path = QDir(directory).filePath(file);
-                if (QFileInfo::exists(path))
+                if (QFileInfo(path).isFile())
                     break;
             }
         }
     }
-    if (!QFileInfo::exists(path))
+    // Only a regular file is loaded: a named pipe would block the image
+    // reader's open, and a device or directory is no image anyway.
+    if (!QFileInfo(path).isFile())
         return;
     const QIcon icon(path);
     if (icon.cacheKey() == QAction::icon().cacheKey())

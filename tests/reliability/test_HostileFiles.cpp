@@ -425,3 +425,37 @@ INSTANTIATE_TEST_SUITE_P(AllReaders, TruncatedFile, ::testing::Range<std::size_t
                          });
 
 } // namespace
+
+namespace {
+
+// An action file names its icons, which the reader then loads: a name that
+// leads to something other than a file must be passed over, not opened.
+TEST(HostileIcon, ThatIsNoFileIsPassedOver)
+{
+    QTemporaryDir dir;
+    const QString fifo = dir.filePath(QStringLiteral("pipe.png"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString folder = dir.filePath(QStringLiteral("folder.png"));
+    ASSERT_TRUE(QDir().mkdir(folder));
+    const Reader& reader = readers()[0];
+    ASSERT_STREQ(reader.name, "ActionFile");
+
+    for (const QString& icon : {fifo, folder, QStringLiteral("/dev/./zero"), QStringLiteral("/dev/./urandom")}) {
+        SCOPED_TRACE(icon.toStdString());
+        Scene scene(reader);
+        const QString path = scene.write(
+            "<Actions><Action name=\"ID_a\" type=\"plain\"><Icon>" + icon.toUtf8() + "</Icon></Action></Actions>\n");
+        const ChildResult child = runIsolated(
+            [&] {
+                const ReadOutcome outcome = reader.read(path);
+                // values: name, type, form, ribbon, menu, then the icon name
+                return QByteArray(outcome.ok ? "ok " : "refused ") + outcome.values.value(5).toUtf8();
+            },
+            10000);
+        ASSERT_FALSE(child.timedOut) << "the icon was opened and blocked the reader";
+        ASSERT_TRUE(child.exitedCleanly);
+        EXPECT_EQ(child.report, QByteArray("ok ")) << "the icon name is kept only for an icon that was loaded";
+    }
+}
+
+} // namespace
