@@ -118,12 +118,13 @@ bool TemplateTools::buildMap(const QString& directory, QHash<QString, QString>& 
     for (const QFileInfo& info : files) {
         const QString path = info.absoluteFilePath();
         QFile file(path);
-        const auto unreadable = [&] {
-            const FileError error = fault(FileError::OpenError, path, 0, 0, file.errorString());
+        const auto unreadable = [&](const QString& message) {
+            const FileError error = fault(FileError::OpenError, path, 0, 0, message);
             report(error, TemplateToolsImpl::describe(error));
         };
-        if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-            unreadable();
+        QString openError;
+        if (!openForReading(file, openError)) {
+            unreadable(openError);
             continue;
         }
         // A file may hold several templates: every "<template " line names one.
@@ -160,7 +161,7 @@ bool TemplateTools::buildMap(const QString& directory, QHash<QString, QString>& 
             map.insert(name, path);
         }
         if (file.error() != QFileDevice::NoError)
-            unreadable();
+            unreadable(file.errorString());
     }
     return clean;
 }

@@ -5,6 +5,8 @@
 #include "QtPrinters.h"
 #include "Readers.h"
 
+#include <Cs/TemplateTools.h>
+
 #include <QDataStream>
 #include <QDir>
 #include <QFile>
@@ -456,6 +458,36 @@ TEST(HostileIcon, ThatIsNoFileIsPassedOver)
         ASSERT_TRUE(child.exitedCleanly);
         EXPECT_EQ(child.report, QByteArray("ok ")) << "the icon name is kept only for an icon that was loaded";
     }
+}
+
+} // namespace
+
+namespace {
+
+// Building a map reads every "*.tcmd" entry of a directory: one that is a
+// named pipe, or a link to one, must not stop the scan.
+TEST(HostileDirectory, NamedPipesAmongTemplateFilesAreNotOpened)
+{
+    QTemporaryDir dir;
+    QFile valid(dir.filePath(QStringLiteral("a.tcmd")));
+    ASSERT_TRUE(valid.open(QIODevice::WriteOnly));
+    valid.write("<templates>\n<template name=\"line\">\n</template>\n</templates>\n");
+    valid.close();
+    const QString fifo = dir.filePath(QStringLiteral("b.tcmd"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    ASSERT_TRUE(QFile::link(fifo, dir.filePath(QStringLiteral("c.tcmd"))));
+
+    const ChildResult child = runIsolated(
+        [&] {
+            KALDOR::VELT::Cs::TemplateTools tools;
+            QHash<QString, QString> map;
+            tools.buildMap(dir.path(), map);
+            return map.keys().join(QLatin1Char(' ')).toUtf8();
+        },
+        10000);
+    ASSERT_FALSE(child.timedOut) << "a named pipe was opened and blocked the scan";
+    ASSERT_TRUE(child.exitedCleanly);
+    EXPECT_EQ(child.report, QByteArray("line"));
 }
 
 } // namespace
