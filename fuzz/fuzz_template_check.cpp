@@ -1,6 +1,8 @@
-// The strict checker of template files, fed any bytes as a file.
+// The strict checker of template files, fed any bytes as a file. The runtime
+// loader is the lenient one: a file the checker passes must load.
 #include "FuzzInput.h"
 
+#include <Cs/Template.h>
 #include <Cs/TemplateTools.h>
 
 #include <cstdlib>
@@ -29,6 +31,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const bool ok = tools.checkTemplate(path, &error);
     // A verdict and its report must agree.
     if (ok == error.hasError() || (!ok && error.message.isEmpty()))
+        std::abort();
+    if (!ok)
+        return 0;
+
+    QList<Template*> templates;
+    const bool loaded = tools.loadTemplate(path, templates);
+    qDeleteAll(templates);
+    if (!loaded)
         std::abort();
     return 0;
 }
