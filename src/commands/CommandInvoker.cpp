@@ -9,6 +9,7 @@
 #include <QEventLoop>
 #include <QFutureWatcher>
 #include <QThread>
+#include <QThreadPool>
 #include <QtConcurrent>
 
 // Qt's hand-offs (the blocking queued call, the thread pool, the future) order
@@ -52,6 +53,20 @@ inline void takeOver(Runnable* runnable)
     Q_UNUSED(runnable);
 #endif
 }
+
+// While a thread waits for work handed elsewhere, it gives up its place in
+// the global thread pool: the work it waits for, or work that in turn waits
+// for it, may need a pool thread, and with every place taken by a waiting
+// thread (a pool of one or two on a small machine) it would never start.
+// Outside the pool this only lends the pool one more thread meanwhile.
+class PoolPlaceGivenUp
+{
+public:
+    PoolPlaceGivenUp() { QThreadPool::globalInstance()->releaseThread(); }
+    ~PoolPlaceGivenUp() { QThreadPool::globalInstance()->reserveThread(); }
+    PoolPlaceGivenUp(const PoolPlaceGivenUp&) = delete;
+    PoolPlaceGivenUp& operator=(const PoolPlaceGivenUp&) = delete;
+};
 
 // A Runnable* has to travel through the queued call of runOnMainThread,
 // which finds the argument type by this name.
@@ -163,8 +178,11 @@ int CommandInvoker::runOnMainThread(Runnable* runnable)
     // autoDelete again) so that its result can be read here.
     runnable->autoDelete = false;
     handOver(runnable);
-    QMetaObject::invokeMethod(this, "runOnMainThread", Qt::BlockingQueuedConnection,
-                              Q_ARG(Runnable*, runnable));
+    {
+        const PoolPlaceGivenUp waiting;
+        QMetaObject::invokeMethod(this, "runOnMainThread", Qt::BlockingQueuedConnection,
+                                  Q_ARG(Runnable*, runnable));
+    }
     takeOver(runnable);
     const int result = runnable->result;
     if (runnable->autoDelete)
@@ -193,10 +211,13 @@ int CommandInvoker::runOnWorkThread(Runnable* runnable)
         d->eventLoops->append(&loop);
     // Queued calls from the work (runOnMainThread) are served here, so the
     // work may hand pieces back to this thread.
-    while (!future.isFinished()) {
-        loop.processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::WaitForMoreEvents);
-        QCoreApplication::sendPostedEvents();
-        loop.processEvents(QEventLoop::ExcludeUserInputEvents);
+    {
+        const PoolPlaceGivenUp waiting;
+        while (!future.isFinished()) {
+            loop.processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::WaitForMoreEvents);
+            QCoreApplication::sendPostedEvents();
+            loop.processEvents(QEventLoop::ExcludeUserInputEvents);
+        }
     }
     if (d->eventLoops)
         d->eventLoops->removeLast();

@@ -7,6 +7,7 @@
 
 #include <QEventLoop>
 #include <QThread>
+#include <QThreadPool>
 
 #include <gtest/gtest.h>
 
@@ -114,7 +115,23 @@ constexpr int CallsPerWorker = 500;
 // Every so many calls the main thread waits, nested, for more work.
 constexpr int NestEvery = 5;
 
-TEST(ThreadHandOff, WorkersAndNestedWaitsUnderLoad)
+// The global thread pool as it comes (one thread per core), and as small as
+// on a machine of two cores or one: every wait that holds a pool thread must
+// leave room for the work it waits for.
+class ThreadHandOff : public ::testing::TestWithParam<int>
+{
+protected:
+    void SetUp() override
+    {
+        if (GetParam() > 0)
+            QThreadPool::globalInstance()->setMaxThreadCount(GetParam());
+    }
+    void TearDown() override { QThreadPool::globalInstance()->setMaxThreadCount(defaultThreads); }
+
+    const int defaultThreads = QThreadPool::globalInstance()->maxThreadCount();
+};
+
+TEST_P(ThreadHandOff, WorkersAndNestedWaitsUnderLoad)
 {
     const Watchdog watchdog(std::chrono::seconds(240));
     CommandInvoker invoker;
@@ -191,8 +208,11 @@ TEST(ThreadHandOff, WorkersAndNestedWaitsUnderLoad)
             std::vector<std::thread> threads;
             for (int w = 0; w < Workers; ++w)
                 threads.emplace_back(worker, w);
+            // This pool thread only waits now: let the pool use another.
+            QThreadPool::globalInstance()->releaseThread();
             for (std::thread& t : threads)
                 t.join();
+            QThreadPool::globalInstance()->reserveThread();
             return calls.load();
         },
         true);
@@ -208,5 +228,25 @@ TEST(ThreadHandOff, WorkersAndNestedWaitsUnderLoad)
     EXPECT_EQ(census.made(), Runnables);
     EXPECT_TRUE(census.faults().empty()) << census.faults().size() << " runnables not destroyed exactly once";
 }
+
+// The smallest case of a waiting pool thread: work on the only pool thread
+// hands a piece to the main thread, which waits for more pool work.
+TEST_P(ThreadHandOff, HandedBackWorkMayWaitForThePool)
+{
+    const Watchdog watchdog(std::chrono::seconds(60));
+    CommandInvoker invoker;
+    const int result = invoker.runOnWorkThread(new Runnable([&invoker] {
+        return invoker.runOnMainThread(new Runnable([&invoker] {
+            return invoker.runOnWorkThread(new Runnable([] { return 42; }));
+        }));
+    }));
+    EXPECT_EQ(result, 42);
+}
+
+INSTANTIATE_TEST_SUITE_P(PoolSizes, ThreadHandOff, ::testing::Values(0, 2, 1),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             return info.param == 0 ? std::string("AsItComes")
+                                                    : "Threads" + std::to_string(info.param);
+                         });
 
 } // namespace
