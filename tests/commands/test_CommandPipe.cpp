@@ -252,6 +252,50 @@ TEST_F(CommandPipeTest, SendRunsAtOnceOnlyWhenInvokable)
     EXPECT_TRUE(General::journal().empty());
 }
 
+namespace {
+// May run only the first time it is asked, like a command whose permission is
+// used up by the check: a pipe that asks twice before running skips it.
+class OneShotCommand : public LoggedCommand
+{
+public:
+    using LoggedCommand::LoggedCommand;
+    bool invokable() const override { return ++asked == 1; }
+    mutable int asked = 0;
+};
+} // namespace
+
+TEST_F(CommandPipeTest, InvokableIsAskedOnceJustBeforeTheRun)
+{
+    struct Way
+    {
+        const char* name;
+        std::function<bool(CommandPipe&, Cs::Command*)> run;
+    };
+    const Way ways[] = {
+        {"send", [](CommandPipe& p, Cs::Command* c) { return p.sendCommand(c); }},
+        {"posted", [](CommandPipe& p, Cs::Command* c) { return p.postCommand(c) && p.process(nullptr); }},
+        {"held",
+         [](CommandPipe& p, Cs::Command* c) {
+             QStringList asks;
+             ScriptedEscaper escaper(Cs::Escaper::Hold, &asks);
+             p.postCommand(c);
+             p.process(&escaper);
+             escaper.answer = Cs::Escaper::Run;
+             return p.process(&escaper);
+         }},
+    };
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.name);
+        CommandPipe local(PipeId);
+        log.clear();
+        const QString name = QString::fromUtf8(way.name);
+        auto* command = new OneShotCommand(name, &log, true);
+        made.append(command);
+        EXPECT_TRUE(way.run(local, command));
+        EXPECT_EQ(log, (QStringList{QStringLiteral("run ") + name, QStringLiteral("delete ") + name}));
+    }
+}
+
 TEST_F(CommandPipeTest, DestroyingThePipeDestroysNoQueuedCommand)
 {
     {
