@@ -181,21 +181,24 @@ TEST_F(CommandPipeTest, PostedCommandRunsInsideHostBracket)
     using KALDOR::VELT::Ap::Base;
     Base::instance()->setFunction(241, reinterpret_cast<void*>(&taggedLabel));
     LoggedCommand* command = post("fillet", true);
-    std::vector<std::string> namesWhileRunning;
+    std::vector<std::string> journalWhileRunning;
     std::vector<int> labelsWhileRunning;
     command->onExecute = [&] {
-        namesWhileRunning = General::names();
+        journalWhileRunning = General::journal();
         labelsWhileRunning = General::labels();
     };
 
     EXPECT_TRUE(pipe.process(nullptr));
     Base::instance()->setFunction(241, nullptr);
 
-    EXPECT_EQ(namesWhileRunning, std::vector<std::string>{"host:fillet"});
+    const std::vector<std::string> opening{"attachName host:fillet", "attachLabel 0", "flush 0 host:fillet",
+                                           "exec host:fillet"};
+    EXPECT_EQ(journalWhileRunning, opening);
     EXPECT_EQ(labelsWhileRunning, std::vector<int>{0});
-    EXPECT_EQ(General::journal(), (std::vector<std::string>{"attachName host:fillet", "attachLabel 0",
-                                                            "detachLabel 0", "detachName host:fillet"}));
-    EXPECT_EQ(log.count(QStringLiteral("delete fillet")), 1);
+    std::vector<std::string> whole = opening;
+    whole.insert(whole.end(), {"~flush host:fillet", "detachLabel 0", "detachName host:fillet"});
+    EXPECT_EQ(General::journal(), whole);
+    EXPECT_EQ(log, (QStringList{QStringLiteral("run fillet"), QStringLiteral("delete fillet")}));
 }
 
 TEST_F(CommandPipeTest, HostReportedErrorFailsTheRunButRemovesTheCommand)
