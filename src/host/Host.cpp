@@ -33,6 +33,17 @@ QByteArray toHost(const QString& text)
     return text.toLocal8Bit();
 }
 
+QStringList listFiles(const QString& directory, const char* pattern)
+{
+    std::vector<std::string> names;
+    // The middle values are the ones the host lister expects for a file scan.
+    VxCu::Utility::Ls(toHost(directory).constData(), names, 2, true, pattern);
+    QStringList files;
+    for (const std::string& name : names)
+        files << fromHost(name.c_str());
+    return files;
+}
+
 bool runCommand(const QByteArray& label, const std::function<void()>& work)
 {
     EsGeneralAttachName(label.constData());

@@ -5,8 +5,6 @@
 #include "templates/TemplateFormat.h"
 #include "tools/TemplateToolsImpl.h"
 
-#include <VELT/Base.h>
-
 #include <QFile>
 #include <QFileInfo>
 #include <QLoggingCategory>
@@ -14,8 +12,6 @@
 
 #include <cstdio>
 #include <functional>
-#include <string>
-#include <vector>
 
 namespace KALDOR {
 namespace VELT {
@@ -369,13 +365,10 @@ bool TemplateTools::validateTemplate(const QString& path)
 
 bool TemplateTools::validateTemplates(const QString& directory)
 {
-    const QByteArray hostDirectory = Host::toHost(directory);
-    std::vector<std::string> names;
     // A missing directory lists nothing, which passes.
-    VxCu::Utility::Ls(hostDirectory.constData(), names, 2, true, "*.tcmd");
     bool passed = true;
-    for (const std::string& name : names)
-        passed = validateTemplate(Host::fromHost(name.c_str())) && passed;
+    for (const QString& path : Host::listFiles(directory, "*.tcmd"))
+        passed = validateTemplate(path) && passed;
     return passed;
 }
 
