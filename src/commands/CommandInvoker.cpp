@@ -100,7 +100,8 @@ bool CommandInvoker::invoke()
     if (!d->invokeEnabled || d->commandPipes.isEmpty())
         return d->invokeSucceed;
     for (CommandPipe* pipe : qAsConst(d->commandPipes)) {
-        // Asked afresh for every pipe: a running command may post escapers.
+        // Read afresh for every pipe: an escaper, or a command whose run the
+        // host failed, may have put another escaper on top.
         Escaper* escaper = d->escapeEnabled ? d->escaperPipes.first()->escaper() : nullptr;
         d->invokeSucceed = pipe->process(escaper);
         if (d->invokeSucceed)

@@ -126,6 +126,38 @@ TEST_F(CommandInvokerTest, OnlyTheTopEscaperOfPipeZeroIsAsked)
                                 QStringLiteral("ask 3 3"), QStringLiteral("ask 4 4")}));
 }
 
+TEST_F(CommandInvokerTest, EachPipeAsksTheEscaperOnTopAtItsTurn)
+{
+    // Drops what it is asked about and puts `successor` on top of pipe 0.
+    class HandingOver : public ScriptedEscaper
+    {
+    public:
+        HandingOver(QStringList* log, Cs::EscaperPipe* pipe, Cs::Escaper* successor)
+            : ScriptedEscaper(Cs::Escaper::Drop, log), m_pipe(pipe), m_successor(successor)
+        {
+        }
+        int escape(int pipeId, Cs::Command* command) override
+        {
+            m_pipe->postEscaper(m_successor);
+            return ScriptedEscaper::escape(pipeId, command);
+        }
+
+    private:
+        Cs::EscaperPipe* m_pipe;
+        Cs::Escaper* m_successor;
+    };
+    QStringList successorAsks;
+    ScriptedEscaper successor(Cs::Escaper::Run, &successorAsks);
+    HandingOver first(&log, invoker.escaperPipe(0), &successor);
+    invoker.escaperPipe(0)->postEscaper(&first);
+    post(0, "dropped");
+    post(1, "kept");
+
+    EXPECT_TRUE(invoker.invoke());
+    EXPECT_EQ(log, (QStringList{QStringLiteral("ask 0 dropped"), QStringLiteral("run kept")}));
+    EXPECT_EQ(successorAsks, QStringList{QStringLiteral("ask 1 kept")});
+}
+
 TEST_F(CommandInvokerTest, EscapeDisabledRunsWithoutAsking)
 {
     ScriptedEscaper never(Cs::Escaper::Drop, &log);
@@ -328,7 +360,10 @@ TEST_F(CommandInvokerTest, EmptyWorkRunsAsZeroOnEitherThread)
 
 TEST(Runnable, TravelsThroughQueuedCallsByName)
 {
-    EXPECT_NE(QMetaType::type("Runnable*"), int(QMetaType::UnknownType));
+    const int type = QMetaType::type("Runnable*");
+    ASSERT_NE(type, int(QMetaType::UnknownType));
+    EXPECT_TRUE(QMetaType::typeFlags(type) & QMetaType::MovableType);
+    EXPECT_FALSE(QMetaType::typeFlags(type) & QMetaType::PointerToQObject);
     EXPECT_EQ(CommandInvoker::staticMetaObject.method(CommandInvoker::staticMetaObject.methodOffset())
                   .methodSignature(),
               QByteArray("runOnMainThread(Runnable*)"));
