@@ -73,11 +73,13 @@ public:
 
     /// Whether `invoke` runs anything; true at start.
     bool isInvokeEnabled() const;
+    /// Lets `invoke` run commands, or makes it return false at once.
     void setInvokeEnabled(bool enabled);
 
     /// Whether `invoke` asks escaper pipe 0; when false every head command
     /// runs. True at start.
     bool isEscapeEnabled() const;
+    /// Makes `invoke` ask escaper pipe 0, or run every head command unasked.
     void setEscapeEnabled(bool enabled);
 
     /// Lets each command pipe in order process its head command and stops at
