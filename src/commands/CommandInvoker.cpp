@@ -143,7 +143,9 @@ int CommandInvoker::runOnWorkThread(Runnable* runnable)
     QFutureWatcher<int> watcher;
     watcher.setFuture(future);
 
-    QEventLoop loop(this);
+    // Qt refuses a parent on another thread, with a warning; the loop is
+    // parentless there either way.
+    QEventLoop loop(QThread::currentThread() == thread() ? this : nullptr);
     if (d->eventLoops)
         d->eventLoops->append(&loop);
     // Queued calls from the work (runOnMainThread) are served here, so the

@@ -288,6 +288,26 @@ TEST_F(CommandInvokerTest, WorkThreadRunKeepsEventsFlowingAndListsItsLoop)
     invoker.setEventLoops(nullptr);
 }
 
+namespace {
+QStringList g_messages;
+void recordMessage(QtMsgType, const QMessageLogContext&, const QString& message)
+{
+    g_messages << message;
+}
+} // namespace
+
+TEST_F(CommandInvokerTest, WorkThreadRunFromAnotherThreadIsQuiet)
+{
+    g_messages.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(recordMessage);
+    int result = -1;
+    std::thread caller([&] { result = invoker.runOnWorkThread(new Runnable([] { return 4; })); });
+    caller.join();
+    qInstallMessageHandler(previous);
+    EXPECT_EQ(result, 4);
+    EXPECT_EQ(g_messages, QStringList());
+}
+
 TEST_F(CommandInvokerTest, WorkMayHandPiecesBackToTheWaitingThread)
 {
     QThread* pieceRanOn = nullptr;
