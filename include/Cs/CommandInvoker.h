@@ -34,7 +34,8 @@ public:
     Runnable(const Runnable&) = delete;
     Runnable& operator=(const Runnable&) = delete;
 
-    /// The work.
+    /// The work, run on the thread the invoker hands it to; empty counts as
+    /// work that returns 0.
     std::function<int()> function;
     /// For the caller's own use; the invoker does not lock it.
     QMutex mutex;
