@@ -61,7 +61,8 @@ public:
     ~CommandInvoker() override;
 
     /// The list to which each active `runOnWorkThread` wait adds its event
-    /// loop (innermost last); null for none. Not owned.
+    /// loop (innermost last); null for none. Not owned. A wait takes its loop
+    /// out of the list it joined when it ends, even after a new list is set.
     void setEventLoops(QList<QEventLoop*>* loops);
 
     /// Command pipe `index` (0 to 4), owned by the invoker; null otherwise.

@@ -146,8 +146,11 @@ int CommandInvoker::runOnWorkThread(Runnable* runnable)
     // Qt refuses a parent on another thread, with a warning; the loop is
     // parentless there either way.
     QEventLoop loop(QThread::currentThread() == thread() ? this : nullptr);
-    if (d->eventLoops)
-        d->eventLoops->append(&loop);
+    // The wait leaves the list it joined, even if setEventLoops is called
+    // meanwhile: a stale entry would point at this loop once it is gone.
+    QList<QEventLoop*>* const joined = d->eventLoops;
+    if (joined)
+        joined->append(&loop);
     // Queued calls from the work (runOnMainThread) are served here, so the
     // work may hand pieces back to this thread.
     while (!future.isFinished()) {
@@ -155,8 +158,8 @@ int CommandInvoker::runOnWorkThread(Runnable* runnable)
         QCoreApplication::sendPostedEvents();
         loop.processEvents(QEventLoop::ExcludeUserInputEvents);
     }
-    if (d->eventLoops)
-        d->eventLoops->removeLast();
+    if (joined)
+        joined->removeOne(&loop);
 
     if (runnable->autoDelete)
         delete runnable;

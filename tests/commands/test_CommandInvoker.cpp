@@ -58,6 +58,13 @@ Runnable* tracked(std::weak_ptr<int>* alive, int result, bool autoDelete)
     return new Runnable([token] { return *token; }, autoDelete);
 }
 
+// Keeps a work thread busy until the waiting thread has done its part.
+void sleepUntil(const std::atomic<bool>& flag)
+{
+    while (!flag)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+}
+
 double threadCpuSeconds()
 {
     timespec ts{};
@@ -275,8 +282,7 @@ TEST_F(CommandInvokerTest, WorkThreadRunKeepsEventsFlowingAndListsItsLoop)
     });
     const int result = invoker.runOnWorkThread(new Runnable([&] {
         ranOn = QThread::currentThread();
-        while (!release)
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        sleepUntil(release);
         return 3;
     }));
 
@@ -306,6 +312,31 @@ TEST_F(CommandInvokerTest, WorkThreadRunFromAnotherThreadIsQuiet)
     qInstallMessageHandler(previous);
     EXPECT_EQ(result, 4);
     EXPECT_EQ(g_messages, QStringList());
+}
+
+TEST_F(CommandInvokerTest, WaitLeavesTheListItJoinedWhenTheListIsSwapped)
+{
+    for (const bool toNull : {true, false}) {
+        SCOPED_TRACE(toNull ? "swapped for none" : "swapped for another list");
+        QEventLoop outside;
+        QList<QEventLoop*> joined{&outside};
+        QList<QEventLoop*> other;
+        invoker.setEventLoops(&joined);
+        std::atomic<bool> release{false};
+        // Served during the wait, after the wait has joined `joined`.
+        QTimer::singleShot(0, [&] {
+            invoker.setEventLoops(toNull ? nullptr : &other);
+            release = true;
+        });
+        const int result = invoker.runOnWorkThread(new Runnable([&] {
+            sleepUntil(release);
+            return 6;
+        }));
+        EXPECT_EQ(result, 6);
+        EXPECT_EQ(joined, QList<QEventLoop*>{&outside});
+        EXPECT_TRUE(other.isEmpty());
+    }
+    invoker.setEventLoops(nullptr);
 }
 
 TEST_F(CommandInvokerTest, WorkMayHandPiecesBackToTheWaitingThread)
@@ -339,8 +370,7 @@ TEST_F(CommandInvokerTest, NestedWaitsListOneLoopEach)
         innerDone = true;
     });
     const int outerResult = invoker.runOnWorkThread(new Runnable([&] {
-        while (!innerDone)
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        sleepUntil(innerDone);
         return 1;
     }));
 
