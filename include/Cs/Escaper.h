@@ -26,8 +26,8 @@ public:
 
     /// Makes an escaper; `parent` owns it when not null.
     explicit Escaper(QObject* parent = nullptr);
-    /// Escaper pipes keep a plain pointer and never let go of it: destroy an
-    /// escaper only together with, or after, the pipes it was posted to.
+    /// Escaper pipes keep a plain pointer and cannot remove it: once an
+    /// escaper is destroyed, the pipes holding it must not be asked again.
     ~Escaper() override;
 
     /// Judges `command`, the head of pipe `pipeId`; see `Answer`. The command
