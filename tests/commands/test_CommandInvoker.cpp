@@ -383,6 +383,9 @@ TEST_F(CommandInvokerTest, NestedWaitsListOneLoopEach)
 
 TEST_F(CommandInvokerTest, WaitingThreadSleepsWhileTheWorkRuns)
 {
+    // A pool thread that already runs is used: starting one costs the
+    // starting thread time of its own (a lot of it under ThreadSanitizer).
+    invoker.runOnWorkThread(new Runnable([] { return 0; }));
     const auto wallStart = std::chrono::steady_clock::now();
     const double cpuStart = threadCpuSeconds();
     invoker.runOnWorkThread(new Runnable([] {
