@@ -67,6 +67,7 @@ struct HostileCase
     // Lays out the hostile file and gives the path to hand to the reader.
     std::function<QString(const Reader&, const Scene&)> make;
     std::function<Expect(const Reader&)> expect;
+    int keptLength = 1; ///< the least length of the longest value kept, when it loads
 };
 
 const QByteArray Declaration = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
@@ -172,7 +173,7 @@ const std::vector<HostileCase>& hostileCases()
          [](const Reader& r, const Scene& s) {
              return s.write(inAttribute(r, "ID_" + QByteArray(10 * 1024 * 1024, 'a')));
          },
-         loads},
+         loads, 3 + 10 * 1024 * 1024},
         {"BillionLaughsInText",
          [](const Reader& r, const Scene& s) { return s.write(inText(r, "&l9;", Declaration + laughingDoctype(rootOf(r)))); },
          refused},
@@ -346,7 +347,7 @@ TEST_P(HostileFile, IsReadSafely)
     case Expect::Loads:
         EXPECT_TRUE(report.ok) << report.message.toStdString();
         if (reader.keepsValues)
-            EXPECT_GE(report.longestValue, 1);
+            EXPECT_GE(report.longestValue, hostile.keptLength);
         break;
     case Expect::Refused:
         EXPECT_FALSE(report.ok);
