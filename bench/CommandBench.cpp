@@ -1,6 +1,7 @@
 // Commands: the invoker's run of posted commands against a bare loop, the
 // manager's lookups, and the hand-off of work between threads.
 
+#include "Data.h"
 #include "Probe.h"
 
 #include <QCoreApplication>
@@ -177,6 +178,8 @@ QStringList commandNames()
     return names;
 }
 
+// Keys that do not share the looked-up strings' data, as in the manager,
+// whose keys are the commands' own names.
 void bareCommandHash(benchmark::State& state)
 {
     const QStringList names = commandNames();
@@ -185,7 +188,7 @@ void bareCommandHash(benchmark::State& state)
     qint64 runs = 0;
     for (const QString& name : names) {
         commands.emplace_back(new CountingCommand(name, &runs));
-        hash.insert(name, commands.back().get());
+        hash.insert(Bench::deepCopy(name), commands.back().get());
     }
     for (auto _ : state) {
         for (const QString& name : names)
@@ -202,7 +205,7 @@ void managerLookup(benchmark::State& state)
     std::vector<std::unique_ptr<Command>> commands;
     qint64 runs = 0;
     for (const QString& name : names) {
-        commands.emplace_back(new CountingCommand(name, &runs));
+        commands.emplace_back(new CountingCommand(Bench::deepCopy(name), &runs));
         manager.attachCommand(commands.back().get());
     }
     qint64 missed = 0;

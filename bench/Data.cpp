@@ -176,6 +176,11 @@ ActionRecord actionRecord(int index)
     return a;
 }
 
+QString deepCopy(const QString& text)
+{
+    return QString(text.constData(), text.size());
+}
+
 const ActionFile& actionFile(int count)
 {
     static QMap<int, ActionFile> made;

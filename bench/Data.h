@@ -54,4 +54,7 @@ struct ActionRecord
 };
 ActionRecord actionRecord(int index);
 
+// A copy of `text` that shares no data with it.
+QString deepCopy(const QString& text);
+
 } // namespace Bench

@@ -57,12 +57,14 @@ void barePoolPass(benchmark::State& state)
 BENCHMARK(barePoolPass)->Name("pool/bare_pass")->Unit(benchmark::kMillisecond);
 
 // What a repeated lookup must cost at the least: one QHash lookup per name.
+// The keys are copies, as a pool's keys (read from the files) are: keys that
+// share the looked-up strings' data compare by pointer and would flatter it.
 void bareHashLookup(benchmark::State& state)
 {
     const auto& set = pooled();
     QHash<QString, void*> hash;
     for (const QString& name : set.names)
-        hash.insert(name, &hash);
+        hash.insert(Bench::deepCopy(name), &hash);
     for (auto _ : state) {
         for (const QString& name : set.names)
             benchmark::DoNotOptimize(hash.value(name));
@@ -163,8 +165,6 @@ void poolRepeatLookup(benchmark::State& state)
     if (missed)
         state.SkipWithError("a repeated lookup found nothing");
     state.counters["names"] = double(set.names.size());
-    state.counters["ns_per_lookup"] = benchmark::Counter(double(set.names.size()) * 1e-9,
-        benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(poolRepeatLookup)->Name("pool/repeat_lookup")->Unit(benchmark::kMicrosecond);
 #endif
