@@ -12,7 +12,7 @@ here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 cd "$here"
 jobs=$(nproc 2>/dev/null || echo 2)
 
-base_packages=(cmake g++ make pkg-config qtbase5-dev qttools5-dev-tools libboost-dev
+base_packages=(cmake g++ make pkg-config qtbase5-dev qttools5-dev qttools5-dev-tools libboost-dev
                libgtest-dev libgmock-dev libxml2-utils)
 
 # Installs the Debian packages that are missing; does nothing when all are there.
@@ -43,13 +43,13 @@ case "$cmd" in
 run)
     need "${base_packages[@]}"
     configure build
-    if [ -x build/apps/cstool ]; then
-        build/apps/cstool check examples
-        build/apps/cstool map check examples/templates
-        build/apps/cstool show examples/templates line
-        build/apps/csdemo --screenshot build/csdemo.png && echo "screenshot: build/csdemo.png"
+    if [ -x build/apps/cstool/cstool ]; then
+        build/apps/cstool/cstool check examples
+        build/apps/cstool/cstool map check examples/templates
+        build/apps/cstool/cstool show examples/templates line
+        build/apps/csdemo/csdemo --screenshot build/csdemo.png && echo "screenshot: build/csdemo.png"
     else
-        build/apps/csexample
+        build/apps/csexample/csexample
     fi
     ;;
 test)
@@ -57,7 +57,7 @@ test)
     case "$mode" in
     "") need "${base_packages[@]}"; dir=build; extra=() ;;
     --asan) need "${base_packages[@]}"; dir=build-asan; extra=(-DVELT_SANITIZE=address -DVELT_BUILD_APPS=ON)
-            export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}
+            export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1:fast_unwind_on_malloc=0}
             export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
             export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$here/tests/lsan.supp} ;;
     --tsan) need "${base_packages[@]}"; dir=build-tsan; extra=(-DVELT_SANITIZE=thread)

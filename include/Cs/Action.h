@@ -141,8 +141,9 @@ public:
     /// Makes a clone to show the action. `parent` owns it (the action itself
     /// when null); a null `icon` or empty `text` takes the action's own; type
     /// 0 makes a menu clone, any other a ribbon clone. For a "widget" action
-    /// the clone is a QWidgetAction holding a widget made by the Builder; null
-    /// when no mapper or widget can be made.
+    /// the clone is a QWidgetAction holding a widget made by the Builder,
+    /// owned by `parent` alone (by the caller when null); null when no mapper
+    /// or widget can be made.
     QAction* clone(QObject* parent, const QIcon& icon, const QString& text, int type);
     /// The same with the action's own icon and text.
     QAction* clone(QObject* parent, int type);

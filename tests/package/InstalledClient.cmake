@@ -17,8 +17,15 @@ foreach(f include/Cs/Cs.h include/Cs/velt_cs_export.h include/VELT/Base.h
     endif()
 endforeach()
 
+# A sanitized library needs its runtime first in the client too.
+set(client_flags)
+if(SANITIZE STREQUAL "address")
+    set(client_flags -DCMAKE_CXX_FLAGS=-fsanitize=address,undefined)
+elseif(SANITIZE STREQUAL "thread")
+    set(client_flags -DCMAKE_CXX_FLAGS=-fsanitize=thread)
+endif()
 run(${CMAKE_COMMAND} -S ${CLIENT_DIR} -B ${WORK_DIR}/client -G ${GENERATOR}
-    -DCMAKE_PREFIX_PATH=${prefix} -DCMAKE_FIND_USE_PACKAGE_REGISTRY=OFF)
+    -DCMAKE_PREFIX_PATH=${prefix} -DCMAKE_FIND_USE_PACKAGE_REGISTRY=OFF ${client_flags})
 run(${CMAKE_COMMAND} --build ${WORK_DIR}/client)
 run(${WORK_DIR}/client/client)
 if(NOT last_output MATCHES "client ran hello")

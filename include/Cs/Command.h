@@ -1,0 +1,34 @@
+#pragma once
+
+#include <Cs/velt_cs_export.h>
+
+#include <QObject>
+#include <QString>
+
+namespace KALDOR {
+namespace VELT {
+namespace Cs {
+
+/// A named unit of work. Applications derive from it and implement
+/// `execute`; the object name is the command's name.
+class VELT_CS_EXPORT Command : public QObject
+{
+    Q_OBJECT
+
+public:
+    /// Makes a command without a Qt parent, named `name`.
+    explicit Command(const QString& name);
+    ~Command() override;
+
+    /// Whether the command may run now; true unless overridden.
+    virtual bool invokable() const;
+    /// Whether whoever has finished with the command destroys it; false
+    /// unless overridden.
+    virtual bool deletable() const;
+    /// Runs the command.
+    virtual void execute() = 0;
+};
+
+} // namespace Cs
+} // namespace VELT
+} // namespace KALDOR

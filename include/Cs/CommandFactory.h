@@ -1,0 +1,31 @@
+#pragma once
+
+#include <Cs/velt_cs_export.h>
+
+#include <QObject>
+#include <QString>
+
+namespace KALDOR {
+namespace VELT {
+namespace Cs {
+
+class Command;
+
+/// Makes commands on demand for names that no command is registered under.
+class VELT_CS_EXPORT CommandFactory : public QObject
+{
+    Q_OBJECT
+
+public:
+    /// Makes a factory without a Qt parent.
+    CommandFactory();
+    ~CommandFactory() override;
+
+    /// A new command for `name`, owned by the caller, or null when this
+    /// factory does not know the name.
+    virtual Command* createCommand(const QString& name) = 0;
+};
+
+} // namespace Cs
+} // namespace VELT
+} // namespace KALDOR

@@ -1,0 +1,107 @@
+#pragma once
+
+#include <Cs/velt_cs_export.h>
+
+#include <QList>
+#include <QMetaType>
+#include <QMutex>
+#include <QObject>
+#include <QWaitCondition>
+
+#include <functional>
+
+QT_BEGIN_NAMESPACE
+class QEventLoop;
+QT_END_NAMESPACE
+
+namespace KALDOR {
+namespace VELT {
+namespace Cs {
+
+class CommandInvokerImpl;
+class CommandPipe;
+class EscaperPipe;
+
+/// A piece of work handed between threads by the `CommandInvoker`. Allocate
+/// it with `new`; when `autoDelete` is true the invoker deletes it once the
+/// work is done.
+class VELT_CS_EXPORT Runnable
+{
+public:
+    /// Carries `function` (empty runs as returning 0) and `autoDelete`.
+    explicit Runnable(std::function<int()> function = {}, bool autoDelete = true);
+
+    Runnable(const Runnable&) = delete;
+    Runnable& operator=(const Runnable&) = delete;
+
+    /// The work.
+    std::function<int()> function;
+    /// For the caller's own use; the invoker does not lock it.
+    QMutex mutex;
+    /// For the caller's own use; the invoker does not wait on it.
+    QWaitCondition condition;
+    /// The value `function` returned, stored by the invoker.
+    int result = 0;
+    /// Whether the invoker deletes the runnable when the work is done.
+    bool autoDelete;
+};
+
+/// Drives command execution: five command pipes offered in order to the top
+/// escaper of escaper pipe 0, and the hand-off of work between the invoker's
+/// thread and a worker thread. The invoker owns its ten pipes.
+class VELT_CS_EXPORT CommandInvoker : public QObject
+{
+    Q_OBJECT
+
+public:
+    /// Makes the pipes (ids 0 to 4); `parent` owns the invoker when not null.
+    explicit CommandInvoker(QObject* parent = nullptr);
+    /// Destroys the command pipes, then the escaper pipes.
+    ~CommandInvoker() override;
+
+    /// The list to which each active `runOnWorkThread` wait adds its event
+    /// loop (innermost last); null for none. Not owned.
+    void setEventLoops(QList<QEventLoop*>* loops);
+
+    /// Command pipe `index` (0 to 4), owned by the invoker; null otherwise.
+    CommandPipe* commandPipe(int index) const;
+    /// Escaper pipe `index` (0 to 4), owned by the invoker; null otherwise.
+    EscaperPipe* escaperPipe(int index) const;
+
+    /// The result of the last `invoke`.
+    bool isInvokeSucceed() const;
+
+    /// Whether `invoke` runs anything; true at start.
+    bool isInvokeEnabled() const;
+    void setInvokeEnabled(bool enabled);
+
+    /// Whether `invoke` asks escaper pipe 0; when false every head command
+    /// runs. True at start.
+    bool isEscapeEnabled() const;
+    void setEscapeEnabled(bool enabled);
+
+    /// Lets each command pipe in order process its head command and stops at
+    /// the first that ran one; true when one did.
+    virtual bool invoke();
+
+public Q_SLOTS:
+    /// Runs `runnable` on the invoker's thread and returns its result. On
+    /// that thread it is deleted when `autoDelete` is true, else `autoDelete`
+    /// is set and it is kept. From another thread the call blocks until the
+    /// invoker's thread has run it, and always deletes it. Null gives 0.
+    int runOnMainThread(Runnable* runnable);
+    /// Runs `runnable` on the global thread pool and returns its result; the
+    /// calling thread keeps handling every event but user input meanwhile.
+    /// Deleted afterwards when `autoDelete` is true. Null gives 0.
+    int runOnWorkThread(Runnable* runnable);
+
+private:
+    friend class CommandInvokerImpl;
+    CommandInvokerImpl* d;
+};
+
+} // namespace Cs
+} // namespace VELT
+} // namespace KALDOR
+
+Q_DECLARE_METATYPE(KALDOR::VELT::Cs::Runnable*)

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <Cs/velt_cs_export.h>
+
+#include <QObject>
+#include <QString>
+
+namespace KALDOR {
+namespace VELT {
+namespace Cs {
+
+class Command;
+class CommandPipeImpl;
+class Escaper;
+
+/// A numbered queue of commands waiting to run. Held commands (set aside by
+/// an escaper) go before posted ones. A queued command whose `deletable()`
+/// is true is destroyed by the pipe once it is run, dropped or popped; any
+/// other command stays the application's.
+class VELT_CS_EXPORT CommandPipe : public QObject
+{
+    Q_OBJECT
+
+public:
+    /// Makes an empty pipe without a Qt parent; `id` is handed to escapers.
+    explicit CommandPipe(int id);
+    /// Forgets the queued commands; destroys none of them.
+    ~CommandPipe() override;
+
+    /// Runs `command` at once without queueing it, then destroys it if it is
+    /// deletable. False, with nothing run or destroyed, when `command` is
+    /// null or not invokable.
+    bool sendCommand(Command* command);
+    /// Appends `command` to the posted commands; false when it is null.
+    bool postCommand(Command* command);
+    /// Sets `name` to the head command's name (first held, else first
+    /// posted); false, `name` unchanged, when the pipe is empty.
+    bool topCommand(QString& name);
+    /// Removes the head command without running it, sets `name` to its name
+    /// and destroys it if it is deletable; false, `name` unchanged, when the
+    /// pipe is empty.
+    bool popCommand(QString& name);
+    /// Offers the head command to `escaper` (null answers Run) and drops,
+    /// runs or holds it. A posted command runs under the host's error
+    /// reporting. True only when a command was taken to run and, for a
+    /// posted one, the host reported no error.
+    bool process(Escaper* escaper);
+
+private:
+    friend class CommandPipeImpl;
+    CommandPipeImpl* d;
+};
+
+} // namespace Cs
+} // namespace VELT
+} // namespace KALDOR

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <Cs/velt_cs_export.h>
+
+#include <QObject>
+
+namespace KALDOR {
+namespace VELT {
+namespace Cs {
+
+class Escaper;
+class EscaperPipeImpl;
+
+/// A stack of escapers; the one posted last is the one asked. The pipe owns
+/// none of them.
+class VELT_CS_EXPORT EscaperPipe : public QObject
+{
+    Q_OBJECT
+
+public:
+    /// Makes an empty pipe without a Qt parent.
+    EscaperPipe();
+    /// Forgets the escapers; destroys none.
+    ~EscaperPipe() override;
+
+    /// Puts `escaper` on top; false when it is null. Not owned.
+    bool postEscaper(Escaper* escaper);
+    /// The escaper posted last, or null when none was posted. Not owned.
+    Escaper* escaper() const;
+
+private:
+    friend class EscaperPipeImpl;
+    EscaperPipeImpl* d;
+};
+
+} // namespace Cs
+} // namespace VELT
+} // namespace KALDOR

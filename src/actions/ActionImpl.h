@@ -1,0 +1,49 @@
+#pragma once
+
+#include "Impl.h"
+
+#include <QString>
+
+namespace KALDOR {
+namespace VELT {
+namespace Cs {
+
+class Action;
+class ActionMapper;
+class WidgetMapper;
+
+// State of an Action. The clone code sets widgetMapper, so the fields stay
+// public.
+class ActionImpl : public Impl<Action>
+{
+public:
+    explicit ActionImpl(Action* action)
+        : q(action)
+    {
+    }
+
+    Action* q;
+    // Set while onChanged copies a clone's state in; the echo that comes back
+    // from the clones must not be copied again.
+    bool syncing = false;
+    QString type;
+    QString help;
+    QString desc;
+    QString hint;
+    QString form;
+    QString script;
+    QString widget;
+    QString mapper;
+    QString options;
+    QString iconName;
+    QString ribbonText;
+    QString menuText;
+    QString condition;
+    ActionMapper* actionMapper = nullptr;
+    // Owned by its Qt parent (the factory is given the action), not by us.
+    WidgetMapper* widgetMapper = nullptr;
+};
+
+} // namespace Cs
+} // namespace VELT
+} // namespace KALDOR

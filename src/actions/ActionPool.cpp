@@ -1,0 +1,195 @@
+#include <Cs/ActionPool.h>
+
+#include <Cs/Action.h>
+#include <Cs/FileError.h>
+
+#include "actions/ActionFile.h"
+#include "actions/ActionPoolImpl.h"
+#include "host/Host.h"
+
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace KALDOR {
+namespace VELT {
+namespace Cs {
+
+ActionPool::Filter ActionPool::filter = nullptr;
+
+void ActionPoolImpl::forget(const QObject* object)
+{
+    for (auto it = actions.begin(); it != actions.end();) {
+        if (static_cast<const QObject*>(it.value()) == object)
+            it = actions.erase(it);
+        else
+            ++it;
+    }
+}
+
+ActionPool::ActionPool()
+    : QObject(nullptr)
+    , d(new ActionPoolImpl(this))
+{
+}
+
+ActionPool::~ActionPool()
+{
+    // The actions the pool made are its children and go after this.
+    delete d;
+}
+
+Action* ActionPool::action(const QString& name) const
+{
+    if (name.startsWith(QLatin1String("ID_")))
+        return d->actions.value(name);
+    for (Action* action : qAsConst(d->actions)) {
+        if (action->script() == name)
+            return action;
+    }
+    return nullptr;
+}
+
+Action* ActionPool::action(const char* name) const
+{
+    return action(Host::fromHost(name));
+}
+
+const QList<Action*> ActionPool::actions() const
+{
+    return d->actions.values();
+}
+
+QStringList ActionPool::scriptList() const
+{
+    QStringList scripts;
+    scripts.reserve(d->actions.size());
+    for (const Action* action : qAsConst(d->actions))
+        scripts << action->script();
+    return scripts;
+}
+
+void ActionPool::insertAction(Action* action)
+{
+    if (!action)
+        return;
+    connect(action, &Action::triggered, this, &ActionPool::onTriggered);
+    // An action destroyed elsewhere must not stay behind as a dangling entry.
+    connect(action, &QObject::destroyed, this, [this](QObject* object) { d->forget(object); });
+    d->actions.insert(action->name(), action);
+}
+
+Action* ActionPool::insertAction(const QString& name)
+{
+    Action* action = new Action(this);
+    action->setName(name);
+    insertAction(action);
+    return action;
+}
+
+Action* ActionPool::insertAction(const char* name)
+{
+    return insertAction(Host::fromHost(name));
+}
+
+Action* ActionPool::removeAction(const QString& name)
+{
+    Action* action = d->actions.value(name);
+    if (!action)
+        return nullptr;
+    action->disconnect(this);
+    d->actions.remove(name);
+    return action;
+}
+
+Action* ActionPool::removeAction(const char* name)
+{
+    return removeAction(Host::fromHost(name));
+}
+
+void ActionPool::removeAction(Action* action)
+{
+    if (action)
+        removeAction(action->name());
+}
+
+void ActionPool::setActionFilter(Filter function)
+{
+    filter = function;
+}
+
+bool ActionPool::load(const QString& fileName)
+{
+    FileError error;
+    if (load(fileName, &error))
+        return true;
+    if (error.kind == FileError::ContentError)
+        qDebug() << "An error has occurred while loading " << QFileInfo(fileName).fileName()
+                 << " at line " << error.line << ", column " << error.column << ": " << error.message;
+    return false;
+}
+
+bool ActionPool::load(const char* fileName)
+{
+    return load(Host::fromHost(fileName));
+}
+
+bool ActionPool::load(const QString& fileName, FileError* error)
+{
+    FileError fault;
+    fault.fileName = fileName;
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        fault.kind = FileError::OpenError;
+        fault.message = file.errorString();
+    } else {
+        ActionFile::read(&file, this, &fault);
+    }
+    if (error)
+        *error = fault;
+    return !fault.hasError();
+}
+
+bool ActionPool::save(const QString& fileName)
+{
+    // The old file is replaced only once the new one is complete.
+    QSaveFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
+        return false;
+    if (!ActionFile::write(&file, actions())) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}
+
+bool ActionPool::save(const char* fileName)
+{
+    return save(Host::fromHost(fileName));
+}
+
+ActionPool* ActionPool::fromFolder(const QString& folder)
+{
+    ActionPool* pool = new ActionPool;
+    const QFileInfoList files = QDir(folder).entryInfoList(
+        QStringList{QStringLiteral("*.vcui")}, QDir::Files, QDir::Name | QDir::IgnoreCase);
+    for (const QFileInfo& file : files)
+        pool->load(file.absoluteFilePath());
+    return pool;
+}
+
+void ActionPool::onTriggered(Action* action)
+{
+    if (!action)
+        return;
+    QString line = action->script();
+    if (action->type() == ActionFile::ToggleType)
+        line += action->isChecked() ? QLatin1String("On") : QLatin1String("Off");
+    Q_EMIT commandIssued(line);
+}
+
+} // namespace Cs
+} // namespace VELT
+} // namespace KALDOR

@@ -1,0 +1,165 @@
+#include <Cs/CommandInvoker.h>
+
+#include "commands/CommandInvokerImpl.h"
+
+#include <Cs/CommandPipe.h>
+#include <Cs/EscaperPipe.h>
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QFutureWatcher>
+#include <QThread>
+#include <QtConcurrent>
+
+namespace KALDOR {
+namespace VELT {
+namespace Cs {
+
+namespace {
+constexpr int PipeCount = 5;
+
+// A Runnable* has to travel through the queued call of runOnMainThread,
+// which finds the argument type by this name.
+void registerRunnableType()
+{
+    qRegisterMetaType<Runnable*>("Runnable*");
+}
+} // namespace
+
+Q_CONSTRUCTOR_FUNCTION(registerRunnableType)
+
+Runnable::Runnable(std::function<int()> function, bool autoDelete)
+    : function(std::move(function)), autoDelete(autoDelete)
+{
+}
+
+int CommandInvokerImpl::run(Runnable* runnable)
+{
+    runnable->result = runnable->function ? runnable->function() : 0;
+    return runnable->result;
+}
+
+CommandInvoker::CommandInvoker(QObject* parent) : QObject(parent), d(new CommandInvokerImpl(this))
+{
+    for (int id = 0; id < PipeCount; ++id)
+        d->commandPipes.append(new CommandPipe(id));
+    for (int i = 0; i < PipeCount; ++i)
+        d->escaperPipes.append(new EscaperPipe);
+}
+
+CommandInvoker::~CommandInvoker()
+{
+    qDeleteAll(d->commandPipes);
+    qDeleteAll(d->escaperPipes);
+    delete d;
+}
+
+void CommandInvoker::setEventLoops(QList<QEventLoop*>* loops)
+{
+    d->eventLoops = loops;
+}
+
+CommandPipe* CommandInvoker::commandPipe(int index) const
+{
+    return d->commandPipes.value(index, nullptr);
+}
+
+EscaperPipe* CommandInvoker::escaperPipe(int index) const
+{
+    return d->escaperPipes.value(index, nullptr);
+}
+
+bool CommandInvoker::isInvokeSucceed() const
+{
+    return d->invokeSucceed;
+}
+
+bool CommandInvoker::isInvokeEnabled() const
+{
+    return d->invokeEnabled;
+}
+
+void CommandInvoker::setInvokeEnabled(bool enabled)
+{
+    d->invokeEnabled = enabled;
+}
+
+bool CommandInvoker::isEscapeEnabled() const
+{
+    return d->escapeEnabled;
+}
+
+void CommandInvoker::setEscapeEnabled(bool enabled)
+{
+    d->escapeEnabled = enabled;
+}
+
+bool CommandInvoker::invoke()
+{
+    d->invokeSucceed = false;
+    if (!d->invokeEnabled || d->commandPipes.isEmpty())
+        return d->invokeSucceed;
+    for (CommandPipe* pipe : qAsConst(d->commandPipes)) {
+        // Asked afresh for every pipe: a running command may post escapers.
+        Escaper* escaper = d->escapeEnabled ? d->escaperPipes.first()->escaper() : nullptr;
+        d->invokeSucceed = pipe->process(escaper);
+        if (d->invokeSucceed)
+            break;
+    }
+    return d->invokeSucceed;
+}
+
+int CommandInvoker::runOnMainThread(Runnable* runnable)
+{
+    if (!runnable)
+        return 0;
+    if (QThread::currentThread() == thread()) {
+        const int result = CommandInvokerImpl::run(runnable);
+        if (runnable->autoDelete)
+            delete runnable;
+        else
+            runnable->autoDelete = true;
+        return result;
+    }
+    // The run on the invoker's thread keeps the runnable (and sets
+    // autoDelete again) so that its result can be read here.
+    runnable->autoDelete = false;
+    QMetaObject::invokeMethod(this, "runOnMainThread", Qt::BlockingQueuedConnection,
+                              Q_ARG(Runnable*, runnable));
+    const int result = runnable->result;
+    if (runnable->autoDelete)
+        delete runnable;
+    return result;
+}
+
+int CommandInvoker::runOnWorkThread(Runnable* runnable)
+{
+    if (!runnable)
+        return 0;
+    QFuture<int> future = QtConcurrent::run([runnable] { return CommandInvokerImpl::run(runnable); });
+    // The watcher's finished notification is a posted event: it wakes the
+    // wait below, so the thread sleeps while nothing else is pending.
+    QFutureWatcher<int> watcher;
+    watcher.setFuture(future);
+
+    QEventLoop loop(this);
+    if (d->eventLoops)
+        d->eventLoops->append(&loop);
+    // Queued calls from the work (runOnMainThread) are served here, so the
+    // work may hand pieces back to this thread.
+    while (!future.isFinished()) {
+        loop.processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::WaitForMoreEvents);
+        QCoreApplication::sendPostedEvents();
+        loop.processEvents(QEventLoop::ExcludeUserInputEvents);
+    }
+    if (d->eventLoops)
+        d->eventLoops->removeLast();
+
+    if (runnable->autoDelete)
+        delete runnable;
+    return future.result();
+}
+
+} // namespace Cs
+} // namespace VELT
+} // namespace KALDOR

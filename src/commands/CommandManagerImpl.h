@@ -1,0 +1,31 @@
+#pragma once
+
+#include "Impl.h"
+
+#include <QMap>
+#include <QString>
+#include <QVector>
+
+namespace KALDOR {
+namespace VELT {
+namespace Cs {
+
+class Command;
+class CommandFactory;
+class CommandManager;
+
+class CommandManagerImpl : public Impl<CommandManager>
+{
+public:
+    explicit CommandManagerImpl(CommandManager* q) : q(q) {}
+
+    CommandManager* q;
+    // Ordered by QString's operator<, one entry per name; not owned.
+    QMap<QString, Command*> commands;
+    // In attach order; not owned.
+    QVector<CommandFactory*> factories;
+};
+
+} // namespace Cs
+} // namespace VELT
+} // namespace KALDOR

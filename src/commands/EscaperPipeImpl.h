@@ -1,0 +1,26 @@
+#pragma once
+
+#include "Impl.h"
+
+#include <QList>
+
+namespace KALDOR {
+namespace VELT {
+namespace Cs {
+
+class Escaper;
+class EscaperPipe;
+
+class EscaperPipeImpl : public Impl<EscaperPipe>
+{
+public:
+    explicit EscaperPipeImpl(EscaperPipe* q) : q(q) {}
+
+    EscaperPipe* q;
+    // In the order posted, the top one last; not owned.
+    QList<Escaper*> escapers;
+};
+
+} // namespace Cs
+} // namespace VELT
+} // namespace KALDOR

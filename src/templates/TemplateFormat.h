@@ -1,0 +1,136 @@
+#pragma once
+
+#include <QLatin1String>
+#include <QString>
+#include <QXmlStreamReader>
+
+#include <cstddef>
+
+// Names and the token loop of the template file, shared by the runtime
+// readers of templates and parameters and by the strict checker, so the two
+// passes cannot drift apart on the vocabulary of the file.
+namespace KALDOR {
+namespace VELT {
+namespace Cs {
+namespace TemplateFormat {
+
+template <std::size_t N>
+constexpr QLatin1String name(const char (&text)[N])
+{
+    return QLatin1String(text, int(N - 1));
+}
+
+constexpr QLatin1String TemplatesElement = name("templates");
+constexpr QLatin1String TemplateElement = name("template");
+constexpr QLatin1String PropertyElement = name("property");
+constexpr QLatin1String ParametersElement = name("parameters");
+constexpr QLatin1String ParameterElement = name("parameter");
+constexpr QLatin1String StringElement = name("string");
+
+constexpr QLatin1String NameAttribute = name("name");
+constexpr QLatin1String LuidAttribute = name("luid");
+constexpr QLatin1String TypeAttribute = name("type");
+constexpr QLatin1String DescriptionAttribute = name("description");
+constexpr QLatin1String TriggerAttribute = name("trigger");
+constexpr QLatin1String CheckerAttribute = name("checker");
+
+// The property "dim" is the only one whose value may be given as "string"
+// items, joined with this separator.
+constexpr QLatin1String DimProperty = name("dim");
+constexpr char DimSeparator = '@';
+
+// Parameter type names, indexed by Parameter::Type.
+constexpr int TypeCount = 14;
+constexpr const char* TypeNames[TypeCount] = {
+    "null", "string", "number", "distance", "angle", "point", "entity",
+    "option", "continue", "form", "window", "command", "pin", "optgroup",
+};
+
+// The type named exactly `text`, or -1 when no type has that name.
+template <typename Text>
+int typeFromName(const Text& text)
+{
+    for (int type = 0; type < TypeCount; ++type) {
+        if (text == QLatin1String(TypeNames[type]))
+            return type;
+    }
+    return -1;
+}
+
+// The messages both passes raise for names outside the structure.
+inline QString unexpectedElement(const QXmlStreamReader& reader)
+{
+    return QStringLiteral("Unexpected element: ") + reader.qualifiedName().toString();
+}
+
+inline QString unexpectedAttribute(const QXmlStreamAttribute& attribute)
+{
+    return QStringLiteral("Unexpected attribute: ") + attribute.qualifiedName().toString();
+}
+
+// The runtime readers go on after a fault until their next check; keeping
+// the first message reports the first fault, as the checker does.
+inline void raiseFirst(QXmlStreamReader& reader, const QString& message)
+{
+    if (!reader.hasError())
+        reader.raiseError(message);
+}
+
+// Consumes the content of the element whose start tag the reader stands on,
+// up to and including its end tag. Each child start tag goes to `onStart`,
+// which reads the child and returns false to stop; the last text chunk that
+// is not whitespace only goes to `text` (when not null). True when the end
+// tag was reached, false when `onStart` stopped or the reader failed.
+template <typename OnStart>
+bool readContent(QXmlStreamReader& reader, OnStart&& onStart, QString* text = nullptr)
+{
+    while (!reader.atEnd() && !reader.hasError()) {
+        switch (reader.readNext()) {
+        case QXmlStreamReader::StartElement:
+            if (!onStart())
+                return false;
+            break;
+        case QXmlStreamReader::EndElement:
+            return true;
+        case QXmlStreamReader::Characters:
+            if (text && !reader.isWhitespace())
+                *text = reader.text().toString();
+            break;
+        default:
+            break;
+        }
+    }
+    return false;
+}
+
+// Reads an element that holds text only: any child element is a fault.
+inline bool readTextContent(QXmlStreamReader& reader, QString* text)
+{
+    return readContent(
+        reader,
+        [&reader] {
+            raiseFirst(reader, unexpectedElement(reader));
+            return false;
+        },
+        text);
+}
+
+// The "name" attribute of a "template" or "property" element for the runtime
+// readers, which take any number of attributes; others are faults.
+inline QString readNameAttribute(QXmlStreamReader& reader)
+{
+    QString name;
+    const QXmlStreamAttributes attributes = reader.attributes();
+    for (const QXmlStreamAttribute& attribute : attributes) {
+        if (attribute.qualifiedName() == NameAttribute)
+            name = attribute.value().toString();
+        else
+            raiseFirst(reader, unexpectedAttribute(attribute));
+    }
+    return name;
+}
+
+} // namespace TemplateFormat
+} // namespace Cs
+} // namespace VELT
+} // namespace KALDOR

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QChar>
+#include <QString>
+
+namespace KALDOR {
+namespace VELT {
+namespace Cs {
+
+// Whether `name` names a file directly inside a directory. Names taken from
+// files or callers must pass before they are joined to a directory, so they
+// cannot reach outside it.
+inline bool isPlainFileName(const QString& name)
+{
+    return !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..")
+        && !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\'));
+}
+
+} // namespace Cs
+} // namespace VELT
+} // namespace KALDOR

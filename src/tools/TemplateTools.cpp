@@ -1,0 +1,403 @@
+#include <Cs/Template.h>
+#include <Cs/TemplateTools.h>
+
+#include "host/Host.h"
+#include "templates/TemplateFormat.h"
+#include "tools/TemplateToolsImpl.h"
+
+#include <VELT/Base.h>
+
+#include <QFile>
+#include <QFileInfo>
+#include <QLoggingCategory>
+#include <QXmlStreamReader>
+
+#include <cstdio>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace KALDOR {
+namespace VELT {
+namespace Cs {
+
+using namespace TemplateFormat;
+
+// One entry of the checker's property vocabulary: a name and its value rule.
+struct PropertyRule
+{
+    enum Kind {
+        Text,    // any non-empty text
+        Integer, // decimal integer
+        Boolean, // "true" or "false"
+        OnOff,   // "on" or "off"
+        Options, // the parse function of the parameter's type
+    };
+    const char* name;
+    Kind rule;
+};
+
+namespace {
+
+bool acceptAll(const char*)
+{
+    return true;
+}
+
+constexpr PropertyRule TemplateRules[] = {
+    {"echo", PropertyRule::Text},           {"echo_obj", PropertyRule::Text},      {"function", PropertyRule::Text},
+    {"validate", PropertyRule::Text},       {"init_after", PropertyRule::Text},    {"term", PropertyRule::Text},
+    {"custom", PropertyRule::Text},         {"init", PropertyRule::Text},          {"multi_cmd", PropertyRule::Text},
+    {"partial_echo_obj", PropertyRule::Text},
+    {"form_id", PropertyRule::Integer},     {"icon_id", PropertyRule::Integer},    {"parent_echo", PropertyRule::Integer},
+    {"parent_form", PropertyRule::Integer}, {"ref_id", PropertyRule::Integer},     {"level", PropertyRule::Integer},
+    {"scope", PropertyRule::Integer},       {"no_ftr", PropertyRule::Integer},     {"no_nest", PropertyRule::Integer},
+    {"repeatable", PropertyRule::Boolean},  {"last_tpl", PropertyRule::Boolean},   {"child", PropertyRule::Boolean},
+    {"shade_echo", PropertyRule::Boolean},  {"show_tol", PropertyRule::Boolean},   {"mod_entity", PropertyRule::Boolean},
+    {"lookup", PropertyRule::Boolean},      {"rt_echo", PropertyRule::Boolean},    {"auto_reduce", PropertyRule::Boolean},
+    {"auto_repeat", PropertyRule::OnOff},
+};
+
+constexpr PropertyRule ParameterRules[] = {
+    {"list", PropertyRule::Integer},     {"next", PropertyRule::Integer},       {"cif", PropertyRule::Integer},
+    {"comp", PropertyRule::Integer},     {"page_fld", PropertyRule::Integer},
+    {"mod_entity", PropertyRule::Boolean}, {"disable_hi", PropertyRule::Boolean},
+    {"dim", PropertyRule::Text},         {"prompt", PropertyRule::Text},        {"format", PropertyRule::Text},
+    {"callback", PropertyRule::Text},    {"template", PropertyRule::Text},      {"append", PropertyRule::Text},
+    {"modify", PropertyRule::Text},      {"unpick", PropertyRule::Text},        {"selected", PropertyRule::Text},
+    {"info_id", PropertyRule::Text},
+    {"options", PropertyRule::Options},  {"switch", PropertyRule::Options},
+};
+
+// The rule of `name` in `table`, or null for a name outside the vocabulary.
+template <std::size_t N>
+const PropertyRule* findRule(const PropertyRule (&table)[N], const QString& name)
+{
+    for (const PropertyRule& entry : table) {
+        if (name == QLatin1String(entry.name))
+            return &entry;
+    }
+    return nullptr;
+}
+
+bool isInteger(const QString& value)
+{
+    bool ok = false;
+    value.toUtf8().toInt(&ok, 10);
+    return ok;
+}
+
+bool isBoolean(const QString& value)
+{
+    return value == QLatin1String("true") || value == QLatin1String("false");
+}
+
+bool fail(QXmlStreamReader& reader, const QString& message)
+{
+    reader.raiseError(message);
+    return false;
+}
+
+// The name of a "template" or "property" element, which carries exactly one
+// attribute, "name"; false with the fault raised otherwise.
+bool checkNameAttribute(QXmlStreamReader& reader, QString& name)
+{
+    const QXmlStreamAttributes attributes = reader.attributes();
+    if (attributes.size() != 1)
+        return fail(reader, QStringLiteral("Attributes size error"));
+    if (attributes.first().qualifiedName() != NameAttribute)
+        return fail(reader, unexpectedAttribute(attributes.first()));
+    name = attributes.first().value().toString();
+    return true;
+}
+
+// Faults of a property's name and value that come before its vocabulary.
+bool checkPropertyFilled(QXmlStreamReader& reader, const QString& name, const QString& value)
+{
+    if (name.isEmpty())
+        return fail(reader, QStringLiteral("empty property"));
+    if (value.isEmpty())
+        return fail(reader, QStringLiteral("empty value for property: ") + name);
+    return true;
+}
+
+// Faults of the file's outline ("templates" and its children) name the
+// element without the colon of the faults inside a template.
+bool failOutline(QXmlStreamReader& reader)
+{
+    return fail(reader, QStringLiteral("Unexpected element ") + reader.qualifiedName().toString());
+}
+
+QString propertyValueError(const QString& value)
+{
+    return QStringLiteral("property value error: ") + value;
+}
+
+// Reads a whole template file: the root "templates" and each of its
+// "template" children, handed to `onTemplate`, which returns false to stop.
+// Both the checker and the loader walk files this way.
+void walkTemplates(QXmlStreamReader& reader, const std::function<bool()>& onTemplate)
+{
+    while (!reader.atEnd() && !reader.hasError()) {
+        if (reader.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (reader.qualifiedName() != TemplatesElement) {
+            failOutline(reader);
+            return;
+        }
+        readContent(reader, [&reader, &onTemplate] {
+            return reader.qualifiedName() == TemplateElement ? onTemplate() : failOutline(reader);
+        });
+    }
+}
+
+// Opens `path` and lets `walk` read it; the first fault, if any, as a
+// FileError.
+FileError readFile(const QString& path, const std::function<void(QXmlStreamReader&)>& walk)
+{
+    FileError result;
+    result.fileName = path;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        result.kind = FileError::OpenError;
+        result.message = file.errorString();
+        return result;
+    }
+    QXmlStreamReader reader(&file);
+    walk(reader);
+    if (reader.hasError()) {
+        result.kind = FileError::ContentError;
+        result.line = reader.lineNumber();
+        result.column = reader.columnNumber();
+        result.message = reader.errorString();
+    }
+    file.close();
+    return result;
+}
+
+// The one-line message of a fault, in the local 8-bit encoding. It is always
+// printed as data, never as a format: file names and messages may hold '%'.
+QByteArray describe(const FileError& error)
+{
+    if (error.kind == FileError::OpenError)
+        return "Can not read file " + error.fileName.toLocal8Bit() + ": " + error.message.toLocal8Bit();
+    return "An error has occurred while loading " + QFileInfo(error.fileName).fileName().toLocal8Bit() + " at line "
+        + QByteArray::number(error.line) + ", column " + QByteArray::number(error.column) + ": "
+        + error.message.toLocal8Bit();
+}
+
+bool report(const FileError& result, FileError* error)
+{
+    if (error)
+        *error = result;
+    return !result.hasError();
+}
+
+} // namespace
+
+TemplateToolsImpl::TemplateToolsImpl(TemplateTools* owner)
+    : q(owner)
+{
+    for (TemplateTools::ParseFunction& function : parseFunctions)
+        function = acceptAll;
+}
+
+bool TemplateToolsImpl::checkTemplate(QXmlStreamReader& reader)
+{
+    QString name;
+    if (!checkNameAttribute(reader, name))
+        return false;
+    return readContent(reader, [this, &reader] {
+        const QStringRef element = reader.qualifiedName();
+        if (element == PropertyElement)
+            return checkTemplateProperty(reader);
+        if (element == ParametersElement)
+            return checkParameters(reader);
+        return fail(reader, unexpectedElement(reader));
+    });
+}
+
+bool TemplateToolsImpl::checkTemplateProperty(QXmlStreamReader& reader)
+{
+    QString name;
+    QString value;
+    if (!checkNameAttribute(reader, name))
+        return false;
+    if (!readTextContent(reader, &value))
+        return false;
+    if (!checkPropertyFilled(reader, name, value))
+        return false;
+    return checkPropertyValue(reader, findRule(TemplateRules, name), QStringLiteral("Unknown template property: "), name,
+                              value);
+}
+
+bool TemplateToolsImpl::checkParameters(QXmlStreamReader& reader)
+{
+    return readContent(reader, [this, &reader] {
+        if (reader.qualifiedName() == ParameterElement)
+            return checkParameter(reader);
+        return fail(reader, unexpectedElement(reader));
+    });
+}
+
+bool TemplateToolsImpl::checkParameter(QXmlStreamReader& reader)
+{
+    currentType = 0;
+    const QXmlStreamAttributes attributes = reader.attributes();
+    for (const QXmlStreamAttribute& attribute : attributes) {
+        const QStringRef name = attribute.qualifiedName();
+        const QStringRef value = attribute.value();
+        bool valid = true;
+        if (name == LuidAttribute) {
+            valid = isInteger(value.toString());
+        } else if (name == TypeAttribute) {
+            const int type = typeFromName(value);
+            valid = type >= 0;
+            if (valid)
+                currentType = type;
+        } else if (name == TriggerAttribute || name == CheckerAttribute) {
+            valid = isBoolean(value.toString());
+        } else if (name != DescriptionAttribute) {
+            return fail(reader, unexpectedAttribute(attribute));
+        }
+        if (!valid)
+            return fail(reader, propertyValueError(reader.qualifiedName().toString()));
+    }
+    return readContent(reader, [this, &reader] {
+        if (reader.qualifiedName() == PropertyElement)
+            return checkParameterProperty(reader);
+        return fail(reader, unexpectedElement(reader));
+    });
+}
+
+bool TemplateToolsImpl::checkParameterProperty(QXmlStreamReader& reader)
+{
+    QString name;
+    QString value;
+    if (!checkNameAttribute(reader, name))
+        return false;
+    const bool isDim = name == DimProperty;
+    // Text directly inside the property replaces the value; "string" items
+    // of "dim" are joined onto it.
+    const bool ended = readContent(
+        reader,
+        [&] {
+            if (!isDim || reader.qualifiedName() != StringElement)
+                return fail(reader, unexpectedElement(reader));
+            QString item;
+            if (!checkString(reader, name, item))
+                return false;
+            value = value.isEmpty() ? item : value + QLatin1Char(DimSeparator) + item;
+            return true;
+        },
+        &value);
+    if (!ended || !checkPropertyFilled(reader, name, value))
+        return false;
+    return checkPropertyValue(reader, findRule(ParameterRules, name), QStringLiteral("Unknown parameter property: "),
+                              name, value);
+}
+
+bool TemplateToolsImpl::checkString(QXmlStreamReader& reader, const QString& property, QString& item)
+{
+    if (!readTextContent(reader, &item))
+        return false;
+    // An empty item would otherwise end the check as if the file had passed.
+    return !item.isEmpty() || fail(reader, QStringLiteral("empty string in property: ") + property);
+}
+
+bool TemplateToolsImpl::checkPropertyValue(QXmlStreamReader& reader, const PropertyRule* rule, const QString& unknown,
+                                           const QString& name, const QString& value) const
+{
+    if (!rule)
+        return fail(reader, unknown + name);
+    switch (rule->rule) {
+    case PropertyRule::Text:
+        return true;
+    case PropertyRule::Integer:
+        return isInteger(value) || fail(reader, propertyValueError(value));
+    case PropertyRule::Boolean:
+        return isBoolean(value) || fail(reader, propertyValueError(value));
+    case PropertyRule::OnOff:
+        return value == QLatin1String("on") || value == QLatin1String("off") || fail(reader, propertyValueError(value));
+    case PropertyRule::Options:
+        return parseOptions(value) || fail(reader, QStringLiteral("options parsing error"));
+    }
+    return true;
+}
+
+bool TemplateToolsImpl::parseOptions(const QString& value) const
+{
+    if (unsigned(currentType) >= unsigned(ParseFunctionCount))
+        return true;
+    const QByteArray text = value.toUtf8();
+    return parseFunctions[currentType](text.constData());
+}
+
+TemplateTools::TemplateTools()
+    : d(new TemplateToolsImpl(this))
+{
+}
+
+TemplateTools::~TemplateTools()
+{
+    delete d;
+}
+
+void TemplateTools::setParseFunction(int type, ParseFunction function)
+{
+    if (unsigned(type) < unsigned(TemplateToolsImpl::ParseFunctionCount))
+        d->parseFunctions[type] = function ? function : acceptAll;
+}
+
+bool TemplateTools::checkTemplate(const QString& path, FileError* error)
+{
+    const FileError result = readFile(path, [this](QXmlStreamReader& reader) {
+        walkTemplates(reader, [this, &reader] { return d->checkTemplate(reader); });
+    });
+    return report(result, error);
+}
+
+bool TemplateTools::validateTemplate(const QString& path)
+{
+    FileError error;
+    if (checkTemplate(path, &error))
+        return true;
+    std::printf("%s\n", describe(error).constData());
+    std::fflush(stdout);
+    return false;
+}
+
+bool TemplateTools::validateTemplates(const QString& directory)
+{
+    const QByteArray hostDirectory = Host::toHost(directory);
+    std::vector<std::string> names;
+    // A missing directory lists nothing, which passes.
+    VxCu::Utility::Ls(hostDirectory.constData(), names, 2, true, "*.tcmd");
+    bool passed = true;
+    for (const std::string& name : names)
+        passed = validateTemplate(Host::fromHost(name.c_str())) && passed;
+    return passed;
+}
+
+bool TemplateTools::loadTemplate(const QString& path, QList<Template*>& templates, FileError* error)
+{
+    const FileError result = readFile(path, [&templates](QXmlStreamReader& reader) {
+        walkTemplates(reader, [&reader, &templates] {
+            auto* loaded = new Template;
+            loaded->load(reader);
+            if (reader.hasError()) {
+                delete loaded;
+                return false;
+            }
+            templates.append(loaded);
+            return true;
+        });
+    });
+    if (result.hasError())
+        QMessageLogger().debug("%s", describe(result).constData());
+    return report(result, error);
+}
+
+} // namespace Cs
+} // namespace VELT
+} // namespace KALDOR

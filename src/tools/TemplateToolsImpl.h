@@ -1,0 +1,51 @@
+#pragma once
+
+#include <Cs/TemplateTools.h>
+
+#include "Impl.h"
+
+#include <QString>
+
+QT_BEGIN_NAMESPACE
+class QXmlStreamReader;
+QT_END_NAMESPACE
+
+namespace KALDOR {
+namespace VELT {
+namespace Cs {
+
+struct PropertyRule;
+
+class TemplateToolsImpl : public Impl<TemplateTools>
+{
+public:
+    // Parameter types 0 ("null") to 12 ("pin") have a check of their own;
+    // "optgroup" values are accepted as they are.
+    static constexpr int ParseFunctionCount = 13;
+
+    explicit TemplateToolsImpl(TemplateTools* owner);
+
+    // The strict checker, one function for each element of the file. Each
+    // stands on the element's start tag, consumes it up to its end tag and
+    // returns true, or raises the first fault on the reader and returns false.
+    bool checkTemplate(QXmlStreamReader& reader);
+    bool checkTemplateProperty(QXmlStreamReader& reader);
+    bool checkParameters(QXmlStreamReader& reader);
+    bool checkParameter(QXmlStreamReader& reader);
+    bool checkParameterProperty(QXmlStreamReader& reader);
+    bool checkString(QXmlStreamReader& reader, const QString& property, QString& item);
+    // The vocabulary check of a filled property: `rule` is null for a name
+    // outside the vocabulary, which raises `unknown` followed by the name.
+    bool checkPropertyValue(QXmlStreamReader& reader, const PropertyRule* rule, const QString& unknown,
+                            const QString& name, const QString& value) const;
+    // Whether the option text `value` suits a parameter of `currentType`.
+    bool parseOptions(const QString& value) const;
+
+    TemplateTools* q;
+    int currentType = 0;
+    TemplateTools::ParseFunction parseFunctions[ParseFunctionCount];
+};
+
+} // namespace Cs
+} // namespace VELT
+} // namespace KALDOR
