@@ -16,11 +16,8 @@
 #include <memory>
 #include <vector>
 
-#if __has_include(<Cs/ActionPool.h>)
-#define VELT_BENCH_HAVE_ACTIONS 1
 #include <Cs/Action.h>
 #include <Cs/ActionPool.h>
-#endif
 
 namespace {
 
@@ -170,7 +167,6 @@ void createDestroy(benchmark::State& state)
 }
 BENCHMARK_TEMPLATE(createDestroy, QAction)->Name("objects/bare_qaction")->Unit(benchmark::kMillisecond);
 
-#ifdef VELT_BENCH_HAVE_ACTIONS
 using KALDOR::VELT::Cs::Action;
 using KALDOR::VELT::Cs::ActionPool;
 
@@ -261,6 +257,5 @@ void ribbonTextToClones(benchmark::State& state)
     state.counters["clones"] = ribbonClones;
 }
 BENCHMARK(ribbonTextToClones)->Name("clones/set_ribbon_text")->Unit(benchmark::kMicrosecond);
-#endif
 
 } // namespace

@@ -18,8 +18,6 @@
 #include <thread>
 #include <vector>
 
-#if __has_include(<Cs/CommandInvoker.h>)
-#define VELT_BENCH_HAVE_COMMANDS 1
 #include <Cs/Command.h>
 #include <Cs/CommandInvoker.h>
 #include <Cs/CommandManager.h>
@@ -27,7 +25,6 @@
 #include <Cs/Escaper.h>
 #include <Cs/EscaperPipe.h>
 #include <VELT/Base.h>
-#endif
 
 namespace {
 
@@ -87,7 +84,6 @@ void bareEventWait(benchmark::State& state)
 }
 BENCHMARK(bareEventWait)->Name("threads/bare_event_wait")->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
 
-#ifdef VELT_BENCH_HAVE_COMMANDS
 using namespace KALDOR::VELT::Cs;
 
 class CountingCommand : public Command
@@ -259,6 +255,5 @@ void runOnWorkThread(benchmark::State& state)
     state.counters["cpu_share"] = cpu / wall;
 }
 BENCHMARK(runOnWorkThread)->Name("threads/run_on_work_thread")->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
-#endif
 
 } // namespace

@@ -9,12 +9,9 @@
 
 #include <benchmark/benchmark.h>
 
-#if __has_include(<Cs/Template.h>) && __has_include(<Cs/TemplatePool.h>)
-#define VELT_BENCH_HAVE_TEMPLATES 1
 #include <Cs/Template.h>
 #include <Cs/TemplatePool.h>
 #include <Cs/TemplateTools.h>
-#endif
 
 namespace {
 
@@ -73,7 +70,6 @@ void bareHashLookup(benchmark::State& state)
 }
 BENCHMARK(bareHashLookup)->Name("pool/bare_hash_lookup")->Unit(benchmark::kMicrosecond);
 
-#ifdef VELT_BENCH_HAVE_TEMPLATES
 using KALDOR::VELT::Cs::Template;
 using KALDOR::VELT::Cs::TemplatePool;
 using KALDOR::VELT::Cs::TemplateTools;
@@ -167,6 +163,5 @@ void poolRepeatLookup(benchmark::State& state)
     state.counters["names"] = double(set.names.size());
 }
 BENCHMARK(poolRepeatLookup)->Name("pool/repeat_lookup")->Unit(benchmark::kMicrosecond);
-#endif
 
 } // namespace

@@ -20,10 +20,7 @@
 #include <cstring>
 #include <vector>
 
-#if __has_include(<Cs/Action.h>) && __has_include(<Cs/ActionPool.h>)
-#define VELT_BENCH_HAVE_ACTIONS 1
 #include <Cs/Action.h>
-#endif
 
 namespace {
 
@@ -67,10 +64,8 @@ int main(int argc, char** argv)
     }
     if (std::strcmp(kind, "qaction") == 0)
         return measure<QAction>(kind, count);
-#ifdef VELT_BENCH_HAVE_ACTIONS
     if (std::strcmp(kind, "action") == 0)
         return measure<KALDOR::VELT::Cs::Action>(kind, count);
-#endif
     std::fprintf(stderr, "usage: velt_bench_memory qaction|action [COUNT]\n");
     return 2;
 }
