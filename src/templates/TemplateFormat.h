@@ -93,8 +93,12 @@ bool readContent(QXmlStreamReader& reader, OnStart&& onStart, QString* text = nu
         case QXmlStreamReader::EndElement:
             return true;
         case QXmlStreamReader::Characters:
-            if (text && !reader.isWhitespace())
-                *text = reader.text().toString();
+            if (text && !reader.isWhitespace()) {
+                // A copy of its own: toString() may share the reader's text
+                // buffer, which the reader must then copy at the next token.
+                const QStringRef chunk = reader.text();
+                *text = QString(chunk.unicode(), chunk.size());
+            }
             break;
         default:
             break;

@@ -32,6 +32,7 @@ public:
     bool checkTemplateProperty(QXmlStreamReader& reader);
     bool checkParameters(QXmlStreamReader& reader);
     bool checkParameter(QXmlStreamReader& reader);
+    bool checkParameterAttributes(QXmlStreamReader& reader);
     bool checkParameterProperty(QXmlStreamReader& reader);
     bool checkString(QXmlStreamReader& reader, const QString& property, QString& item);
     // The vocabulary check of a filled property: `rule` is null for a name
