@@ -35,15 +35,6 @@ QStringList& iconDirectories()
     return directories;
 }
 
-// Stores `value` in `field`; true when it changed.
-bool assign(QString& field, const QString& value)
-{
-    if (field == value)
-        return false;
-    field = value;
-    return true;
-}
-
 } // namespace
 
 void* Action::operator new(std::size_t size)
@@ -67,9 +58,22 @@ void Action::operator delete(void* pointer, std::size_t size)
     ActionChunks::free(pointer);
 }
 
+const ActionImpl& ActionImpl::read(const Action* action)
+{
+    static const ActionImpl defaults(nullptr);
+    return action->d ? *action->d : defaults;
+}
+
+ActionImpl& ActionImpl::write(Action* action)
+{
+    if (!action->d)
+        action->d = new ActionImpl(action);
+    return *action->d;
+}
+
 Action::Action(QObject* parent)
     : QAction(parent)
-    , d(new ActionImpl(this))
+    , d(nullptr)
 {
     // Lets triggered(Action*) cross queued connections.
     static const int actionPointerType = qRegisterMetaType<Action*>();
@@ -99,11 +103,11 @@ void Action::setName(const char* name)
 #define VELT_ACTION_TEXT_PROPERTY(getter, setter)                                                  \
     QString Action::getter() const                                                                 \
     {                                                                                              \
-        return d->getter;                                                                          \
+        return ActionImpl::read(this).getter;                                                      \
     }                                                                                              \
     void Action::setter(const QString& value)                                                      \
     {                                                                                              \
-        d->getter = value;                                                                         \
+        ActionImpl::write(this).getter = value;                                                    \
     }                                                                                              \
     void Action::setter(const char* value)                                                         \
     {                                                                                              \
@@ -126,13 +130,15 @@ VELT_ACTION_TEXT_PROPERTY(iconName, setIconName)
 
 QString Action::ribbonText() const
 {
-    return d->ribbonText;
+    return ActionImpl::read(this).ribbonText;
 }
 
 void Action::setRibbonText(const QString& text)
 {
-    if (assign(d->ribbonText, text))
-        Q_EMIT ribbonTextChanged(text);
+    if (text == ribbonText())
+        return;
+    ActionImpl::write(this).ribbonText = text;
+    Q_EMIT ribbonTextChanged(text);
 }
 
 void Action::setRibbonText(const char* text)
@@ -142,13 +148,15 @@ void Action::setRibbonText(const char* text)
 
 QString Action::menuText() const
 {
-    return d->menuText;
+    return ActionImpl::read(this).menuText;
 }
 
 void Action::setMenuText(const QString& text)
 {
-    if (assign(d->menuText, text))
-        Q_EMIT menuTextChanged(text);
+    if (text == menuText())
+        return;
+    ActionImpl::write(this).menuText = text;
+    Q_EMIT menuTextChanged(text);
 }
 
 void Action::setMenuText(const char* text)
@@ -178,7 +186,7 @@ void Action::setIcon(const QString& name)
     const QIcon icon(path);
     if (icon.cacheKey() == QAction::icon().cacheKey())
         return;
-    d->iconName = name;
+    ActionImpl::write(this).iconName = name;
     QAction::setIcon(icon);
     Q_EMIT iconChanged(path);
 }
@@ -210,12 +218,12 @@ void Action::trigger()
 
 ActionMapper* Action::actionMapper() const
 {
-    return d->actionMapper;
+    return ActionImpl::read(this).actionMapper;
 }
 
 WidgetMapper* Action::widgetMapper() const
 {
-    return d->widgetMapper;
+    return ActionImpl::read(this).widgetMapper;
 }
 
 void Action::setChecked(bool checked)
@@ -238,7 +246,7 @@ void Action::setVisible(bool visible)
 
 void Action::onChanged()
 {
-    d->syncFrom(qobject_cast<const QAction*>(sender()));
+    ActionImpl::write(this).syncFrom(qobject_cast<const QAction*>(sender()));
 }
 
 void ActionImpl::syncFrom(const QAction* clone)
@@ -272,7 +280,7 @@ void Action::onTriggered()
     if (const QObject* clone = sender()) {
         const QVariant dynamic = clone->property("Dynamic");
         if (dynamic.isValid() && dynamic.toBool())
-            d->script = clone->property("command").toString();
+            ActionImpl::write(this).script = clone->property("command").toString();
     }
     Q_EMIT triggered(this);
 }

@@ -27,12 +27,13 @@ bool isWidgetAction(const Action* action)
 QAction* Action::clone(QObject* parent, const QIcon& icon, const QString& text, int type)
 {
     if (isWidgetAction(this)) {
-        if (!d->widgetMapper) {
+        ActionImpl& state = ActionImpl::write(this);
+        if (!state.widgetMapper) {
             QObject* made = Builder::createMapper(mapper(), this);
-            d->widgetMapper = qobject_cast<WidgetMapper*>(made);
+            state.widgetMapper = qobject_cast<WidgetMapper*>(made);
             // Made for this action alone and of no use: without this, every
             // further attempt would leave another such object on the action.
-            if (!d->widgetMapper) {
+            if (!state.widgetMapper) {
                 delete made;
                 return nullptr;
             }
@@ -42,7 +43,7 @@ QAction* Action::clone(QObject* parent, const QIcon& icon, const QString& text, 
             return nullptr;
         shown->setProperty(ActionProperty, name());
         shown->setToolTip(menuText());
-        d->widgetMapper->map(shown);
+        state.widgetMapper->map(shown);
         auto* widgetAction = new QWidgetAction(parent);
         widgetAction->setObjectName(name());
         widgetAction->setText(menuText());
@@ -71,7 +72,7 @@ QAction* Action::clone(QObject* parent, const QIcon& icon, const QString& text, 
     // The clone is bound here rather than found through sender(), which walks
     // every connection into the action: with many clones, one text change
     // reaching all of them cost time growing with the square of their number.
-    connect(clone, &QAction::changed, this, [this, clone] { d->syncFrom(clone); });
+    connect(clone, &QAction::changed, this, [this, clone] { ActionImpl::write(this).syncFrom(clone); });
 
     auto* mapper = new ActionMapper(clone);
     connect(this, &Action::ribbonTextChanged, mapper, &ActionMapper::onRibbonTextChanged);
