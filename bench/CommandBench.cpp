@@ -29,6 +29,7 @@
 namespace {
 
 constexpr int commandCount = 1000000;
+constexpr int journalChunk = 10000;
 constexpr int lookupNames = 10000;
 constexpr int handOffs = 1000;
 constexpr auto workDuration = std::chrono::milliseconds(20);
@@ -152,13 +153,16 @@ void invokeCommands(benchmark::State& state)
         state.ResumeTiming();
         for (Command* command : commands)
             pipe->postCommand(command);
-        while (invoker.invoke()) {
+        bool ran = true;
+        while (ran) {
+            for (int i = 0; i < journalChunk && ran; ++i)
+                ran = invoker.invoke();
+            // The stand-in host keeps a journal of every call, which a real
+            // host does not: emptied untimed before it outgrows the caches.
+            state.PauseTiming();
+            KALDOR::VELT::Ap::General::clearJournal();
+            state.ResumeTiming();
         }
-        state.PauseTiming();
-        // The stand-in host keeps a journal of every call; it is no part of
-        // the cost a real host would add.
-        KALDOR::VELT::Ap::General::clearJournal();
-        state.ResumeTiming();
     }
     if (runs != qint64(state.iterations()) * commandCount)
         state.SkipWithError("commands were lost");

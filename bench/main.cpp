@@ -2,11 +2,19 @@
 
 #include <benchmark/benchmark.h>
 
+#include <malloc.h>
+
 int main(int argc, char** argv)
 {
     // Actions and menus need a platform even where no display exists.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The heap stays with the process. By default glibc hands freed memory
+    // back to the kernel as soon as enough of it merges at the top, so a run
+    // that frees everything it made pays page faults in the next run; which
+    // side of a comparison pays them depends on how its freed chunks happen
+    // to merge, not on the code measured.
+    mallopt(M_TRIM_THRESHOLD, 1 << 30);
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))

@@ -12,6 +12,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QElapsedTimer>
 
 #include <malloc.h>
 
@@ -37,15 +38,22 @@ int measure(const char* kind, int count)
     // One object first, so that lazily made statics are not charged to the run.
     delete new T;
     const size_t before = heapInUse();
+    QElapsedTimer timer;
+    timer.start();
     for (auto& object : objects)
         object = new T;
+    const qint64 created = timer.nsecsElapsed();
     const size_t peak = heapInUse();
+    timer.restart();
     for (auto* object : objects)
         delete object;
+    const qint64 destroyed = timer.nsecsElapsed();
     const size_t after = heapInUse();
+    // The times are of this one cold run, page faults of fresh memory included.
     std::printf("{\"kind\": \"%s\", \"count\": %d, \"peak_bytes\": %zu, \"bytes_per_object\": %.1f, "
-                "\"kept_after_delete_bytes\": %zu}\n",
-                kind, count, peak - before, double(peak - before) / count, after > before ? after - before : 0);
+                "\"kept_after_delete_bytes\": %zu, \"create_ns\": %.1f, \"destroy_ns\": %.1f}\n",
+                kind, count, peak - before, double(peak - before) / count, after > before ? after - before : 0,
+                double(created) / count, double(destroyed) / count);
     return 0;
 }
 
