@@ -1,5 +1,7 @@
 #include <VELT/Base.h>
 
+#include "Journal.h"
+
 namespace VxEs {
 
 namespace {
@@ -8,12 +10,21 @@ thread_local ErrorFlush* t_current = nullptr;
 thread_local std::string t_lastMessage;
 } // namespace
 
-ErrorFlush::ErrorFlush(Mode mode, const char* text) : m_mode(mode), m_text(text ? text : "") {}
+namespace General = KALDOR::VELT::Ap::General;
 
-ErrorFlush::~ErrorFlush() = default;
+ErrorFlush::ErrorFlush(Mode mode, const char* text) : m_mode(mode), m_text(text ? text : "")
+{
+    General::note("flush " + std::to_string(int(m_mode)) + " " + m_text);
+}
+
+ErrorFlush::~ErrorFlush()
+{
+    General::note("~flush " + m_text);
+}
 
 int ErrorFlush::exec(const std::function<int(bool)>& work)
 {
+    General::note("exec " + m_text);
     m_errors.clear();
     m_outer = t_current;
     t_current = this;

@@ -1,9 +1,15 @@
 #include <VELT/Base.h>
 
+#include "Journal.h"
+
+#include <mutex>
+
 namespace {
 
+// Error flushes may run on any thread, so every record goes through one lock.
 struct Record
 {
+    std::mutex mutex;
     std::vector<std::string> names;
     std::vector<int> labels;
     std::vector<std::string> journal;
@@ -15,6 +21,21 @@ Record& record()
     return r;
 }
 
+template <typename Work>
+auto locked(Work work)
+{
+    Record& r = record();
+    const std::lock_guard<std::mutex> lock(r.mutex);
+    return work(r);
+}
+
+template <typename T>
+void popIfAny(std::vector<T>& stack)
+{
+    if (!stack.empty())
+        stack.pop_back();
+}
+
 } // namespace
 
 extern "C" {
@@ -22,28 +43,35 @@ extern "C" {
 void EsGeneralAttachName(const char* name)
 {
     const std::string text = name ? name : "";
-    record().names.push_back(text);
-    record().journal.push_back("attachName " + text);
+    locked([&text](Record& r) {
+        r.names.push_back(text);
+        r.journal.push_back("attachName " + text);
+    });
 }
 
 void EsGeneralAttachLabel(int label)
 {
-    record().labels.push_back(label);
-    record().journal.push_back("attachLabel " + std::to_string(label));
+    locked([label](Record& r) {
+        r.labels.push_back(label);
+        r.journal.push_back("attachLabel " + std::to_string(label));
+    });
 }
 
 void EsGeneralDetachLabel(int label)
 {
-    if (!record().labels.empty())
-        record().labels.pop_back();
-    record().journal.push_back("detachLabel " + std::to_string(label));
+    locked([label](Record& r) {
+        popIfAny(r.labels);
+        r.journal.push_back("detachLabel " + std::to_string(label));
+    });
 }
 
 void EsGeneralDetachName(const char* name)
 {
-    if (!record().names.empty())
-        record().names.pop_back();
-    record().journal.push_back("detachName " + std::string(name ? name : ""));
+    const std::string text = name ? name : "";
+    locked([&text](Record& r) {
+        popIfAny(r.names);
+        r.journal.push_back("detachName " + text);
+    });
 }
 
 } // extern "C"
@@ -53,24 +81,29 @@ namespace VELT {
 namespace Ap {
 namespace General {
 
+void note(std::string entry)
+{
+    locked([&entry](Record& r) { r.journal.push_back(std::move(entry)); });
+}
+
 std::vector<std::string> names()
 {
-    return record().names;
+    return locked([](Record& r) { return r.names; });
 }
 
 std::vector<int> labels()
 {
-    return record().labels;
+    return locked([](Record& r) { return r.labels; });
 }
 
 std::vector<std::string> journal()
 {
-    return record().journal;
+    return locked([](Record& r) { return r.journal; });
 }
 
 void clearJournal()
 {
-    record().journal.clear();
+    locked([](Record& r) { r.journal.clear(); });
 }
 
 } // namespace General

@@ -25,6 +25,10 @@ class WidgetMapper;
 /// An action is never shown itself: `clone` makes the QActions that menus and
 /// ribbons show, and those follow the action's state. Objects are allocated
 /// from a fixed-size pool shared by all actions.
+///
+/// Every text setter has a `const char*` twin that converts the bytes through
+/// the host's text hook (the local 8-bit encoding when the host has none),
+/// then behaves as the QString setter.
 class VELT_CS_EXPORT Action : public QAction
 {
     Q_OBJECT
@@ -43,7 +47,6 @@ public:
     /// The action's name, its object name.
     QString name() const;
     void setName(const QString& name);
-    /// Converts `name` through the host's text hook, then as above.
     void setName(const char* name);
 
     /// Kind of action: "widget", "toggle", "check_box", or a plain action.
@@ -116,8 +119,9 @@ public:
 
     /// Resolves `name` to an image file (as given, with ".png" appended when
     /// it has no full stop, then in each icon directory), loads it and emits
-    /// `iconChanged` with the resolved path when the icon changes. A name that
-    /// resolves to no file changes nothing.
+    /// `iconChanged` with the resolved path when the icon changes; `iconName`
+    /// then becomes `name` itself. A name that resolves to no file changes
+    /// nothing.
     void setIcon(const QString& name);
 
     /// Replaces the process-wide list of icon directories.
@@ -135,7 +139,7 @@ public:
     /// Always null: the library stores no action mapper on the action.
     ActionMapper* actionMapper() const;
     /// The mapper made by the first widget clone; owned by its Qt parent
-    /// (this action), null until then.
+    /// (this action), null until then and again once it is deleted.
     WidgetMapper* widgetMapper() const;
 
     /// Makes a clone to show the action. `parent` owns it (the action itself
@@ -157,7 +161,7 @@ Q_SIGNALS:
     void ribbonTextChanged(const QString& text);
     void menuTextChanged(const QString& text);
     void shortcutChanged(const QKeySequence& shortcut);
-    /// A clone was triggered, or `trigger` was called.
+    /// A clone was triggered, or `trigger` was called; `action` is this one.
     void triggered(KALDOR::VELT::Cs::Action* action);
 
 public Q_SLOTS:

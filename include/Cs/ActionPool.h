@@ -47,7 +47,7 @@ public:
     /// Converts `name` through the host's text hook, then as above.
     Action* action(const char* name) const;
 
-    /// All actions in name order.
+    /// All actions in name order, owned as described above.
     const QList<Action*> actions() const;
     /// The script of every action in name order, empty ones included.
     QStringList scriptList() const;

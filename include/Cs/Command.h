@@ -18,6 +18,8 @@ class VELT_CS_EXPORT Command : public QObject
 public:
     /// Makes a command without a Qt parent, named `name`.
     explicit Command(const QString& name);
+    /// Pipes and managers keep plain pointers and do not notice: take the
+    /// command out of them before destroying it.
     ~Command() override;
 
     /// Whether the command may run now; true unless overridden.
@@ -25,7 +27,8 @@ public:
     /// Whether whoever has finished with the command destroys it; false
     /// unless overridden.
     virtual bool deletable() const;
-    /// Runs the command.
+    /// Runs the command. Pipes call it only when `invokable()` has just
+    /// answered true, and ask `deletable()` once it returns.
     virtual void execute() = 0;
 };
 

@@ -19,6 +19,7 @@ class VELT_CS_EXPORT CommandFactory : public QObject
 public:
     /// Makes a factory without a Qt parent.
     CommandFactory();
+    /// Managers keep a plain pointer: detach the factory before destroying it.
     ~CommandFactory() override;
 
     /// A new command for `name`, owned by the caller, or null when this

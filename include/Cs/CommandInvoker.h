@@ -34,7 +34,8 @@ public:
     Runnable(const Runnable&) = delete;
     Runnable& operator=(const Runnable&) = delete;
 
-    /// The work.
+    /// The work, run on the thread the invoker hands it to; empty counts as
+    /// work that returns 0.
     std::function<int()> function;
     /// For the caller's own use; the invoker does not lock it.
     QMutex mutex;
@@ -60,7 +61,8 @@ public:
     ~CommandInvoker() override;
 
     /// The list to which each active `runOnWorkThread` wait adds its event
-    /// loop (innermost last); null for none. Not owned.
+    /// loop (innermost last); null for none. Not owned. A wait takes its loop
+    /// out of the list it joined when it ends, even after a new list is set.
     void setEventLoops(QList<QEventLoop*>* loops);
 
     /// Command pipe `index` (0 to 4), owned by the invoker; null otherwise.
@@ -73,11 +75,13 @@ public:
 
     /// Whether `invoke` runs anything; true at start.
     bool isInvokeEnabled() const;
+    /// Lets `invoke` run commands, or makes it return false at once.
     void setInvokeEnabled(bool enabled);
 
     /// Whether `invoke` asks escaper pipe 0; when false every head command
     /// runs. True at start.
     bool isEscapeEnabled() const;
+    /// Makes `invoke` ask escaper pipe 0, or run every head command unasked.
     void setEscapeEnabled(bool enabled);
 
     /// Lets each command pipe in order process its head command and stops at

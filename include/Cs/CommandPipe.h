@@ -28,10 +28,12 @@ public:
     ~CommandPipe() override;
 
     /// Runs `command` at once without queueing it, then destroys it if it is
-    /// deletable. False, with nothing run or destroyed, when `command` is
-    /// null or not invokable.
+    /// deletable; otherwise it stays the caller's. False, with nothing run or
+    /// destroyed, when `command` is null or not invokable.
     bool sendCommand(Command* command);
-    /// Appends `command` to the posted commands; false when it is null.
+    /// Appends `command` to the posted commands; false when it is null. From
+    /// then on the pipe destroys it when it is run, dropped or popped and is
+    /// deletable; until then it must stay alive.
     bool postCommand(Command* command);
     /// Sets `name` to the head command's name (first held, else first
     /// posted); false, `name` unchanged, when the pipe is empty.
@@ -40,8 +42,8 @@ public:
     /// and destroys it if it is deletable; false, `name` unchanged, when the
     /// pipe is empty.
     bool popCommand(QString& name);
-    /// Offers the head command to `escaper` (null answers Run) and drops,
-    /// runs or holds it. A posted command runs under the host's error
+    /// Offers the head command to `escaper` (not owned; null answers Run) and
+    /// drops, runs or holds it. A posted command runs under the host's error
     /// reporting. True only when a command was taken to run and, for a
     /// posted one, the host reported no error.
     bool process(Escaper* escaper);

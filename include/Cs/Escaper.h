@@ -26,10 +26,12 @@ public:
 
     /// Makes an escaper; `parent` owns it when not null.
     explicit Escaper(QObject* parent = nullptr);
+    /// Escaper pipes keep a plain pointer and cannot remove it: once an
+    /// escaper is destroyed, the pipes holding it must not be asked again.
     ~Escaper() override;
 
     /// Judges `command`, the head of pipe `pipeId`; see `Answer`. The command
-    /// stays the pipe's.
+    /// stays the pipe's: the escaper must not destroy it.
     virtual int escape(int pipeId, Command* command) = 0;
 };
 

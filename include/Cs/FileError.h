@@ -19,11 +19,12 @@ struct VELT_CS_EXPORT FileError
     };
 
     Kind kind = NoError;
-    QString fileName; ///< the path as the caller gave it
-    qint64 line = 0;
-    qint64 column = 0;
+    QString fileName; ///< the file's path as the caller gave it (absolute for the files a map is built from)
+    qint64 line = 0;   ///< line of the fault, from 1; 0 for an open error
+    qint64 column = 0; ///< column of the fault; 0 for an open error
     QString message; ///< the library's message text, e.g. "Unexpected element: x"
 
+    /// Whether a fault was found.
     bool hasError() const { return kind != NoError; }
 };
 

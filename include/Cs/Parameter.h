@@ -53,14 +53,18 @@ public:
     /// description as given and trigger true exactly for "true". No pointer
     /// may be null; none is kept.
     Parameter(const char* luid, const char* type, const char* description, const char* trigger);
+    /// Deletes the private part; the parameter's own children go with it.
     ~Parameter() override;
 
     /// The parameter's identifier within its command.
     int luid() const;
     /// The identifier given by the "switch" property.
     int switchid() const;
+    /// What kind of input the parameter is.
     Type type() const;
+    /// Whether the parameter is a checker.
     bool isChecker() const;
+    /// Whether the parameter is a trigger.
     bool isTrigger() const;
     /// The description in the local 8-bit encoding; never null. Owned by the
     /// parameter, valid until the next load.

@@ -32,7 +32,8 @@ public:
     /// stays valid until replaced by `insertTemplate` or the pool is destroyed.
     /// A name searched in vain is not searched again until the directories change.
     Template* getTemplate(const QString& name);
-    /// Converts `name` through the host's text hook, then as above.
+    /// Converts `name` (not kept) through the host's text hook, then
+    /// as above.
     Template* getTemplate(const char* name);
 
     /// Stores `t` under its name and takes ownership of it. A different template

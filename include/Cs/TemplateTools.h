@@ -24,7 +24,9 @@ public:
     /// acceptable or not out.
     using ParseFunction = bool (*)(const char* value);
 
+    /// Every parse function accepts everything.
     TemplateTools();
+    /// Deletes the private part; nothing else is owned.
     ~TemplateTools();
     TemplateTools(const TemplateTools&) = delete;
     TemplateTools& operator=(const TemplateTools&) = delete;
@@ -34,8 +36,9 @@ public:
     /// Any other type is ignored.
     void setParseFunction(int type, ParseFunction function);
 
-    /// Checks one template file strictly. Fills `error` (when not null) with
-    /// the first fault and returns false, or returns true. Prints nothing.
+    /// Checks one template file strictly. Fills `error` (the caller's, when
+    /// not null) with the first fault and returns false, or returns true.
+    /// Prints nothing.
     bool checkTemplate(const QString& path, FileError* error = nullptr);
     /// Checks one template file and prints its first fault, with file name,
     /// line and column, to standard output; true when there was none.
@@ -47,7 +50,8 @@ public:
     /// Reads every template of one file with the runtime reader and appends
     /// them to `templates`; the caller owns them. On a fault the faulty
     /// template is deleted, those before it stay, the positioned message goes
-    /// to debug output, `error` (when not null) is filled and false returned.
+    /// to debug output, `error` (the caller's, when not null) is filled and
+    /// false returned.
     bool loadTemplate(const QString& path, QList<Template*>& templates, FileError* error = nullptr);
 
     /// The map file ".map" of `directory`, or empty when it is no directory.
@@ -56,11 +60,13 @@ public:
     static bool isMapExist(const QString& directory);
     /// Scans the "*.tcmd" files of `directory` for template names and adds
     /// name to absolute path entries to `map`. Prints each fault; `faults`
-    /// (when not null) receives them too. False when a file could not be read
+    /// (the caller's, when not null) receives them too. False when a file could not be read
     /// or a fault was found.
     bool buildMap(const QString& directory, QHash<QString, QString>& map, QList<FileError>* faults = nullptr);
     /// Reads a map file and adds its entries (as full paths) to `map`; on a
-    /// fault the entries before it stay, `error` is filled and false returned.
+    /// fault the entries before it stay, the positioned message goes to debug
+    /// output, `error` (the caller's, when not null) is filled and false
+    /// returned.
     bool loadMap(const QString& file, QHash<QString, QString>& map, FileError* error = nullptr);
     /// Writes `map` as a map file, replacing the old one only when the whole
     /// file was written.

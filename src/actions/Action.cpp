@@ -1,6 +1,7 @@
 #include <Cs/Action.h>
 
 #include "actions/ActionImpl.h"
+#include "actions/ActionNames.h"
 #include "host/Host.h"
 
 #include <QDir>
@@ -278,9 +279,9 @@ void Action::onTriggered()
     // A clone marked "Dynamic" carries its own command line, which from now
     // on is the action's.
     if (const QObject* clone = sender()) {
-        const QVariant dynamic = clone->property("Dynamic");
+        const QVariant dynamic = clone->property(DynamicProperty);
         if (dynamic.isValid() && dynamic.toBool())
-            ActionImpl::write(this).script = clone->property("command").toString();
+            ActionImpl::write(this).script = clone->property(CommandProperty).toString();
     }
     Q_EMIT triggered(this);
 }

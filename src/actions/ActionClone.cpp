@@ -6,6 +6,7 @@
 #include <Cs/WidgetMapper.h>
 
 #include "actions/ActionImpl.h"
+#include "actions/ActionNames.h"
 #include "actions/CloneAction.h"
 
 #include <QWidget>
@@ -19,7 +20,7 @@ namespace {
 
 bool isWidgetAction(const Action* action)
 {
-    return action->type() == QLatin1String("widget");
+    return action->type() == WidgetType;
 }
 
 } // namespace

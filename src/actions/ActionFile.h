@@ -1,5 +1,7 @@
 #pragma once
 
+#include "actions/ActionNames.h"
+
 #include <QLatin1String>
 #include <QList>
 
@@ -18,40 +20,30 @@ struct FileError;
 // Reader and writer of action files; both use these names.
 namespace ActionFile {
 
-template <int N>
-constexpr QLatin1String name(const char (&text)[N])
-{
-    return QLatin1String(text, N - 1);
-}
+inline constexpr QLatin1String ActionsElement = latin1("Actions");
+inline constexpr QLatin1String ActionElement = latin1("Action");
+inline constexpr QLatin1String FormElement = latin1("Form");
+inline constexpr QLatin1String TextElement = latin1("Text");
+inline constexpr QLatin1String RibbonElement = latin1("Ribbon");
+inline constexpr QLatin1String MenuElement = latin1("Menu");
+inline constexpr QLatin1String IconElement = latin1("Icon");
+inline constexpr QLatin1String HintElement = latin1("Hint");
+inline constexpr QLatin1String HelpElement = latin1("Help");
+inline constexpr QLatin1String DescElement = latin1("Desc");
+inline constexpr QLatin1String ScriptElement = latin1("Script");
+inline constexpr QLatin1String WidgetElement = latin1("Widget");
+inline constexpr QLatin1String MapperElement = latin1("Mapper");
+inline constexpr QLatin1String CheckedElement = latin1("Checked");
+inline constexpr QLatin1String OptionsElement = latin1("Options");
+inline constexpr QLatin1String ConditionElement = latin1("condition");
 
-inline constexpr QLatin1String ActionsElement = name("Actions");
-inline constexpr QLatin1String ActionElement = name("Action");
-inline constexpr QLatin1String FormElement = name("Form");
-inline constexpr QLatin1String TextElement = name("Text");
-inline constexpr QLatin1String RibbonElement = name("Ribbon");
-inline constexpr QLatin1String MenuElement = name("Menu");
-inline constexpr QLatin1String IconElement = name("Icon");
-inline constexpr QLatin1String HintElement = name("Hint");
-inline constexpr QLatin1String HelpElement = name("Help");
-inline constexpr QLatin1String DescElement = name("Desc");
-inline constexpr QLatin1String ScriptElement = name("Script");
-inline constexpr QLatin1String WidgetElement = name("Widget");
-inline constexpr QLatin1String MapperElement = name("Mapper");
-inline constexpr QLatin1String CheckedElement = name("Checked");
-inline constexpr QLatin1String OptionsElement = name("Options");
-inline constexpr QLatin1String ConditionElement = name("condition");
-
-inline constexpr QLatin1String NameAttribute = name("name");
-inline constexpr QLatin1String TypeAttribute = name("type");
-inline constexpr QLatin1String VersionAttribute = name("version");
-
-inline constexpr QLatin1String WidgetType = name("widget");
-inline constexpr QLatin1String ToggleType = name("toggle");
-inline constexpr QLatin1String CheckBoxType = name("check_box");
+inline constexpr QLatin1String NameAttribute = latin1("name");
+inline constexpr QLatin1String TypeAttribute = latin1("type");
+inline constexpr QLatin1String VersionAttribute = latin1("version");
 
 // The texts of "Checked".
-inline constexpr QLatin1String TrueText = name("true");
-inline constexpr QLatin1String FalseText = name("false");
+inline constexpr QLatin1String TrueText = latin1("true");
+inline constexpr QLatin1String FalseText = latin1("false");
 
 // Reads every action of `device` into `pool` (which owns them). Stops at the
 // first XML error and returns false with its line, column and text in

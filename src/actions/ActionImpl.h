@@ -2,6 +2,9 @@
 
 #include "Impl.h"
 
+#include <Cs/WidgetMapper.h>
+
+#include <QPointer>
 #include <QString>
 
 namespace KALDOR {
@@ -10,7 +13,6 @@ namespace Cs {
 
 class Action;
 class ActionMapper;
-class WidgetMapper;
 
 // State of an Action. The clone code sets widgetMapper, so the fields stay
 // public.
@@ -52,8 +54,9 @@ public:
     QString menuText;
     QString condition;
     ActionMapper* actionMapper = nullptr;
-    // Owned by its Qt parent (the factory is given the action), not by us.
-    WidgetMapper* widgetMapper = nullptr;
+    // Owned by its Qt parent (the factory is given the action), not by us;
+    // guarded, since that owner or the application may delete it.
+    QPointer<WidgetMapper> widgetMapper;
 };
 
 } // namespace Cs

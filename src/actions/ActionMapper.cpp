@@ -2,7 +2,7 @@
 #include <Cs/Action.h>
 
 #include "actions/ActionMapperImpl.h"
-#include "actions/CloneAction.h"
+#include "actions/ActionNames.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -4,6 +4,7 @@
 #include <Cs/FileError.h>
 
 #include "actions/ActionFile.h"
+#include "actions/ActionNames.h"
 #include "actions/ActionPoolImpl.h"
 #include "host/Host.h"
 
@@ -185,7 +186,7 @@ void ActionPool::onTriggered(Action* action)
     if (!action)
         return;
     QString line = action->script();
-    if (action->type() == ActionFile::ToggleType)
+    if (action->type() == ToggleType)
         line += action->isChecked() ? QLatin1String("On") : QLatin1String("Off");
     Q_EMIT commandIssued(line);
 }

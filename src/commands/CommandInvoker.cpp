@@ -100,7 +100,8 @@ bool CommandInvoker::invoke()
     if (!d->invokeEnabled || d->commandPipes.isEmpty())
         return d->invokeSucceed;
     for (CommandPipe* pipe : qAsConst(d->commandPipes)) {
-        // Asked afresh for every pipe: a running command may post escapers.
+        // Read afresh for every pipe: an escaper, or a command whose run the
+        // host failed, may have put another escaper on top.
         Escaper* escaper = d->escapeEnabled ? d->escaperPipes.first()->escaper() : nullptr;
         d->invokeSucceed = pipe->process(escaper);
         if (d->invokeSucceed)
@@ -142,9 +143,14 @@ int CommandInvoker::runOnWorkThread(Runnable* runnable)
     QFutureWatcher<int> watcher;
     watcher.setFuture(future);
 
-    QEventLoop loop(this);
-    if (d->eventLoops)
-        d->eventLoops->append(&loop);
+    // Qt refuses a parent on another thread, with a warning; the loop is
+    // parentless there either way.
+    QEventLoop loop(QThread::currentThread() == thread() ? this : nullptr);
+    // The wait leaves the list it joined, even if setEventLoops is called
+    // meanwhile: a stale entry would point at this loop once it is gone.
+    QList<QEventLoop*>* const joined = d->eventLoops;
+    if (joined)
+        joined->append(&loop);
     // Queued calls from the work (runOnMainThread) are served here, so the
     // work may hand pieces back to this thread.
     while (!future.isFinished()) {
@@ -152,8 +158,8 @@ int CommandInvoker::runOnWorkThread(Runnable* runnable)
         QCoreApplication::sendPostedEvents();
         loop.processEvents(QEventLoop::ExcludeUserInputEvents);
     }
-    if (d->eventLoops)
-        d->eventLoops->removeLast();
+    if (joined)
+        joined->removeOne(&loop);
 
     if (runnable->autoDelete)
         delete runnable;

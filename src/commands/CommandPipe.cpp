@@ -15,12 +15,17 @@ int CommandPipeImpl::answer(Escaper* escaper, Command* command) const
     return escaper ? escaper->escape(id, command) : int(Escaper::Run);
 }
 
-void CommandPipeImpl::finish(Command* command, bool run)
+void CommandPipeImpl::release(Command* command)
 {
-    if (run && command->invokable())
-        command->execute();
     if (command->deletable())
         delete command;
+}
+
+void CommandPipeImpl::run(Command* command)
+{
+    if (command->invokable())
+        command->execute();
+    release(command);
 }
 
 CommandPipe::CommandPipe(int id) : QObject(nullptr), d(new CommandPipeImpl(this, id)) {}
@@ -34,7 +39,9 @@ bool CommandPipe::sendCommand(Command* command)
 {
     if (!command || !command->invokable())
         return false;
-    CommandPipeImpl::finish(command, true);
+    // Asked once: a second question could refuse what the first allowed.
+    command->execute();
+    CommandPipeImpl::release(command);
     return true;
 }
 
@@ -62,7 +69,7 @@ bool CommandPipe::popCommand(QString& name)
         return false;
     Command* command = list.takeFirst();
     name = command->objectName();
-    CommandPipeImpl::finish(command, false);
+    CommandPipeImpl::release(command);
     return true;
 }
 
@@ -72,12 +79,18 @@ bool CommandPipe::process(Escaper* escaper)
     // running command may post into this pipe.
     if (!d->heldCommands.isEmpty()) {
         Command* command = d->heldCommands.first();
-        const int answer = d->answer(escaper, command);
-        if (answer != Escaper::Drop && answer != Escaper::Run)
+        switch (d->answer(escaper, command)) {
+        case Escaper::Drop:
+            d->heldCommands.removeFirst();
+            CommandPipeImpl::release(command);
             return false;
-        d->heldCommands.removeFirst();
-        CommandPipeImpl::finish(command, answer == Escaper::Run);
-        return answer == Escaper::Run;
+        case Escaper::Run:
+            d->heldCommands.removeFirst();
+            CommandPipeImpl::run(command);
+            return true;
+        default:
+            return false;
+        }
     }
     if (d->postedCommands.isEmpty())
         return false;
@@ -86,7 +99,7 @@ bool CommandPipe::process(Escaper* escaper)
     switch (d->answer(escaper, command)) {
     case Escaper::Drop:
         d->postedCommands.removeFirst();
-        CommandPipeImpl::finish(command, false);
+        CommandPipeImpl::release(command);
         return false;
     case Escaper::Hold:
         d->heldCommands.append(d->postedCommands.takeFirst());
@@ -94,7 +107,7 @@ bool CommandPipe::process(Escaper* escaper)
     case Escaper::Run:
         return Host::runCommand(Host::toHost(command->objectName()), [this, command] {
             d->postedCommands.removeOne(command);
-            CommandPipeImpl::finish(command, true);
+            CommandPipeImpl::run(command);
         });
     default:
         return false;

@@ -19,9 +19,10 @@ public:
 
     // The escaper's answer for `command`; no escaper lets everything run.
     int answer(Escaper* escaper, Command* command) const;
-    // Runs `command` if it may run, then destroys it if it says so. The
-    // command must already be out of both lists.
-    static void finish(Command* command, bool run);
+    // Destroys `command` if it says so. It must already be out of both lists.
+    static void release(Command* command);
+    // Executes `command` if it may run now, then releases it.
+    static void run(Command* command);
 
     CommandPipe* q;
     QList<Command*> postedCommands;

@@ -2,6 +2,9 @@
 
 #include <VELT/Base.h>
 
+#include <string>
+#include <vector>
+
 namespace KALDOR {
 namespace VELT {
 namespace Cs {
@@ -31,6 +34,18 @@ QByteArray toHost(const QString& text)
     if (ToHost convert = hostFunction<ToHost>(Ap::Function::TextToHost))
         return convert(text);
     return text.toLocal8Bit();
+}
+
+QStringList listFiles(const QString& directory, const char* pattern)
+{
+    const QByteArray hostDirectory = toHost(directory);
+    std::vector<std::string> names;
+    // A directory that cannot be listed lists nothing; the result adds no more.
+    VxCu::Utility::Ls(hostDirectory.constData(), names, 2, true, pattern);
+    QStringList files;
+    for (const std::string& name : names)
+        files << fromHost(name.c_str());
+    return files;
 }
 
 bool runCommand(const QByteArray& label, const std::function<void()>& work)

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -18,6 +19,11 @@ QString fromHost(const char* text);
 
 // Text into the host's byte encoding (host function 241, else local 8-bit).
 QByteArray toHost(const QString& text);
+
+// The files of `directory` matching `pattern`, as the host's directory lister
+// gives them: the directory goes out through `toHost`, each name comes back
+// through `fromHost`. Empty when the directory cannot be listed.
+QStringList listFiles(const QString& directory, const char* pattern);
 
 // Runs `work` as the named command: attach name and label 0, the work under
 // an error flush of mode 0 with `label`, then detach label and name. True

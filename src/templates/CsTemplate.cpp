@@ -85,7 +85,7 @@ void Template::load(QXmlStreamReader& reader)
             if (attribute.qualifiedName() == NameAttribute)
                 d->setName(attribute.value().toString());
             else
-                raiseFirst(reader, unexpectedAttribute(attribute));
+                reader.raiseError(unexpectedAttribute(attribute));
         }
     }
     readContent(reader, [this, &reader] {
@@ -95,7 +95,7 @@ void Template::load(QXmlStreamReader& reader)
         else if (element == ParametersElement)
             d->readParameters(reader);
         else
-            raiseFirst(reader, unexpectedElement(reader));
+            reader.raiseError(unexpectedElement(reader));
         return !reader.hasError();
     });
 }
@@ -145,7 +145,7 @@ void TemplateImpl::readParameters(QXmlStreamReader& reader)
             parameter->load(reader);
             parameters.push_back(parameter);
         } else {
-            raiseFirst(reader, unexpectedElement(reader));
+            reader.raiseError(unexpectedElement(reader));
         }
         return !reader.hasError();
     });

@@ -84,7 +84,7 @@ void Parameter::load(QXmlStreamReader& reader)
         if (reader.qualifiedName() == PropertyElement)
             d->readProperty(reader);
         else
-            raiseFirst(reader, unexpectedElement(reader));
+            reader.raiseError(unexpectedElement(reader));
         return !reader.hasError();
     });
 }
@@ -123,7 +123,7 @@ void ParameterImpl::readAttributes(QXmlStreamReader& reader)
         else if (name == CheckerAttribute)
             checker = value == QLatin1String("true");
         else
-            raiseFirst(reader, unexpectedAttribute(attribute));
+            reader.raiseError(unexpectedAttribute(attribute));
     }
 }
 
@@ -142,7 +142,7 @@ void ParameterImpl::readProperty(QXmlStreamReader& reader)
                 readTextContent(reader, &item);
                 value = value.isEmpty() ? item : value + QLatin1Char(DimSeparator) + item;
             } else {
-                raiseFirst(reader, unexpectedElement(reader));
+                reader.raiseError(unexpectedElement(reader));
             }
             return !reader.hasError();
         },

@@ -8,7 +8,8 @@
 
 // Names and the token loop of the template file, shared by the runtime
 // readers of templates and parameters and by the strict checker, so the two
-// passes cannot drift apart on the vocabulary of the file.
+// passes cannot drift apart on the vocabulary of the file. The map file's
+// reader raises the same structure messages.
 namespace KALDOR {
 namespace VELT {
 namespace Cs {
@@ -63,17 +64,16 @@ inline QString unexpectedElement(const QXmlStreamReader& reader)
     return QStringLiteral("Unexpected element: ") + reader.qualifiedName().toString();
 }
 
+// A file's outline (its root; in a template file also the children of the
+// root) names an unexpected element without the colon.
+inline QString unexpectedOutlineElement(const QXmlStreamReader& reader)
+{
+    return QStringLiteral("Unexpected element ") + reader.qualifiedName().toString();
+}
+
 inline QString unexpectedAttribute(const QXmlStreamAttribute& attribute)
 {
     return QStringLiteral("Unexpected attribute: ") + attribute.qualifiedName().toString();
-}
-
-// The runtime readers go on after a fault until their next check; keeping
-// the first message reports the first fault, as the checker does.
-inline void raiseFirst(QXmlStreamReader& reader, const QString& message)
-{
-    if (!reader.hasError())
-        reader.raiseError(message);
 }
 
 // Consumes the content of the element whose start tag the reader stands on,
@@ -113,7 +113,7 @@ inline bool readTextContent(QXmlStreamReader& reader, QString* text)
     return readContent(
         reader,
         [&reader] {
-            raiseFirst(reader, unexpectedElement(reader));
+            reader.raiseError(unexpectedElement(reader));
             return false;
         },
         text);
@@ -129,7 +129,7 @@ inline QString readNameAttribute(QXmlStreamReader& reader)
         if (attribute.qualifiedName() == NameAttribute)
             name = attribute.value().toString();
         else
-            raiseFirst(reader, unexpectedAttribute(attribute));
+            reader.raiseError(unexpectedAttribute(attribute));
     }
     return name;
 }

@@ -2,18 +2,17 @@
 
 #include "templates/TemplateFormat.h"
 #include "tools/FileName.h"
+#include "tools/TemplateToolsImpl.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QMessageLogger>
 #include <QSaveFile>
 #include <QStringList>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
 #include <algorithm>
-#include <cstdio>
 
 namespace KALDOR {
 namespace VELT {
@@ -36,12 +35,6 @@ const QByteArray TemplateLineStart("<template ");
 // The name's opening quote is searched from just past "<template".
 constexpr int TemplateNameSearchStart = 9;
 
-void print(const QByteArray& line)
-{
-    std::printf("%s", line.constData());
-    std::fflush(stdout);
-}
-
 FileError fault(FileError::Kind kind, const QString& fileName, qint64 line, qint64 column,
                 const QString& message)
 {
@@ -59,7 +52,7 @@ FileError fault(FileError::Kind kind, const QString& fileName, qint64 line, qint
 void readEntries(QXmlStreamReader& reader, const QDir& directory, QHash<QString, QString>& map)
 {
     while (reader.readNextStartElement()) {
-        if (reader.name() != MapElement) {
+        if (reader.qualifiedName() != MapElement) {
             reader.raiseError(TemplateFormat::unexpectedElement(reader));
             return;
         }
@@ -67,9 +60,9 @@ void readEntries(QXmlStreamReader& reader, const QDir& directory, QHash<QString,
         QString value;
         const QXmlStreamAttributes attributes = reader.attributes();
         for (const QXmlStreamAttribute& attribute : attributes) {
-            if (attribute.name() == KeyAttribute) {
+            if (attribute.qualifiedName() == KeyAttribute) {
                 key = attribute.value().toString();
-            } else if (attribute.name() == ValueAttribute) {
+            } else if (attribute.qualifiedName() == ValueAttribute) {
                 value = attribute.value().toString();
             } else {
                 reader.raiseError(TemplateFormat::unexpectedAttribute(attribute));
@@ -113,7 +106,7 @@ bool TemplateTools::buildMap(const QString& directory, QHash<QString, QString>& 
 {
     bool clean = true;
     const auto report = [&](const FileError& error, const QByteArray& line) {
-        print(line);
+        TemplateToolsImpl::print(line);
         if (faults)
             faults->append(error);
         clean = false;
@@ -125,9 +118,8 @@ bool TemplateTools::buildMap(const QString& directory, QHash<QString, QString>& 
         const QString path = info.absoluteFilePath();
         QFile file(path);
         const auto unreadable = [&] {
-            report(fault(FileError::OpenError, path, 0, 0, file.errorString()),
-                   "Can not read file " + path.toLocal8Bit() + ": " + file.errorString().toLocal8Bit()
-                       + '\n');
+            const FileError error = fault(FileError::OpenError, path, 0, 0, file.errorString());
+            report(error, TemplateToolsImpl::describe(error));
         };
         if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
             unreadable();
@@ -148,20 +140,20 @@ bool TemplateTools::buildMap(const QString& directory, QHash<QString, QString>& 
             if (close < 0) {
                 report(fault(FileError::ContentError, path, lineNumber, column,
                              QStringLiteral("template name is not defined")),
-                       "template name is not defined\n");
+                       "template name is not defined");
                 break;
             }
             const QString name = QString::fromUtf8(line.mid(open + 1, close - open - 1));
             if (name.isEmpty()) {
                 report(fault(FileError::ContentError, path, lineNumber, column,
                              QStringLiteral("template name is empty")),
-                       "template name is empty\n");
+                       "template name is empty");
                 break;
             }
             if (map.contains(name)) {
                 const QString message = QStringLiteral("There is a same template name in ") + path;
                 report(fault(FileError::ContentError, path, lineNumber, column, message),
-                       message.toLocal8Bit() + '\n');
+                       message.toLocal8Bit());
                 continue;
             }
             map.insert(name, path);
@@ -174,54 +166,46 @@ bool TemplateTools::buildMap(const QString& directory, QHash<QString, QString>& 
 
 bool TemplateTools::loadMap(const QString& file, QHash<QString, QString>& map, FileError* error)
 {
-    const QString fileName = QFileInfo(file).fileName();
+    FileError result;
+    result.fileName = file;
     QFile device(file);
     if (!device.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        QMessageLogger().debug("Can not read file %s: %s", fileName.toLocal8Bit().constData(),
-                               device.errorString().toLocal8Bit().constData());
-        if (error)
-            *error = fault(FileError::OpenError, file, 0, 0, device.errorString());
-        return false;
-    }
-
-    const QDir directory = QFileInfo(file).absoluteDir();
-    QXmlStreamReader reader(&device);
-    while (!reader.atEnd() && !reader.hasError()) {
-        if (reader.readNext() != QXmlStreamReader::StartElement)
-            continue;
-        if (reader.name() != MapsElement) {
-            reader.raiseError(QStringLiteral("Unexpected element ") + reader.name().toString());
-            break;
+        result = fault(FileError::OpenError, file, 0, 0, device.errorString());
+        TemplateToolsImpl::debug(TemplateToolsImpl::unreadable(QFileInfo(file).fileName(), result.message));
+    } else {
+        const QDir directory = QFileInfo(file).absoluteDir();
+        QXmlStreamReader reader(&device);
+        while (!reader.atEnd() && !reader.hasError()) {
+            if (reader.readNext() != QXmlStreamReader::StartElement)
+                continue;
+            if (reader.qualifiedName() != MapsElement) {
+                reader.raiseError(TemplateFormat::unexpectedOutlineElement(reader));
+                break;
+            }
+            readEntries(reader, directory, map);
         }
-        readEntries(reader, directory, map);
-    }
-
-    if (reader.hasError()) {
-        QMessageLogger().debug("An error has occurred while loading %s at line %lld, column %lld: %s",
-                               fileName.toLocal8Bit().constData(),
-                               static_cast<long long>(reader.lineNumber()),
-                               static_cast<long long>(reader.columnNumber()),
-                               reader.errorString().toLocal8Bit().constData());
-        if (error) {
-            *error = fault(FileError::ContentError, file, reader.lineNumber(), reader.columnNumber(),
+        if (reader.hasError()) {
+            result = fault(FileError::ContentError, file, reader.lineNumber(), reader.columnNumber(),
                            reader.errorString());
+            TemplateToolsImpl::debug(TemplateToolsImpl::positioned(result));
         }
-        return false;
     }
     if (error)
-        *error = FileError();
-    return true;
+        *error = result;
+    return !result.hasError();
 }
 
 bool TemplateTools::saveMap(const QString& file, const QHash<QString, QString>& map)
 {
-    const QByteArray fileName = QFileInfo(file).fileName().toLocal8Bit();
     // The old map is replaced only by a completely written new one.
     QSaveFile device(file);
-    if (!device.open(QIODevice::WriteOnly | QIODevice::Text)) {
-        print("Can not write to file " + fileName + ": " + device.errorString().toLocal8Bit() + '\n');
+    const auto failed = [&file, &device] {
+        TemplateToolsImpl::print("Can not write to file " + QFileInfo(file).fileName().toLocal8Bit() + ": "
+                                 + device.errorString().toLocal8Bit());
         return false;
-    }
+    };
+    if (!device.open(QIODevice::WriteOnly | QIODevice::Text))
+        return failed();
 
     QXmlStreamWriter writer(&device);
     writer.setAutoFormatting(true);
@@ -241,10 +225,8 @@ bool TemplateTools::saveMap(const QString& file, const QHash<QString, QString>& 
 
     // commit() does not notice when flushing the buffered tail fails (a full
     // disk), and would replace the old map with a cut-off one: flush first.
-    if (writer.hasError() || !device.flush() || !device.commit()) {
-        print("Can not write to file " + fileName + ": " + device.errorString().toLocal8Bit() + '\n');
-        return false;
-    }
+    if (writer.hasError() || !device.flush() || !device.commit())
+        return failed();
     return true;
 }
 

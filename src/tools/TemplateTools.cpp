@@ -5,17 +5,13 @@
 #include "templates/TemplateFormat.h"
 #include "tools/TemplateToolsImpl.h"
 
-#include <VELT/Base.h>
-
 #include <QFile>
 #include <QFileInfo>
-#include <QLoggingCategory>
+#include <QMessageLogger>
 #include <QXmlStreamReader>
 
 #include <cstdio>
 #include <functional>
-#include <string>
-#include <vector>
 
 namespace KALDOR {
 namespace VELT {
@@ -130,11 +126,9 @@ bool checkPropertyFilled(QXmlStreamReader& reader, const QString& name, const QS
     return true;
 }
 
-// Faults of the file's outline ("templates" and its children) name the
-// element without the colon of the faults inside a template.
 bool failOutline(QXmlStreamReader& reader)
 {
-    return fail(reader, QStringLiteral("Unexpected element ") + reader.qualifiedName().toString());
+    return fail(reader, unexpectedOutlineElement(reader));
 }
 
 QString propertyValueError(const QString& value)
@@ -182,17 +176,6 @@ FileError readFile(const QString& path, const std::function<void(QXmlStreamReade
     }
     file.close();
     return result;
-}
-
-// The one-line message of a fault, in the local 8-bit encoding. It is always
-// printed as data, never as a format: file names and messages may hold '%'.
-QByteArray describe(const FileError& error)
-{
-    if (error.kind == FileError::OpenError)
-        return "Can not read file " + error.fileName.toLocal8Bit() + ": " + error.message.toLocal8Bit();
-    return "An error has occurred while loading " + QFileInfo(error.fileName).fileName().toLocal8Bit() + " at line "
-        + QByteArray::number(error.line) + ", column " + QByteArray::number(error.column) + ": "
-        + error.message.toLocal8Bit();
 }
 
 bool report(const FileError& result, FileError* error)
@@ -354,6 +337,35 @@ bool TemplateToolsImpl::parseOptions(const QString& value) const
     return parseFunctions[currentType](text.constData());
 }
 
+QByteArray TemplateToolsImpl::unreadable(const QString& file, const QString& reason)
+{
+    return "Can not read file " + file.toLocal8Bit() + ": " + reason.toLocal8Bit();
+}
+
+QByteArray TemplateToolsImpl::positioned(const FileError& error)
+{
+    return "An error has occurred while loading " + QFileInfo(error.fileName).fileName().toLocal8Bit() + " at line "
+        + QByteArray::number(error.line) + ", column " + QByteArray::number(error.column) + ": "
+        + error.message.toLocal8Bit();
+}
+
+QByteArray TemplateToolsImpl::describe(const FileError& error)
+{
+    return error.kind == FileError::OpenError ? unreadable(error.fileName, error.message) : positioned(error);
+}
+
+void TemplateToolsImpl::print(const QByteArray& line)
+{
+    std::printf("%s\n", line.constData());
+    // Keeps the messages in order with other output of the process.
+    std::fflush(stdout);
+}
+
+void TemplateToolsImpl::debug(const QByteArray& line)
+{
+    QMessageLogger().debug("%s", line.constData());
+}
+
 TemplateTools::TemplateTools()
     : d(new TemplateToolsImpl(this))
 {
@@ -383,20 +395,17 @@ bool TemplateTools::validateTemplate(const QString& path)
     FileError error;
     if (checkTemplate(path, &error))
         return true;
-    std::printf("%s\n", describe(error).constData());
-    std::fflush(stdout);
+    TemplateToolsImpl::print(TemplateToolsImpl::describe(error));
     return false;
 }
 
 bool TemplateTools::validateTemplates(const QString& directory)
 {
-    const QByteArray hostDirectory = Host::toHost(directory);
-    std::vector<std::string> names;
     // A missing directory lists nothing, which passes.
-    VxCu::Utility::Ls(hostDirectory.constData(), names, 2, true, "*.tcmd");
+    const QStringList files = Host::listFiles(directory, "*.tcmd");
     bool passed = true;
-    for (const std::string& name : names)
-        passed = validateTemplate(Host::fromHost(name.c_str())) && passed;
+    for (const QString& file : files)
+        passed = validateTemplate(file) && passed;
     return passed;
 }
 
@@ -415,7 +424,7 @@ bool TemplateTools::loadTemplate(const QString& path, QList<Template*>& template
         });
     });
     if (result.hasError())
-        QMessageLogger().debug("%s", describe(result).constData());
+        TemplateToolsImpl::debug(TemplateToolsImpl::describe(result));
     return report(result, error);
 }
 

@@ -4,6 +4,7 @@
 
 #include "Impl.h"
 
+#include <QByteArray>
 #include <QString>
 
 QT_BEGIN_NAMESPACE
@@ -41,6 +42,18 @@ public:
                             const QString& name, const QString& value) const;
     // Whether the option text `value` suits a parameter of `currentType`.
     bool parseOptions(const QString& value) const;
+
+    // The lines of the tools' messages, in the local 8-bit encoding:
+    // "Can not read file" naming `file` as given, the positioned line naming
+    // the file without its directory, and the one of the two that suits
+    // `error`. They go out only through `print` (standard output, a newline
+    // added) and `debug` (Qt debug output without file, line or function),
+    // always as data: names and messages may hold '%'.
+    static QByteArray unreadable(const QString& file, const QString& reason);
+    static QByteArray positioned(const FileError& error);
+    static QByteArray describe(const FileError& error);
+    static void print(const QByteArray& line);
+    static void debug(const QByteArray& line);
 
     TemplateTools* q;
     int currentType = 0;

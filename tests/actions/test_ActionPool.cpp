@@ -235,6 +235,15 @@ TEST(ActionPool, ForgetsAnActionDestroyedElsewhere)
     EXPECT_EQ(names(pool.actions()), QStringList{QStringLiteral("ID_K")});
     EXPECT_EQ(pool.action(QStringLiteral("G")), nullptr);
     EXPECT_EQ(pool.scriptList(), QStringList{QStringLiteral("K")});
+
+    // A replaced action takes only its own entry with it, not its successor's.
+    auto* replaced = new Action;
+    replaced->setName(QStringLiteral("ID_K"));
+    Action* successor = pool.action(QStringLiteral("ID_K"));
+    pool.insertAction(replaced);
+    pool.insertAction(successor);
+    delete replaced;
+    EXPECT_EQ(pool.actions(), QList<Action*>{successor});
 }
 
 TEST(ActionPool, MetaObjectHasTheSignalThenThePrivateSlot)

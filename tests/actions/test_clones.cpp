@@ -10,6 +10,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QImage>
+#include <QMetaMethod>
 #include <QPointer>
 #include <QScopedPointer>
 #include <QShortcutEvent>
@@ -549,6 +550,35 @@ TEST_F(WidgetCloneTest, WithoutWidgetNoCloneButTheMapperStays)
     ASSERT_NE(action.widgetMapper(), nullptr);
     EXPECT_TRUE(action.widgetMapper()->widgets().isEmpty());
     EXPECT_TRUE(menu.findChildren<QAction*>().isEmpty());
+}
+
+// The mapper belongs to its Qt parent, so the application may delete it: the
+// action must forget it and let the next clone make another.
+TEST_F(WidgetCloneTest, DeletedMapperIsForgottenAndMadeAgain)
+{
+    ASSERT_NE(action.clone(&menu, 0), nullptr);
+    delete action.widgetMapper();
+    EXPECT_EQ(action.widgetMapper(), nullptr);
+
+    ASSERT_NE(action.clone(&menu, 0), nullptr);
+    EXPECT_EQ(factory->mappersMade, 2);
+    ASSERT_NE(action.widgetMapper(), nullptr);
+    EXPECT_EQ(action.widgetMapper()->widgets().size(), 1);
+}
+
+TEST(MapperMetaObjects, ActionMapperHasFourPublicSlotsInOrderWidgetMapperNone)
+{
+    const QMetaObject& mo = ActionMapper::staticMetaObject;
+    QList<QByteArray> methods;
+    for (int i = mo.methodOffset(); i < mo.methodCount(); ++i) {
+        EXPECT_EQ(mo.method(i).methodType(), QMetaMethod::Slot);
+        EXPECT_EQ(mo.method(i).access(), QMetaMethod::Public);
+        methods << mo.method(i).methodSignature();
+    }
+    EXPECT_EQ(methods, (QList<QByteArray>{"onRibbonTextChanged(QString)", "onMenuTextChanged(QString)",
+                                          "onIconChanged(QString)", "onShortcutChanged(QKeySequence)"}));
+    EXPECT_EQ(WidgetMapper::staticMetaObject.methodCount(), QObject::staticMetaObject.methodCount());
+    EXPECT_EQ(Factory::staticMetaObject.methodCount(), QObject::staticMetaObject.methodCount());
 }
 
 TEST(WidgetMapperTest, ListsEachMappingUntilTheWidgetIsDestroyed)

@@ -38,11 +38,11 @@ private:
     bool m_invokable;
 };
 
-// Gives a fixed answer and logs "ask <pipe> <name>".
+// Gives `answer` (which a test may change) and logs "ask <pipe> <name>".
 class ScriptedEscaper : public Cs::Escaper
 {
 public:
-    ScriptedEscaper(int answer, QStringList* log) : m_log(log), answer(answer) {}
+    ScriptedEscaper(int answer, QStringList* log) : answer(answer), m_log(log) {}
 
     int escape(int pipeId, Cs::Command* command) override
     {
@@ -50,9 +50,8 @@ public:
         return answer;
     }
 
+    int answer;
+
 private:
     QStringList* m_log;
-
-public:
-    int answer;
 };

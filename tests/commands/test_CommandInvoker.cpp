@@ -58,6 +58,13 @@ Runnable* tracked(std::weak_ptr<int>* alive, int result, bool autoDelete)
     return new Runnable([token] { return *token; }, autoDelete);
 }
 
+// Keeps a work thread busy until the waiting thread has done its part.
+void sleepUntil(const std::atomic<bool>& flag)
+{
+    while (!flag)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+}
+
 double threadCpuSeconds()
 {
     timespec ts{};
@@ -124,6 +131,38 @@ TEST_F(CommandInvokerTest, OnlyTheTopEscaperOfPipeZeroIsAsked)
     EXPECT_FALSE(invoker.invoke());
     EXPECT_EQ(log, (QStringList{QStringLiteral("ask 0 0"), QStringLiteral("ask 1 1"), QStringLiteral("ask 2 2"),
                                 QStringLiteral("ask 3 3"), QStringLiteral("ask 4 4")}));
+}
+
+TEST_F(CommandInvokerTest, EachPipeAsksTheEscaperOnTopAtItsTurn)
+{
+    // Drops what it is asked about and puts `successor` on top of pipe 0.
+    class HandingOver : public ScriptedEscaper
+    {
+    public:
+        HandingOver(QStringList* log, Cs::EscaperPipe* pipe, Cs::Escaper* successor)
+            : ScriptedEscaper(Cs::Escaper::Drop, log), m_pipe(pipe), m_successor(successor)
+        {
+        }
+        int escape(int pipeId, Cs::Command* command) override
+        {
+            m_pipe->postEscaper(m_successor);
+            return ScriptedEscaper::escape(pipeId, command);
+        }
+
+    private:
+        Cs::EscaperPipe* m_pipe;
+        Cs::Escaper* m_successor;
+    };
+    QStringList successorAsks;
+    ScriptedEscaper successor(Cs::Escaper::Run, &successorAsks);
+    HandingOver first(&log, invoker.escaperPipe(0), &successor);
+    invoker.escaperPipe(0)->postEscaper(&first);
+    post(0, "dropped");
+    post(1, "kept");
+
+    EXPECT_TRUE(invoker.invoke());
+    EXPECT_EQ(log, (QStringList{QStringLiteral("ask 0 dropped"), QStringLiteral("run kept")}));
+    EXPECT_EQ(successorAsks, QStringList{QStringLiteral("ask 1 kept")});
 }
 
 TEST_F(CommandInvokerTest, EscapeDisabledRunsWithoutAsking)
@@ -243,8 +282,7 @@ TEST_F(CommandInvokerTest, WorkThreadRunKeepsEventsFlowingAndListsItsLoop)
     });
     const int result = invoker.runOnWorkThread(new Runnable([&] {
         ranOn = QThread::currentThread();
-        while (!release)
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        sleepUntil(release);
         return 3;
     }));
 
@@ -253,6 +291,51 @@ TEST_F(CommandInvokerTest, WorkThreadRunKeepsEventsFlowingAndListsItsLoop)
     EXPECT_EQ(loopsDuringWait, 2);
     EXPECT_EQ(loopParent, &invoker);
     EXPECT_EQ(loops, QList<QEventLoop*>{&outside});
+    invoker.setEventLoops(nullptr);
+}
+
+namespace {
+QStringList g_messages;
+void recordMessage(QtMsgType, const QMessageLogContext&, const QString& message)
+{
+    g_messages << message;
+}
+} // namespace
+
+TEST_F(CommandInvokerTest, WorkThreadRunFromAnotherThreadIsQuiet)
+{
+    g_messages.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(recordMessage);
+    int result = -1;
+    std::thread caller([&] { result = invoker.runOnWorkThread(new Runnable([] { return 4; })); });
+    caller.join();
+    qInstallMessageHandler(previous);
+    EXPECT_EQ(result, 4);
+    EXPECT_EQ(g_messages, QStringList());
+}
+
+TEST_F(CommandInvokerTest, WaitLeavesTheListItJoinedWhenTheListIsSwapped)
+{
+    for (const bool toNull : {true, false}) {
+        SCOPED_TRACE(toNull ? "swapped for none" : "swapped for another list");
+        QEventLoop outside;
+        QList<QEventLoop*> joined{&outside};
+        QList<QEventLoop*> other;
+        invoker.setEventLoops(&joined);
+        std::atomic<bool> release{false};
+        // Served during the wait, after the wait has joined `joined`.
+        QTimer::singleShot(0, [&] {
+            invoker.setEventLoops(toNull ? nullptr : &other);
+            release = true;
+        });
+        const int result = invoker.runOnWorkThread(new Runnable([&] {
+            sleepUntil(release);
+            return 6;
+        }));
+        EXPECT_EQ(result, 6);
+        EXPECT_EQ(joined, QList<QEventLoop*>{&outside});
+        EXPECT_TRUE(other.isEmpty());
+    }
     invoker.setEventLoops(nullptr);
 }
 
@@ -287,8 +370,7 @@ TEST_F(CommandInvokerTest, NestedWaitsListOneLoopEach)
         innerDone = true;
     });
     const int outerResult = invoker.runOnWorkThread(new Runnable([&] {
-        while (!innerDone)
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        sleepUntil(innerDone);
         return 1;
     }));
 
@@ -328,7 +410,10 @@ TEST_F(CommandInvokerTest, EmptyWorkRunsAsZeroOnEitherThread)
 
 TEST(Runnable, TravelsThroughQueuedCallsByName)
 {
-    EXPECT_NE(QMetaType::type("Runnable*"), int(QMetaType::UnknownType));
+    const int type = QMetaType::type("Runnable*");
+    ASSERT_NE(type, int(QMetaType::UnknownType));
+    EXPECT_TRUE(QMetaType::typeFlags(type) & QMetaType::MovableType);
+    EXPECT_FALSE(QMetaType::typeFlags(type) & QMetaType::PointerToQObject);
     EXPECT_EQ(CommandInvoker::staticMetaObject.method(CommandInvoker::staticMetaObject.methodOffset())
                   .methodSignature(),
               QByteArray("runOnMainThread(Runnable*)"));

@@ -181,21 +181,24 @@ TEST_F(CommandPipeTest, PostedCommandRunsInsideHostBracket)
     using KALDOR::VELT::Ap::Base;
     Base::instance()->setFunction(241, reinterpret_cast<void*>(&taggedLabel));
     LoggedCommand* command = post("fillet", true);
-    std::vector<std::string> namesWhileRunning;
+    std::vector<std::string> journalWhileRunning;
     std::vector<int> labelsWhileRunning;
     command->onExecute = [&] {
-        namesWhileRunning = General::names();
+        journalWhileRunning = General::journal();
         labelsWhileRunning = General::labels();
     };
 
     EXPECT_TRUE(pipe.process(nullptr));
     Base::instance()->setFunction(241, nullptr);
 
-    EXPECT_EQ(namesWhileRunning, std::vector<std::string>{"host:fillet"});
+    const std::vector<std::string> opening{"attachName host:fillet", "attachLabel 0", "flush 0 host:fillet",
+                                           "exec host:fillet"};
+    EXPECT_EQ(journalWhileRunning, opening);
     EXPECT_EQ(labelsWhileRunning, std::vector<int>{0});
-    EXPECT_EQ(General::journal(), (std::vector<std::string>{"attachName host:fillet", "attachLabel 0",
-                                                            "detachLabel 0", "detachName host:fillet"}));
-    EXPECT_EQ(log.count(QStringLiteral("delete fillet")), 1);
+    std::vector<std::string> whole = opening;
+    whole.insert(whole.end(), {"~flush host:fillet", "detachLabel 0", "detachName host:fillet"});
+    EXPECT_EQ(General::journal(), whole);
+    EXPECT_EQ(log, (QStringList{QStringLiteral("run fillet"), QStringLiteral("delete fillet")}));
 }
 
 TEST_F(CommandPipeTest, HostReportedErrorFailsTheRunButRemovesTheCommand)
@@ -250,6 +253,50 @@ TEST_F(CommandPipeTest, SendRunsAtOnceOnlyWhenInvokable)
     EXPECT_EQ(log, (QStringList{QStringLiteral("run now"), QStringLiteral("delete now")}));
     EXPECT_EQ(top(), QStringLiteral("queued"));
     EXPECT_TRUE(General::journal().empty());
+}
+
+namespace {
+// May run only the first time it is asked, like a command whose permission is
+// used up by the check: a pipe that asks twice before running skips it.
+class OneShotCommand : public LoggedCommand
+{
+public:
+    using LoggedCommand::LoggedCommand;
+    bool invokable() const override { return ++asked == 1; }
+    mutable int asked = 0;
+};
+} // namespace
+
+TEST_F(CommandPipeTest, InvokableIsAskedOnceJustBeforeTheRun)
+{
+    struct Way
+    {
+        const char* name;
+        std::function<bool(CommandPipe&, Cs::Command*)> run;
+    };
+    const Way ways[] = {
+        {"send", [](CommandPipe& p, Cs::Command* c) { return p.sendCommand(c); }},
+        {"posted", [](CommandPipe& p, Cs::Command* c) { return p.postCommand(c) && p.process(nullptr); }},
+        {"held",
+         [](CommandPipe& p, Cs::Command* c) {
+             QStringList asks;
+             ScriptedEscaper escaper(Cs::Escaper::Hold, &asks);
+             p.postCommand(c);
+             p.process(&escaper);
+             escaper.answer = Cs::Escaper::Run;
+             return p.process(&escaper);
+         }},
+    };
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.name);
+        CommandPipe local(PipeId);
+        log.clear();
+        const QString name = QString::fromUtf8(way.name);
+        auto* command = new OneShotCommand(name, &log, true);
+        made.append(command);
+        EXPECT_TRUE(way.run(local, command));
+        EXPECT_EQ(log, (QStringList{QStringLiteral("run ") + name, QStringLiteral("delete ") + name}));
+    }
 }
 
 TEST_F(CommandPipeTest, DestroyingThePipeDestroysNoQueuedCommand)

@@ -173,7 +173,8 @@ TEST(Parameter, FaultsAreRaisedOnTheReaderAndKeepWhatWasRead)
          "Unexpected element: b"},
         {"<parameter luid=\"4\"><property name=\"dim\" id=\"1\">a</property></parameter>",
          "Unexpected attribute: id"},
-        {"<parameter luid=\"4\" a=\"1\" b=\"2\"/>", "Unexpected attribute: a"},
+        // Reading goes on to the next check: of two faults there, the later is reported.
+        {"<parameter a=\"1\" luid=\"4\" b=\"2\"/>", "Unexpected attribute: b"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.xml);

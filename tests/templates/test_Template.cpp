@@ -117,6 +117,9 @@ TEST(Template, FaultsAreRaisedOnTheReaderAndKeepWhatWasRead)
     } cases[] = {
         {"<template name=\"t\" id=\"b\"/>", "Unexpected attribute: id", 0},
         {"<template id=\"b\" name=\"t\"/>", "Unexpected attribute: id", 0},
+        {"<template a=\"1\" name=\"t\" b=\"2\"/>", "Unexpected attribute: b", 0},
+        {"<template name=\"t\"><property a=\"1\" name=\"echo\" b=\"2\">x</property></template>",
+         "Unexpected attribute: b", 0},
         {"<template name=\"t\"><foo/></template>", "Unexpected element: foo", 0},
         {"<template name=\"t\"><property name=\"echo\">x<b/></property></template>", "Unexpected element: b", 0},
         {"<template name=\"t\"><property name=\"echo\" id=\"1\">x</property></template>", "Unexpected attribute: id", 0},

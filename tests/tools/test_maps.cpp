@@ -132,6 +132,10 @@ TEST(LoadMap, FaultStopsWithPositionedMessageAndKeepsEarlierEntries)
     const Case cases[] = {
         {"unknown attribute", R"(<map key="k" id="b" value="k.tcmd"/>)", QStringLiteral("Unexpected attribute: id")},
         {"unknown element", R"(<entry key="k" value="k.tcmd"/>)", QStringLiteral("Unexpected element: entry")},
+        {"prefixed element", R"(<p:map xmlns:p="urn:p" key="k" value="k.tcmd"/>)",
+         QStringLiteral("Unexpected element: p:map")},
+        {"prefixed attribute", R"(<map xmlns:p="urn:p" key="k" p:value="k.tcmd"/>)",
+         QStringLiteral("Unexpected attribute: p:value")},
         {"parent directory", R"(<map key="k" value="../k.tcmd"/>)", QStringLiteral("Invalid file name: ../k.tcmd")},
         {"absolute path", R"(<map key="k" value="/etc/k.tcmd"/>)", QStringLiteral("Invalid file name: /etc/k.tcmd")},
         {"subdirectory", R"(<map key="k" value="sub/k.tcmd"/>)", QStringLiteral("Invalid file name: sub/k.tcmd")},

@@ -64,7 +64,7 @@ private:
 } // namespace KALDOR
 
 extern "C" {
-/// Pushes `name` as the name of the command that is about to run.
+/// Pushes a copy of `name` as the name of the command that is about to run.
 VELT_BASE_EXPORT void EsGeneralAttachName(const char* name);
 /// Pushes `label` as the label of the command that is about to run.
 VELT_BASE_EXPORT void EsGeneralAttachLabel(int label);
@@ -83,8 +83,10 @@ namespace General {
 VELT_BASE_EXPORT std::vector<std::string> names();
 /// The labels attached and not yet detached, innermost last.
 VELT_BASE_EXPORT std::vector<int> labels();
-/// Every call in order, as "attachName x", "attachLabel 0", "detachLabel 0",
-/// "detachName x".
+/// Every call in order: the name and label calls as "attachName x",
+/// "attachLabel 0", "detachLabel 0", "detachName x", and each error flush as
+/// "flush <mode> <text>" when made, "exec <text>" when it runs its work and
+/// "~flush <text>" when destroyed.
 VELT_BASE_EXPORT std::vector<std::string> journal();
 /// Forgets the journal (not the open names and labels).
 VELT_BASE_EXPORT void clearJournal();
@@ -102,6 +104,8 @@ enum Mode : int { Default = 0 };
 class VELT_BASE_EXPORT ErrorFlush
 {
 public:
+    /// A flush for the unit of work named `text` (copied; null reads as
+    /// empty).
     ErrorFlush(Mode mode, const char* text);
     virtual ~ErrorFlush();
 
@@ -109,8 +113,8 @@ public:
     /// reported while it ran, else non-zero. Calls may nest.
     int exec(const std::function<int(bool)>& work);
 
-    /// Records an error against the innermost running `exec` of this thread;
-    /// without one it is only counted in `lastMessage`.
+    /// Records a copy of `message` against the innermost running `exec` of
+    /// this thread; without one it is only kept as `lastMessage`.
     static void report(const char* message);
     /// The message of the last report on this thread, empty when none.
     static std::string lastMessage();
@@ -155,8 +159,8 @@ public:
 class VELT_BASE_EXPORT Utility
 {
 public:
-    /// Lists the entries of `directory` whose names match the wildcard
-    /// `pattern` into `names`, as full paths, sorted by name. `depth` and
+    /// Appends to `names` the entries of `directory` whose names match the
+    /// wildcard `pattern`, as full paths, sorted by name. `depth` and
     /// `filesOnly` are accepted for compatibility; plain files are listed.
     /// Returns false when the directory does not exist.
     static bool Ls(const char* directory, std::vector<std::string>& names, int depth, bool filesOnly,

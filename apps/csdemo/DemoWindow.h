@@ -1,0 +1,69 @@
+#pragma once
+
+#include <Cs/CommandInvoker.h>
+#include <Cs/CommandManager.h>
+#include <Cs/TemplatePool.h>
+
+#include <QMainWindow>
+#include <QScopedPointer>
+
+#include <memory>
+
+QT_BEGIN_NAMESPACE
+class QPlainTextEdit;
+class QTabWidget;
+QT_END_NAMESPACE
+
+namespace KALDOR {
+namespace VELT {
+namespace Cs {
+class ActionPool;
+class Command;
+class CommandFactory;
+class Escaper;
+} // namespace Cs
+} // namespace VELT
+} // namespace KALDOR
+
+class Canvas;
+
+// The main window of the demo: a menu bar and a ribbon made of clones of the
+// example actions, a drawing canvas and a log of what the command system did
+// with each command line the actions issued.
+class DemoWindow : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    // `examples` holds the "actions" and "templates" folders.
+    explicit DemoWindow(const QString& examples, QWidget* parent = nullptr);
+    ~DemoWindow() override;
+
+    // Triggers the ribbon clone of the action `name`, as a click would.
+    bool click(const QString& name);
+    // Chooses `layer` in the ribbon's layer box.
+    bool chooseLayer(const QString& layer);
+    // Brings the ribbon tab of the actions of `form` to the front.
+    void showRibbonTab(const QString& form);
+
+    // What the demo's commands call when they run.
+    void ran(const QString& name, const QString& arguments);
+    bool hasObjects() const;
+
+private:
+    void buildMenus();
+    void buildRibbon();
+    void onCommandIssued(const QString& line);
+    void log(const QString& line);
+
+    KALDOR::VELT::Cs::TemplatePool m_templates;
+    KALDOR::VELT::Cs::CommandManager m_commands;
+    KALDOR::VELT::Cs::CommandInvoker m_invoker;
+    QScopedPointer<KALDOR::VELT::Cs::ActionPool> m_actions;
+    std::unique_ptr<KALDOR::VELT::Cs::CommandFactory> m_factory;
+    std::unique_ptr<KALDOR::VELT::Cs::Escaper> m_escaper;
+    std::unique_ptr<KALDOR::VELT::Cs::Command> m_zoom;
+    QTabWidget* m_ribbon = nullptr;
+    Canvas* m_canvas = nullptr;
+    QPlainTextEdit* m_log = nullptr;
+};

@@ -1,0 +1,269 @@
+// cstool: checks and shows the action, template and map files of the command
+// system library, for the people who write them and for their CI.
+
+#include "Quiet.h"
+#include "Subcommands.h"
+
+#include <QApplication>
+#include <QCommandLineOption>
+#include <QCommandLineParser>
+
+#include <cstdio>
+
+namespace {
+
+const char* const MainHelp =
+    "Usage: cstool [--help] [--version] COMMAND [ARGS...]\n"
+    "\n"
+    "Checks and shows the action, template and map files of the VELT command\n"
+    "system library.\n"
+    "\n"
+    "Commands:\n"
+    "  check PATH...      check template (.tcmd), action (.vcui) and map (.map) files\n"
+    "  map build DIR      write the map file DIR/.map\n"
+    "  map check DIR      check that DIR/.map is there and up to date\n"
+    "  show DIR NAME      show a template found in DIR\n"
+    "  actions PATH       list the actions of a file or folder\n"
+    "\n"
+    "Options:\n"
+    "  -h, --help         show this help, or a command's with COMMAND --help\n"
+    "  --version          show the version\n"
+    "\n"
+    "Exit status: 0 when all is well, 1 when a checked file has a fault,\n"
+    "2 for a usage error or an unreadable path.\n";
+
+const char* const CheckHelp =
+    "Usage: cstool check [--format=text|json] PATH...\n"
+    "\n"
+    "Checks files, and the files in folders and their subfolders, by name:\n"
+    "  *.tcmd  with the library's strict template checker\n"
+    "  *.vcui  with the action file reader\n"
+    "  .map    with the map reader; each entry must name a template file of\n"
+    "          the map's folder that defines the entry's template\n"
+    "\n"
+    "Prints one line per fault, \"path:line:column: error: message\", then a\n"
+    "summary. A template or action file is checked up to its first fault.\n"
+    "\n"
+    "Options:\n"
+    "  --format=FORMAT    \"text\" (the default) or \"json\": a JSON array of\n"
+    "                     {file, line, column, severity, message}\n"
+    "  -h, --help         show this help\n"
+    "\n"
+    "Exit status: 0 without faults, 1 with faults, 2 for a usage error or an\n"
+    "unreadable path.\n";
+
+const char* const MapHelp =
+    "Usage: cstool map build DIR\n"
+    "       cstool map check [--format=text|json] DIR\n"
+    "\n"
+    "A template folder's map file, DIR/.map, tells the template pool which\n"
+    "template file defines each template.\n"
+    "\n"
+    "Commands:\n"
+    "  build DIR          scan DIR/*.tcmd and write DIR/.map\n"
+    "  check DIR          check that DIR/.map is there and up to date\n"
+    "\n"
+    "Run \"cstool map build --help\" or \"cstool map check --help\" for more.\n";
+
+const char* const MapBuildHelp =
+    "Usage: cstool map build DIR\n"
+    "\n"
+    "Scans the template files DIR/*.tcmd for template names and writes the map\n"
+    "file DIR/.map, replacing the old one only when the new one is complete.\n"
+    "A template name defined twice (the first file keeps it) and a template\n"
+    "without a name are reported as faults. When a template file cannot be\n"
+    "read, nothing is written.\n"
+    "\n"
+    "Options:\n"
+    "  -h, --help         show this help\n"
+    "\n"
+    "Exit status: 0 when the map was written, 1 when it was written but the\n"
+    "template files have faults, 2 for a usage error or an unreadable path.\n";
+
+const char* const MapCheckHelp =
+    "Usage: cstool map check [--format=text|json] DIR\n"
+    "\n"
+    "Builds the map of DIR in memory and compares it with DIR/.map, for\n"
+    "template authors' CI: a missing map, a template it does not list, an\n"
+    "entry no template defines and an entry naming the wrong file are faults.\n"
+    "\n"
+    "Options:\n"
+    "  --format=FORMAT    \"text\" (the default) or \"json\"\n"
+    "  -h, --help         show this help\n"
+    "\n"
+    "Exit status: 0 when the map is up to date, 1 when it is missing or out of\n"
+    "date, 2 for a usage error or an unreadable path.\n";
+
+const char* const ShowHelp =
+    "Usage: cstool show DIR NAME\n"
+    "\n"
+    "Finds the template NAME the way the application does, through a template\n"
+    "pool on DIR (its map file, else NAME.tcmd), and shows its properties and\n"
+    "its parameters: luid, type, flags, description and properties.\n"
+    "\n"
+    "Options:\n"
+    "  -h, --help         show this help\n"
+    "\n"
+    "Exit status: 0 when shown, 1 when there is no such template, 2 for a\n"
+    "usage error or an unreadable path.\n";
+
+const char* const ActionsHelp =
+    "Usage: cstool actions PATH\n"
+    "\n"
+    "Lists the actions of an action file, or of every action file of a folder\n"
+    "as the application loads them, in name order: name, type, menu text and\n"
+    "script.\n"
+    "\n"
+    "Options:\n"
+    "  -h, --help         show this help\n"
+    "\n"
+    "Exit status: 0 when listed, 1 when the file has a fault (what was read\n"
+    "before it is listed), 2 for a usage error or an unreadable path.\n";
+
+int usageError(const QString& message, const QString& command)
+{
+    complain(message);
+    standardError() << QStringLiteral("Try \"cstool %1--help\".").arg(command.isEmpty() ? QString() : command + QLatin1Char(' '))
+                    << '\n';
+    standardError().flush();
+    return ExitUsage;
+}
+
+int showHelp(const char* text)
+{
+    standardOutput() << text;
+    standardOutput().flush();
+    return ExitOk;
+}
+
+// One subcommand's command line: its options, then `positionals` arguments
+// (at least that many when `more` is true). Returns -1 when the caller is to
+// go on, else the exit code of a help request or a usage error.
+struct Arguments
+{
+    QString command;
+    const char* help;
+    int positionals;
+    bool more = false;
+    bool hasFormat = false;
+
+    QStringList values;
+    Report::Format format = Report::Text;
+
+    int parse(const QStringList& arguments)
+    {
+        QCommandLineParser parser;
+        const QCommandLineOption helpOption(QStringList{QStringLiteral("h"), QStringLiteral("help")});
+        const QCommandLineOption formatOption(QStringLiteral("format"), QString(), QStringLiteral("format"));
+        parser.addOption(helpOption);
+        if (hasFormat)
+            parser.addOption(formatOption);
+        if (!parser.parse(QStringList{command} + arguments))
+            return usageError(parser.errorText(), command);
+        if (parser.isSet(helpOption))
+            return showHelp(help);
+        if (hasFormat && parser.isSet(formatOption) && !parseFormat(parser.value(formatOption), &format))
+            return usageError(QStringLiteral("unknown format \"%1\"; use text or json").arg(parser.value(formatOption)), command);
+        values = parser.positionalArguments();
+        if (values.size() < positionals || (!more && values.size() > positionals)) {
+            return usageError(values.size() < positionals ? QStringLiteral("missing argument")
+                                                          : QStringLiteral("too many arguments"),
+                              command);
+        }
+        return -1;
+    }
+};
+
+int runMap(const QStringList& arguments)
+{
+    const QString sub = arguments.value(0);
+    if (sub.isEmpty())
+        return usageError(QStringLiteral("missing map command, build or check"), QStringLiteral("map"));
+    if (sub == QLatin1String("-h") || sub == QLatin1String("--help"))
+        return showHelp(MapHelp);
+    const QStringList rest = arguments.mid(1);
+    if (sub == QLatin1String("build")) {
+        Arguments args{QStringLiteral("map build"), MapBuildHelp, 1};
+        const int parsed = args.parse(rest);
+        return parsed >= 0 ? parsed : buildMapFile(args.values.at(0));
+    }
+    if (sub == QLatin1String("check")) {
+        Arguments args{QStringLiteral("map check"), MapCheckHelp, 1};
+        args.hasFormat = true;
+        const int parsed = args.parse(rest);
+        return parsed >= 0 ? parsed : checkMapFile(args.values.at(0), args.format);
+    }
+    return usageError(QStringLiteral("unknown map command \"%1\"").arg(sub), QStringLiteral("map"));
+}
+
+int run(const QStringList& arguments)
+{
+    const QString command = arguments.value(0);
+    const QStringList rest = arguments.mid(1);
+    if (command.isEmpty())
+        return usageError(QStringLiteral("missing command"), QString());
+    if (command == QLatin1String("-h") || command == QLatin1String("--help"))
+        return showHelp(MainHelp);
+    if (command == QLatin1String("--version")) {
+        standardOutput() << "cstool " << QCoreApplication::applicationVersion() << '\n';
+        standardOutput().flush();
+        return ExitOk;
+    }
+    if (command == QLatin1String("check")) {
+        Arguments args{command, CheckHelp, 1, true, true};
+        const int parsed = args.parse(rest);
+        return parsed >= 0 ? parsed : checkPaths(args.values, args.format);
+    }
+    if (command == QLatin1String("map"))
+        return runMap(rest);
+    if (command == QLatin1String("show")) {
+        Arguments args{command, ShowHelp, 2};
+        const int parsed = args.parse(rest);
+        return parsed >= 0 ? parsed : showTemplate(args.values.at(0), args.values.at(1));
+    }
+    if (command == QLatin1String("actions")) {
+        Arguments args{command, ActionsHelp, 1};
+        const int parsed = args.parse(rest);
+        return parsed >= 0 ? parsed : listActions(args.values.at(0));
+    }
+    if (command.startsWith(QLatin1Char('-')))
+        return usageError(QStringLiteral("unknown option \"%1\"").arg(command), QString());
+    return usageError(QStringLiteral("unknown command \"%1\"").arg(command), QString());
+}
+
+} // namespace
+
+QTextStream& standardOutput()
+{
+    static QTextStream stream(stdout);
+    return stream;
+}
+
+QTextStream& standardError()
+{
+    static QTextStream stream(stderr);
+    return stream;
+}
+
+QString openFailure(const KALDOR::VELT::Cs::FileError& error, const QString& path)
+{
+    return QStringLiteral("cannot read %1: %2").arg(error.fileName.isEmpty() ? path : error.fileName, error.message);
+}
+
+void complain(const QString& message)
+{
+    standardError() << "cstool: " << message << '\n';
+    standardError().flush();
+}
+
+int main(int argc, char* argv[])
+{
+    // Actions are QActions and load icons, which need a GUI application; cstool
+    // never shows a window, so it never needs a display either.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    installQuietMessageHandler();
+    QApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("cstool"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(CSTOOL_VERSION));
+    return run(QCoreApplication::arguments().mid(1));
+}

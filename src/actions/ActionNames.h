@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QLatin1String>
+
+namespace KALDOR {
+namespace VELT {
+namespace Cs {
+
+// A name as a QLatin1String, its length known at compile time.
+template <int N>
+constexpr QLatin1String latin1(const char (&text)[N])
+{
+    return QLatin1String(text, N - 1);
+}
+
+// The kinds of action the library acts on; any other type is a plain action.
+inline constexpr QLatin1String WidgetType = latin1("widget");
+inline constexpr QLatin1String ToggleType = latin1("toggle");
+inline constexpr QLatin1String CheckBoxType = latin1("check_box");
+
+// Dynamic properties of clones, set by Action::clone and read by the mappers
+// and by the action when a clone is triggered.
+inline constexpr char CustomizedIconProperty[] = "VxCsCustomizedIcon";
+inline constexpr char CustomizedTextProperty[] = "VxCsCustomizedText";
+inline constexpr char ActionTypeProperty[] = "VxCsActionType";
+inline constexpr char CommandProperty[] = "command";
+inline constexpr char DynamicProperty[] = "Dynamic";
+// On the widget of a widget action: the action's name.
+inline constexpr char ActionProperty[] = "action";
+
+} // namespace Cs
+} // namespace VELT
+} // namespace KALDOR

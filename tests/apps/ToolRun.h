@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// What a program run printed and how it ended.
+struct ToolRun
+{
+    int exitCode = -1;
+    QString out;
+    QString err;
+
+    QStringList outLines() const;
+};
+
+// Runs `program` with `arguments` in `workingDirectory` (the current one when
+// empty) and waits for it; a program that does not start or end in time gives
+// exit code -1.
+ToolRun runTool(const QString& program, const QStringList& arguments, const QString& workingDirectory = QString());
