@@ -138,7 +138,56 @@ void bareCommandLoop(benchmark::State& state)
         state.SkipWithError("commands were lost");
     state.counters["commands"] = commandCount;
 }
-BENCHMARK(bareCommandLoop)->Name("commands/bare_deque")->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(bareCommandLoop)->Name("commands/bare_deque")->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The same loop with the host bracket that every posted command runs under:
+// the label from the name, name and label attached, the work under an error
+// flush, then detached. What the invoker adds beyond this is its own.
+void bareBracketLoop(benchmark::State& state)
+{
+    qint64 runs = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::vector<Command*> commands = makeCommands(&runs);
+        state.ResumeTiming();
+        std::deque<Command*> queue;
+        for (Command* command : commands)
+            queue.push_back(command);
+        int sinceCleared = 0;
+        while (!queue.empty()) {
+            Command* command = queue.front();
+            queue.pop_front();
+            const QByteArray label = command->objectName().toLocal8Bit();
+            EsGeneralAttachName(label.constData());
+            EsGeneralAttachLabel(0);
+            {
+                VxEs::ErrorFlush flush(VxEs::Mode(0), label.constData());
+                flush.exec([command](bool) {
+                    if (command->invokable())
+                        command->execute();
+                    if (command->deletable())
+                        delete command;
+                    return 0;
+                });
+            }
+            EsGeneralDetachLabel(0);
+            EsGeneralDetachName(label.constData());
+            if (++sinceCleared == journalChunk) {
+                sinceCleared = 0;
+                state.PauseTiming();
+                KALDOR::VELT::Ap::General::clearJournal();
+                state.ResumeTiming();
+            }
+        }
+        state.PauseTiming();
+        KALDOR::VELT::Ap::General::clearJournal();
+        state.ResumeTiming();
+    }
+    if (runs != qint64(state.iterations()) * commandCount)
+        state.SkipWithError("commands were lost");
+    state.counters["commands"] = commandCount;
+}
+BENCHMARK(bareBracketLoop)->Name("commands/bare_deque_host_bracket")->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void invokeCommands(benchmark::State& state)
 {
@@ -168,7 +217,7 @@ void invokeCommands(benchmark::State& state)
         state.SkipWithError("commands were lost");
     state.counters["commands"] = commandCount;
 }
-BENCHMARK(invokeCommands)->Name("commands/invoke")->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(invokeCommands)->Name("commands/invoke")->Unit(benchmark::kMillisecond)->Iterations(1);
 
 QStringList commandNames()
 {

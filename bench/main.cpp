@@ -10,10 +10,11 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     // The heap stays with the process. By default glibc hands freed memory
-    // back to the kernel as soon as enough of it merges at the top, so a run
-    // that frees everything it made pays page faults in the next run; which
-    // side of a comparison pays them depends on how its freed chunks happen
-    // to merge, not on the code measured.
+    // back to the kernel as soon as enough of it merges at the top, and maps
+    // large blocks afresh each time, so a run pays page faults for what the
+    // run before it freed; which side of a comparison pays them depends on
+    // how its chunks happen to merge, not on the code measured.
+    mallopt(M_MMAP_THRESHOLD, 32 << 20);
     mallopt(M_TRIM_THRESHOLD, 1 << 30);
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);

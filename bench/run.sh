@@ -20,13 +20,13 @@ export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
 export VELT_BENCH_DATA=$out/data
 
 # Repetitions in random order, so that a burst of load from elsewhere on the
-# machine spreads over measured and baseline runs alike; the medians count.
+# machine spreads over measured and baseline runs alike.
 echo "bench: running the benchmarks (console output in $out/console.txt)" >&2
 "$build/bench/velt_bench" \
-    --benchmark_repetitions=5 \
+    --benchmark_repetitions=${VELT_BENCH_REPETITIONS:-15} \
     --benchmark_enable_random_interleaving=true \
-    --benchmark_report_aggregates_only=true \
-    --benchmark_min_time=0.2 \
+    --benchmark_display_aggregates_only=true \
+    --benchmark_min_time=0.05 \
     --benchmark_out="$out/bench.json" --benchmark_out_format=json \
     "$@" >"$out/console.txt"
 
