@@ -96,8 +96,14 @@ bool readContent(QXmlStreamReader& reader, OnStart&& onStart, QString* text = nu
             if (text && !reader.isWhitespace()) {
                 // A copy of its own: toString() may share the reader's text
                 // buffer, which the reader must then copy at the next token.
+                // A caller's string with room enough is reused as it is.
                 const QStringRef chunk = reader.text();
-                *text = QString(chunk.unicode(), chunk.size());
+                if (text->isDetached() && text->capacity() >= chunk.size()) {
+                    text->resize(0);
+                    text->append(chunk.unicode(), chunk.size());
+                } else {
+                    *text = QString(chunk.unicode(), chunk.size());
+                }
             }
             break;
         default:

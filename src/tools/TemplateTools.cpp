@@ -112,7 +112,8 @@ bool checkNameAttribute(QXmlStreamReader& reader, QString& name)
         return fail(reader, QStringLiteral("Attributes size error"));
     if (attributes.first().qualifiedName() != NameAttribute)
         return fail(reader, unexpectedAttribute(attributes.first()));
-    name = attributes.first().value().toString();
+    name.resize(0);
+    name += attributes.first().value();
     return true;
 }
 
@@ -211,8 +212,9 @@ bool TemplateToolsImpl::checkTemplate(QXmlStreamReader& reader)
 
 bool TemplateToolsImpl::checkTemplateProperty(QXmlStreamReader& reader)
 {
-    QString name;
-    QString value;
+    QString& name = propertyName;
+    QString& value = propertyValue;
+    value.resize(0);
     if (!checkNameAttribute(reader, name))
         return false;
     if (!readTextContent(reader, &value))
@@ -273,8 +275,9 @@ bool TemplateToolsImpl::checkParameterAttributes(QXmlStreamReader& reader)
 
 bool TemplateToolsImpl::checkParameterProperty(QXmlStreamReader& reader)
 {
-    QString name;
-    QString value;
+    QString& name = propertyName;
+    QString& value = propertyValue;
+    value.resize(0);
     if (!checkNameAttribute(reader, name))
         return false;
     const bool isDim = name == DimProperty;
@@ -285,10 +288,13 @@ bool TemplateToolsImpl::checkParameterProperty(QXmlStreamReader& reader)
         [&] {
             if (!isDim || reader.qualifiedName() != StringElement)
                 return fail(reader, unexpectedElement(reader));
-            QString item;
+            QString& item = stringItem;
+            item.resize(0);
             if (!checkString(reader, name, item))
                 return false;
-            value = value.isEmpty() ? item : value + QLatin1Char(DimSeparator) + item;
+            if (!value.isEmpty())
+                value += QLatin1Char(DimSeparator);
+            value += item;
             return true;
         },
         &value);
