@@ -254,6 +254,8 @@ void ribbonTextToClones(benchmark::State& state)
     int round = 0;
     for (auto _ : state)
         action.setRibbonText(texts[++round & 1]);
+    if (holder.actions().last()->text() != texts[round & 1])
+        state.SkipWithError("the text did not reach the clones");
     state.counters["clones"] = ribbonClones;
 }
 BENCHMARK(ribbonTextToClones)->Name("clones/set_ribbon_text")->Unit(benchmark::kMicrosecond);
