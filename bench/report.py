@@ -2,12 +2,13 @@
 """Prints the table of a benchmark run: each measured figure as a ratio
 against its baseline from the same run, beside the target.
 
-Usage: report.py BENCH_JSON MEMORY_JSON DATA_DIR [SCHEMA] [--markdown FILE]
+Usage: report.py BENCH_JSON MEMORY_JSON DATA_DIR [SCHEMA] [--instructions FILE] [--markdown FILE]
 
 The ratio is taken from the least time of each benchmark's repetitions:
 load from elsewhere on the machine only ever adds time, so the least is the
 steadiest estimate on a shared machine. The ratio of the medians is shown
-beside it.
+beside it, and for the file benchmarks the ratio of instruction counts
+(callgrind), which does not move with the load at all.
 """
 
 import json
@@ -100,8 +101,9 @@ def fmt_time(s):
 class Table:
     HEADER = ("#", "measure", "size", "library", "baseline", "ratio", "ratio of medians", "target", "met", "note")
 
-    def __init__(self, runs):
+    def __init__(self, runs, instructions):
         self.runs = runs
+        self.instructions = instructions
         self.rows = []
 
     def add(self, *cells):
@@ -124,6 +126,9 @@ class Table:
             met = "yes" if goal[1](ms) else "no"
         else:
             met = "-"
+        im, ib = self.instructions.get(measured), self.instructions.get(baseline)
+        if im and ib:
+            note = "; ".join(filter(None, [f"instructions: {im / ib:.2f}", note]))
         self.add(item, what, size, fmt_time(ms), fmt_time(bs), f"{ratio:.2f}",
                  f"{m.median(real) / b.median(real):.2f}", target_text, met, note)
 
@@ -133,18 +138,36 @@ class Table:
         return "\n".join(lines)
 
 
+def load_instructions(path):
+    """Instruction counts by benchmark name, one "name count" a line."""
+    result = {}
+    if path and os.path.exists(path):
+        with open(path) as f:
+            for line in f:
+                parts = line.split()
+                if len(parts) == 2 and parts[1].isdigit():
+                    result[parts[0]] = int(parts[1])
+    return result
+
+
+def take_option(argv, name):
+    if name not in argv:
+        return None
+    i = argv.index(name)
+    value = argv[i + 1]
+    del argv[i:i + 2]
+    return value
+
+
 def main(argv):
-    markdown = None
-    if "--markdown" in argv:
-        i = argv.index("--markdown")
-        markdown = argv[i + 1]
-        del argv[i:i + 2]
+    markdown = take_option(argv, "--markdown")
+    instructions = load_instructions(take_option(argv, "--instructions"))
     bench_json, memory_json, data_dir = argv[1:4]
     schema = argv[4] if len(argv) > 4 else None
 
     runs, context = load_benchmarks(bench_json)
     memory = load_memory(memory_json)
-    t = Table(runs)
+    t = Table(runs, instructions)
 
     def counter(name, key):
         r = runs.get(name)
