@@ -47,12 +47,20 @@ constexpr const char* TypeNames[TypeCount] = {
     "option", "continue", "form", "window", "command", "pin", "optgroup",
 };
 
+// Whether `text` is exactly `name`; the lengths are compared here first, as
+// most names of the file differ in length from the one they are tried on.
+template <typename Text>
+inline bool isName(const Text& text, QLatin1String name)
+{
+    return text.size() == name.size() && text == name;
+}
+
 // The type named exactly `text`, or -1 when no type has that name.
 template <typename Text>
 int typeFromName(const Text& text)
 {
     for (int type = 0; type < TypeCount; ++type) {
-        if (text == QLatin1String(TypeNames[type]))
+        if (isName(text, QLatin1String(TypeNames[type])))
             return type;
     }
     return -1;

@@ -77,7 +77,7 @@ template <std::size_t N>
 const PropertyRule* findRule(const PropertyRule (&table)[N], const QString& name)
 {
     for (const PropertyRule& entry : table) {
-        if (name == entry.name)
+        if (isName(name, entry.name))
             return &entry;
     }
     return nullptr;
@@ -255,16 +255,16 @@ bool TemplateToolsImpl::checkParameterAttributes(QXmlStreamReader& reader)
         const QStringRef name = attribute.qualifiedName();
         const QStringRef value = attribute.value();
         bool valid = true;
-        if (name == LuidAttribute) {
+        if (isName(name, LuidAttribute)) {
             valid = isInteger(value);
-        } else if (name == TypeAttribute) {
+        } else if (isName(name, TypeAttribute)) {
             const int type = typeFromName(value);
             valid = type >= 0;
             if (valid)
                 currentType = type;
-        } else if (name == TriggerAttribute || name == CheckerAttribute) {
+        } else if (isName(name, TriggerAttribute) || isName(name, CheckerAttribute)) {
             valid = isBoolean(value);
-        } else if (name != DescriptionAttribute) {
+        } else if (!isName(name, DescriptionAttribute)) {
             return fail(reader, unexpectedAttribute(attribute));
         }
         if (!valid)
