@@ -36,6 +36,15 @@ QStringList& iconDirectories()
     return directories;
 }
 
+// Stores `value` in `field`; true when it changed.
+bool assign(QString& field, const QString& value)
+{
+    if (field == value)
+        return false;
+    field = value;
+    return true;
+}
+
 } // namespace
 
 void* Action::operator new(std::size_t size)
@@ -59,22 +68,9 @@ void Action::operator delete(void* pointer, std::size_t size)
     ActionChunks::free(pointer);
 }
 
-const ActionImpl& ActionImpl::read(const Action* action)
-{
-    static const ActionImpl defaults(nullptr);
-    return action->d ? *action->d : defaults;
-}
-
-ActionImpl& ActionImpl::write(Action* action)
-{
-    if (!action->d)
-        action->d = new ActionImpl(action);
-    return *action->d;
-}
-
 Action::Action(QObject* parent)
     : QAction(parent)
-    , d(nullptr)
+    , d(new ActionImpl(this))
 {
     // Lets triggered(Action*) cross queued connections.
     static const int actionPointerType = qRegisterMetaType<Action*>();
@@ -104,11 +100,11 @@ void Action::setName(const char* name)
 #define VELT_ACTION_TEXT_PROPERTY(getter, setter)                                                  \
     QString Action::getter() const                                                                 \
     {                                                                                              \
-        return ActionImpl::read(this).getter;                                                      \
+        return d->getter;                                                                          \
     }                                                                                              \
     void Action::setter(const QString& value)                                                      \
     {                                                                                              \
-        ActionImpl::write(this).getter = value;                                                    \
+        d->getter = value;                                                                         \
     }                                                                                              \
     void Action::setter(const char* value)                                                         \
     {                                                                                              \
@@ -131,15 +127,13 @@ VELT_ACTION_TEXT_PROPERTY(iconName, setIconName)
 
 QString Action::ribbonText() const
 {
-    return ActionImpl::read(this).ribbonText;
+    return d->ribbonText;
 }
 
 void Action::setRibbonText(const QString& text)
 {
-    if (text == ribbonText())
-        return;
-    ActionImpl::write(this).ribbonText = text;
-    Q_EMIT ribbonTextChanged(text);
+    if (assign(d->ribbonText, text))
+        Q_EMIT ribbonTextChanged(text);
 }
 
 void Action::setRibbonText(const char* text)
@@ -149,15 +143,13 @@ void Action::setRibbonText(const char* text)
 
 QString Action::menuText() const
 {
-    return ActionImpl::read(this).menuText;
+    return d->menuText;
 }
 
 void Action::setMenuText(const QString& text)
 {
-    if (text == menuText())
-        return;
-    ActionImpl::write(this).menuText = text;
-    Q_EMIT menuTextChanged(text);
+    if (assign(d->menuText, text))
+        Q_EMIT menuTextChanged(text);
 }
 
 void Action::setMenuText(const char* text)
@@ -187,7 +179,7 @@ void Action::setIcon(const QString& name)
     const QIcon icon(path);
     if (icon.cacheKey() == QAction::icon().cacheKey())
         return;
-    ActionImpl::write(this).iconName = name;
+    d->iconName = name;
     QAction::setIcon(icon);
     Q_EMIT iconChanged(path);
 }
@@ -219,12 +211,12 @@ void Action::trigger()
 
 ActionMapper* Action::actionMapper() const
 {
-    return ActionImpl::read(this).actionMapper;
+    return d->actionMapper;
 }
 
 WidgetMapper* Action::widgetMapper() const
 {
-    return ActionImpl::read(this).widgetMapper;
+    return d->widgetMapper;
 }
 
 void Action::setChecked(bool checked)
@@ -247,7 +239,7 @@ void Action::setVisible(bool visible)
 
 void Action::onChanged()
 {
-    ActionImpl::write(this).syncFrom(qobject_cast<const QAction*>(sender()));
+    d->syncFrom(qobject_cast<const QAction*>(sender()));
 }
 
 void ActionImpl::syncFrom(const QAction* clone)
@@ -281,7 +273,7 @@ void Action::onTriggered()
     if (const QObject* clone = sender()) {
         const QVariant dynamic = clone->property(DynamicProperty);
         if (dynamic.isValid() && dynamic.toBool())
-            ActionImpl::write(this).script = clone->property(CommandProperty).toString();
+            d->script = clone->property(CommandProperty).toString();
     }
     Q_EMIT triggered(this);
 }

@@ -28,13 +28,12 @@ bool isWidgetAction(const Action* action)
 QAction* Action::clone(QObject* parent, const QIcon& icon, const QString& text, int type)
 {
     if (isWidgetAction(this)) {
-        ActionImpl& state = ActionImpl::write(this);
-        if (!state.widgetMapper) {
+        if (!d->widgetMapper) {
             QObject* made = Builder::createMapper(mapper(), this);
-            state.widgetMapper = qobject_cast<WidgetMapper*>(made);
+            d->widgetMapper = qobject_cast<WidgetMapper*>(made);
             // Made for this action alone and of no use: without this, every
             // further attempt would leave another such object on the action.
-            if (!state.widgetMapper) {
+            if (!d->widgetMapper) {
                 delete made;
                 return nullptr;
             }
@@ -44,7 +43,7 @@ QAction* Action::clone(QObject* parent, const QIcon& icon, const QString& text, 
             return nullptr;
         shown->setProperty(ActionProperty, name());
         shown->setToolTip(menuText());
-        state.widgetMapper->map(shown);
+        d->widgetMapper->map(shown);
         auto* widgetAction = new QWidgetAction(parent);
         widgetAction->setObjectName(name());
         widgetAction->setText(menuText());
@@ -73,7 +72,7 @@ QAction* Action::clone(QObject* parent, const QIcon& icon, const QString& text, 
     // The clone is bound here rather than found through sender(), which walks
     // every connection into the action: with many clones, one text change
     // reaching all of them cost time growing with the square of their number.
-    connect(clone, &QAction::changed, this, [this, clone] { ActionImpl::write(this).syncFrom(clone); });
+    connect(clone, &QAction::changed, this, [this, clone] { d->syncFrom(clone); });
 
     auto* mapper = new ActionMapper(clone);
     connect(this, &Action::ribbonTextChanged, mapper, &ActionMapper::onRibbonTextChanged);

@@ -16,10 +16,6 @@ class ActionMapper;
 
 // State of an Action. The clone code sets widgetMapper, so the fields stay
 // public.
-//
-// It is made on the first write, not by the constructor: an action that has
-// never been given a text or a mapper then costs no more memory than a plain
-// QAction. Reads of an action without one see the empty defaults.
 class ActionImpl : public Impl<Action>
 {
 public:
@@ -27,11 +23,6 @@ public:
         : q(action)
     {
     }
-
-    // The state of `action`, or the empty defaults when it has none yet.
-    static const ActionImpl& read(const Action* action);
-    // The state of `action`, made when it has none yet.
-    static ActionImpl& write(Action* action);
 
     // Copies a clone's checked and enabled state into the action.
     void syncFrom(const QAction* clone);
