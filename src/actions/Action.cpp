@@ -241,26 +241,30 @@ void Action::setVisible(bool visible)
 
 void Action::onChanged()
 {
-    const QAction* clone = qobject_cast<const QAction*>(sender());
+    d->syncFrom(qobject_cast<const QAction*>(sender()));
+}
+
+void ActionImpl::syncFrom(const QAction* clone)
+{
     if (!clone)
         return;
     // Each emission reaches every clone, whose changed() comes straight back
     // here; syncing keeps that echo out.
-    if (clone->isChecked() != isChecked() && !d->syncing) {
+    if (clone->isChecked() != q->isChecked() && !syncing) {
         const bool checked = clone->isChecked();
-        d->syncing = true;
-        QAction::setChecked(checked);
-        Q_EMIT checkedChanged(checked);
-        d->syncing = false;
+        syncing = true;
+        q->QAction::setChecked(checked);
+        Q_EMIT q->checkedChanged(checked);
+        syncing = false;
     }
     // A hidden QAction reports itself disabled; that must not disable the
     // action and every other clone.
-    if (clone->isVisible() && clone->isEnabled() != isEnabled() && !d->syncing) {
+    if (clone->isVisible() && clone->isEnabled() != q->isEnabled() && !syncing) {
         const bool enabled = clone->isEnabled();
-        d->syncing = true;
-        QAction::setEnabled(enabled);
-        Q_EMIT enabledChanged(enabled);
-        d->syncing = false;
+        syncing = true;
+        q->QAction::setEnabled(enabled);
+        Q_EMIT q->enabledChanged(enabled);
+        syncing = false;
     }
 }
 

@@ -69,7 +69,10 @@ QAction* Action::clone(QObject* parent, const QIcon& icon, const QString& text, 
     connect(this, &Action::enabledChanged, clone, &QAction::setEnabled);
     connect(this, &Action::visibleChanged, clone, &QAction::setVisible);
     connect(clone, &QAction::triggered, this, &Action::onTriggered);
-    connect(clone, &QAction::changed, this, &Action::onChanged);
+    // The clone is bound here rather than found through sender(), which walks
+    // every connection into the action: with many clones, one text change
+    // reaching all of them cost time growing with the square of their number.
+    connect(clone, &QAction::changed, this, [this, clone] { d->syncFrom(clone); });
 
     auto* mapper = new ActionMapper(clone);
     connect(this, &Action::ribbonTextChanged, mapper, &ActionMapper::onRibbonTextChanged);

@@ -103,9 +103,15 @@ private:
 
     void readAction()
     {
-        const QXmlStreamAttributes attributes = xml.attributes();
-        const QString name = attributes.value(NameAttribute).toString();
-        const QString type = attributes.value(TypeAttribute).toString();
+        // No copy of the attributes may outlive this: while one is held, the
+        // reader copies its attribute list at every child's start tag.
+        QString name;
+        QString type;
+        {
+            const QXmlStreamAttributes attributes = xml.attributes();
+            name = attributes.value(NameAttribute).toString();
+            type = attributes.value(TypeAttribute).toString();
+        }
         // The filter sees the name without its "ID_" prefix.
         if (ActionPool::filter && ActionPool::filter(name.mid(3))) {
             xml.skipCurrentElement();

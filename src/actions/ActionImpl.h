@@ -24,6 +24,9 @@ public:
     {
     }
 
+    // Copies a clone's checked and enabled state into the action.
+    void syncFrom(const QAction* clone);
+
     Action* q;
     // Set while onChanged copies a clone's state in; the echo that comes back
     // from the clones must not be copied again.

@@ -80,7 +80,13 @@ void ActionPool::insertAction(Action* action)
     connect(action, &Action::triggered, this, &ActionPool::onTriggered);
     // An action destroyed elsewhere must not stay behind as a dangling entry.
     connect(action, &QObject::destroyed, this, [this](QObject* object) { d->forget(object); });
-    d->actions.insert(action->name(), action);
+    const QString name = action->name();
+    // Action files are mostly written in name order: a name past the last one
+    // goes straight to the end of the map instead of down the tree.
+    if (!d->actions.isEmpty() && d->actions.lastKey() < name)
+        d->actions.insert(d->actions.constEnd(), name, action);
+    else
+        d->actions.insert(name, action);
 }
 
 Action* ActionPool::insertAction(const QString& name)

@@ -76,13 +76,17 @@ bool Template::removeParameter(Parameter* p)
 
 void Template::load(QXmlStreamReader& reader)
 {
-    // A template without "name" keeps the name it had.
-    const QXmlStreamAttributes attributes = reader.attributes();
-    for (const QXmlStreamAttribute& attribute : attributes) {
-        if (attribute.qualifiedName() == NameAttribute)
-            d->setName(attribute.value().toString());
-        else
-            reader.raiseError(unexpectedAttribute(attribute));
+    // A template without "name" keeps the name it had. The copy of the
+    // attributes goes before the children are read: while it lives, the
+    // reader copies its attribute list at every child's start tag.
+    {
+        const QXmlStreamAttributes attributes = reader.attributes();
+        for (const QXmlStreamAttribute& attribute : attributes) {
+            if (attribute.qualifiedName() == NameAttribute)
+                d->setName(attribute.value().toString());
+            else
+                reader.raiseError(unexpectedAttribute(attribute));
+        }
     }
     readContent(reader, [this, &reader] {
         const QStringRef element = reader.qualifiedName();

@@ -47,12 +47,20 @@ constexpr const char* TypeNames[TypeCount] = {
     "option", "continue", "form", "window", "command", "pin", "optgroup",
 };
 
+// Whether `text` is exactly `name`; the lengths are compared here first, as
+// most names of the file differ in length from the one they are tried on.
+template <typename Text>
+inline bool isName(const Text& text, QLatin1String name)
+{
+    return text.size() == name.size() && text == name;
+}
+
 // The type named exactly `text`, or -1 when no type has that name.
 template <typename Text>
 int typeFromName(const Text& text)
 {
     for (int type = 0; type < TypeCount; ++type) {
-        if (text == QLatin1String(TypeNames[type]))
+        if (isName(text, QLatin1String(TypeNames[type])))
             return type;
     }
     return -1;
@@ -93,8 +101,18 @@ bool readContent(QXmlStreamReader& reader, OnStart&& onStart, QString* text = nu
         case QXmlStreamReader::EndElement:
             return true;
         case QXmlStreamReader::Characters:
-            if (text && !reader.isWhitespace())
-                *text = reader.text().toString();
+            if (text && !reader.isWhitespace()) {
+                // A copy of its own: toString() may share the reader's text
+                // buffer, which the reader must then copy at the next token.
+                // A caller's string with room enough is reused as it is.
+                const QStringRef chunk = reader.text();
+                if (text->isDetached() && text->capacity() >= chunk.size()) {
+                    text->resize(0);
+                    text->append(chunk.unicode(), chunk.size());
+                } else {
+                    *text = QString(chunk.unicode(), chunk.size());
+                }
+            }
             break;
         default:
             break;

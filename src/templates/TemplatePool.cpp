@@ -51,6 +51,24 @@ void TemplatePoolImpl::adopt(const QList<Template*>& list)
     }
 }
 
+// Entries added file by file lie scattered between the templates read with
+// them, so that with many templates a lookup of a name not used lately
+// misses the caches on both the entry and its key. A rebuild puts entries
+// and keys side by side; doing it when the index has grown by an eighth
+// keeps most of it compact for a total cost linear in its size.
+void TemplatePoolImpl::compactIndex()
+{
+    const int size = templates.size();
+    if (size < 64 || size < compactedSize + compactedSize / 8)
+        return;
+    QHash<QString, Template*> compact;
+    compact.reserve(size);
+    for (auto it = templates.cbegin(); it != templates.cend(); ++it)
+        compact.insert(QString(it.key().constData(), it.key().size()), it.value());
+    templates.swap(compact);
+    compactedSize = size;
+}
+
 TemplatePool::TemplatePool(QObject* parent) : QObject(parent), d(new TemplatePoolImpl(this)) {}
 
 TemplatePool::~TemplatePool()
@@ -81,6 +99,7 @@ Template* TemplatePool::getTemplate(const QString& name)
         return nullptr;
     }
     d->adopt(list);
+    d->compactIndex();
 
     // The name was not stored before, so what is stored now came from this file.
     Template* found = d->templates.value(name);

@@ -29,6 +29,9 @@ public:
     // stored under the same name (callers may hold it) and deleting the
     // re-read duplicate instead.
     void adopt(const QList<Template*>& list);
+    // Rebuilds `templates` in one piece once an eighth of it came in since
+    // the last rebuild (see the definition).
+    void compactIndex();
 
     TemplatePool* q;
     QStringList directories;
@@ -37,6 +40,8 @@ public:
     QHash<QString, QString> templateFiles;
     Template* lastTemplate = nullptr;
     std::set<QString> missing;
+    // The size of `templates` at its last rebuild.
+    int compactedSize = 0;
 };
 
 } // namespace Cs

@@ -30,7 +30,7 @@ struct PropertyRule
         OnOff,   // "on" or "off"
         Options, // the parse function of the parameter's type
     };
-    const char* name;
+    QLatin1String name; // with its length, so that most names differ by size alone
     Kind rule;
 };
 
@@ -42,28 +42,35 @@ bool acceptAll(const char*)
 }
 
 constexpr PropertyRule TemplateRules[] = {
-    {"echo", PropertyRule::Text},           {"echo_obj", PropertyRule::Text},      {"function", PropertyRule::Text},
-    {"validate", PropertyRule::Text},       {"init_after", PropertyRule::Text},    {"term", PropertyRule::Text},
-    {"custom", PropertyRule::Text},         {"init", PropertyRule::Text},          {"multi_cmd", PropertyRule::Text},
-    {"partial_echo_obj", PropertyRule::Text},
-    {"form_id", PropertyRule::Integer},     {"icon_id", PropertyRule::Integer},    {"parent_echo", PropertyRule::Integer},
-    {"parent_form", PropertyRule::Integer}, {"ref_id", PropertyRule::Integer},     {"level", PropertyRule::Integer},
-    {"scope", PropertyRule::Integer},       {"no_ftr", PropertyRule::Integer},     {"no_nest", PropertyRule::Integer},
-    {"repeatable", PropertyRule::Boolean},  {"last_tpl", PropertyRule::Boolean},   {"child", PropertyRule::Boolean},
-    {"shade_echo", PropertyRule::Boolean},  {"show_tol", PropertyRule::Boolean},   {"mod_entity", PropertyRule::Boolean},
-    {"lookup", PropertyRule::Boolean},      {"rt_echo", PropertyRule::Boolean},    {"auto_reduce", PropertyRule::Boolean},
-    {"auto_repeat", PropertyRule::OnOff},
+    {name("echo"), PropertyRule::Text}, {name("echo_obj"), PropertyRule::Text},
+    {name("function"), PropertyRule::Text}, {name("validate"), PropertyRule::Text},
+    {name("init_after"), PropertyRule::Text}, {name("term"), PropertyRule::Text},
+    {name("custom"), PropertyRule::Text}, {name("init"), PropertyRule::Text},
+    {name("multi_cmd"), PropertyRule::Text}, {name("partial_echo_obj"), PropertyRule::Text},
+    {name("form_id"), PropertyRule::Integer}, {name("icon_id"), PropertyRule::Integer},
+    {name("parent_echo"), PropertyRule::Integer}, {name("parent_form"), PropertyRule::Integer},
+    {name("ref_id"), PropertyRule::Integer}, {name("level"), PropertyRule::Integer},
+    {name("scope"), PropertyRule::Integer}, {name("no_ftr"), PropertyRule::Integer},
+    {name("no_nest"), PropertyRule::Integer},
+    {name("repeatable"), PropertyRule::Boolean}, {name("last_tpl"), PropertyRule::Boolean},
+    {name("child"), PropertyRule::Boolean}, {name("shade_echo"), PropertyRule::Boolean},
+    {name("show_tol"), PropertyRule::Boolean}, {name("mod_entity"), PropertyRule::Boolean},
+    {name("lookup"), PropertyRule::Boolean}, {name("rt_echo"), PropertyRule::Boolean},
+    {name("auto_reduce"), PropertyRule::Boolean},
+    {name("auto_repeat"), PropertyRule::OnOff},
 };
 
 constexpr PropertyRule ParameterRules[] = {
-    {"list", PropertyRule::Integer},     {"next", PropertyRule::Integer},       {"cif", PropertyRule::Integer},
-    {"comp", PropertyRule::Integer},     {"page_fld", PropertyRule::Integer},
-    {"mod_entity", PropertyRule::Boolean}, {"disable_hi", PropertyRule::Boolean},
-    {"dim", PropertyRule::Text},         {"prompt", PropertyRule::Text},        {"format", PropertyRule::Text},
-    {"callback", PropertyRule::Text},    {"template", PropertyRule::Text},      {"append", PropertyRule::Text},
-    {"modify", PropertyRule::Text},      {"unpick", PropertyRule::Text},        {"selected", PropertyRule::Text},
-    {"info_id", PropertyRule::Text},
-    {"options", PropertyRule::Options},  {"switch", PropertyRule::Options},
+    {name("list"), PropertyRule::Integer}, {name("next"), PropertyRule::Integer},
+    {name("cif"), PropertyRule::Integer}, {name("comp"), PropertyRule::Integer},
+    {name("page_fld"), PropertyRule::Integer},
+    {name("mod_entity"), PropertyRule::Boolean}, {name("disable_hi"), PropertyRule::Boolean},
+    {name("dim"), PropertyRule::Text}, {name("prompt"), PropertyRule::Text},
+    {name("format"), PropertyRule::Text}, {name("callback"), PropertyRule::Text},
+    {name("template"), PropertyRule::Text}, {name("append"), PropertyRule::Text},
+    {name("modify"), PropertyRule::Text}, {name("unpick"), PropertyRule::Text},
+    {name("selected"), PropertyRule::Text}, {name("info_id"), PropertyRule::Text},
+    {name("options"), PropertyRule::Options}, {name("switch"), PropertyRule::Options},
 };
 
 // The rule of `name` in `table`, or null for a name outside the vocabulary.
@@ -71,20 +78,22 @@ template <std::size_t N>
 const PropertyRule* findRule(const PropertyRule (&table)[N], const QString& name)
 {
     for (const PropertyRule& entry : table) {
-        if (name == QLatin1String(entry.name))
+        if (isName(name, entry.name))
             return &entry;
     }
     return nullptr;
 }
 
-bool isInteger(const QString& value)
+template <typename Text>
+bool isInteger(const Text& value)
 {
     bool ok = false;
     value.toUtf8().toInt(&ok, 10);
     return ok;
 }
 
-bool isBoolean(const QString& value)
+template <typename Text>
+bool isBoolean(const Text& value)
 {
     return value == QLatin1String("true") || value == QLatin1String("false");
 }
@@ -104,7 +113,8 @@ bool checkNameAttribute(QXmlStreamReader& reader, QString& name)
         return fail(reader, QStringLiteral("Attributes size error"));
     if (attributes.first().qualifiedName() != NameAttribute)
         return fail(reader, unexpectedAttribute(attributes.first()));
-    name = attributes.first().value().toString();
+    name.resize(0);
+    name += attributes.first().value();
     return true;
 }
 
@@ -202,8 +212,9 @@ bool TemplateToolsImpl::checkTemplate(QXmlStreamReader& reader)
 
 bool TemplateToolsImpl::checkTemplateProperty(QXmlStreamReader& reader)
 {
-    QString name;
-    QString value;
+    QString& name = propertyName;
+    QString& value = propertyValue;
+    value.resize(0);
     if (!checkNameAttribute(reader, name))
         return false;
     if (!readTextContent(reader, &value))
@@ -226,26 +237,10 @@ bool TemplateToolsImpl::checkParameters(QXmlStreamReader& reader)
 bool TemplateToolsImpl::checkParameter(QXmlStreamReader& reader)
 {
     currentType = 0;
-    const QXmlStreamAttributes attributes = reader.attributes();
-    for (const QXmlStreamAttribute& attribute : attributes) {
-        const QStringRef name = attribute.qualifiedName();
-        const QStringRef value = attribute.value();
-        bool valid = true;
-        if (name == LuidAttribute) {
-            valid = isInteger(value.toString());
-        } else if (name == TypeAttribute) {
-            const int type = typeFromName(value);
-            valid = type >= 0;
-            if (valid)
-                currentType = type;
-        } else if (name == TriggerAttribute || name == CheckerAttribute) {
-            valid = isBoolean(value.toString());
-        } else if (name != DescriptionAttribute) {
-            return fail(reader, unexpectedAttribute(attribute));
-        }
-        if (!valid)
-            return fail(reader, propertyValueError(reader.qualifiedName().toString()));
-    }
+    // The attributes are checked apart: a copy of them still held while the
+    // children are read makes the reader copy its list at every start tag.
+    if (!checkParameterAttributes(reader))
+        return false;
     return readContent(reader, [this, &reader] {
         if (reader.qualifiedName() == PropertyElement)
             return checkParameterProperty(reader);
@@ -253,10 +248,36 @@ bool TemplateToolsImpl::checkParameter(QXmlStreamReader& reader)
     });
 }
 
+bool TemplateToolsImpl::checkParameterAttributes(QXmlStreamReader& reader)
+{
+    const QXmlStreamAttributes attributes = reader.attributes();
+    for (const QXmlStreamAttribute& attribute : attributes) {
+        const QStringRef name = attribute.qualifiedName();
+        const QStringRef value = attribute.value();
+        bool valid = true;
+        if (isName(name, LuidAttribute)) {
+            valid = isInteger(value);
+        } else if (isName(name, TypeAttribute)) {
+            const int type = typeFromName(value);
+            valid = type >= 0;
+            if (valid)
+                currentType = type;
+        } else if (isName(name, TriggerAttribute) || isName(name, CheckerAttribute)) {
+            valid = isBoolean(value);
+        } else if (!isName(name, DescriptionAttribute)) {
+            return fail(reader, unexpectedAttribute(attribute));
+        }
+        if (!valid)
+            return fail(reader, propertyValueError(reader.qualifiedName().toString()));
+    }
+    return true;
+}
+
 bool TemplateToolsImpl::checkParameterProperty(QXmlStreamReader& reader)
 {
-    QString name;
-    QString value;
+    QString& name = propertyName;
+    QString& value = propertyValue;
+    value.resize(0);
     if (!checkNameAttribute(reader, name))
         return false;
     const bool isDim = name == DimProperty;
@@ -267,10 +288,13 @@ bool TemplateToolsImpl::checkParameterProperty(QXmlStreamReader& reader)
         [&] {
             if (!isDim || reader.qualifiedName() != StringElement)
                 return fail(reader, unexpectedElement(reader));
-            QString item;
+            QString& item = stringItem;
+            item.resize(0);
             if (!checkString(reader, name, item))
                 return false;
-            value = value.isEmpty() ? item : value + QLatin1Char(DimSeparator) + item;
+            if (!value.isEmpty())
+                value += QLatin1Char(DimSeparator);
+            value += item;
             return true;
         },
         &value);
@@ -311,6 +335,9 @@ bool TemplateToolsImpl::checkPropertyValue(QXmlStreamReader& reader, const Prope
 bool TemplateToolsImpl::parseOptions(const QString& value) const
 {
     if (unsigned(currentType) >= unsigned(ParseFunctionCount))
+        return true;
+    // The default check takes no look at the text: spare the conversion.
+    if (parseFunctions[currentType] == acceptAll)
         return true;
     const QByteArray text = value.toUtf8();
     return parseFunctions[currentType](text.constData());

@@ -33,6 +33,7 @@ public:
     bool checkTemplateProperty(QXmlStreamReader& reader);
     bool checkParameters(QXmlStreamReader& reader);
     bool checkParameter(QXmlStreamReader& reader);
+    bool checkParameterAttributes(QXmlStreamReader& reader);
     bool checkParameterProperty(QXmlStreamReader& reader);
     bool checkString(QXmlStreamReader& reader, const QString& property, QString& item);
     // The vocabulary check of a filled property: `rule` is null for a name
@@ -57,6 +58,12 @@ public:
     TemplateTools* q;
     int currentType = 0;
     TemplateTools::ParseFunction parseFunctions[ParseFunctionCount];
+    // The name, value and "string" item of the property being checked, kept
+    // from one property to the next so that their storage is reused instead
+    // of allocated afresh for every property of a file.
+    QString propertyName;
+    QString propertyValue;
+    QString stringItem;
 };
 
 } // namespace Cs

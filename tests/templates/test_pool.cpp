@@ -341,3 +341,34 @@ TEST(TemplatePool, LoadFileFillsTheCallersListOnly)
     EXPECT_TRUE(list.isEmpty());
     EXPECT_FALSE(pool.load(Mapped + QStringLiteral("/none.tcmd"), list));
 }
+
+TEST(TemplatePool, EveryTemplateStaysFoundAsTheIndexGrows)
+{
+    // Enough files that the name index is rebuilt several times on the way.
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const int files = 80;
+    for (int i = 0; i < files; ++i) {
+        const QByteArray n = QByteArray::number(i);
+        ASSERT_TRUE(writeFile(dir.filePath(QStringLiteral("a%1.tcmd").arg(i)), templatesFile({"a" + n, "b" + n})));
+    }
+    TemplatePool pool;
+    ASSERT_TRUE(pool.appendDirectory(dir.path()));
+    QList<Template*> first;
+    for (int i = 0; i < files; ++i) {
+        Template* t = pool.getTemplate(QStringLiteral("a%1").arg(i));
+        ASSERT_NE(t, nullptr) << i;
+        first << t;
+    }
+    for (int i = 0; i < files; ++i) {
+        EXPECT_EQ(pool.getTemplate(QStringLiteral("a%1").arg(i)), first.at(i)) << i;
+        Template* b = pool.getTemplate(QStringLiteral("b%1").arg(i));
+        ASSERT_NE(b, nullptr) << i;
+        EXPECT_EQ(b->objectName(), QStringLiteral("b%1").arg(i));
+    }
+    // Removal still reaches the stored entry: the file is read again.
+    ASSERT_TRUE(pool.removeTemplate(first.at(3)));
+    Template* reread = pool.getTemplate(QStringLiteral("a3"));
+    ASSERT_NE(reread, nullptr);
+    EXPECT_NE(reread, first.at(3));
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QStringList>
+
+class QObject;
+
+// The bare work that the library's operations are weighed against: what any
+// reader of the same files has to do at the least.
+namespace Bench {
+
+// Reads every token of every file with QXmlStreamReader and nothing else;
+// returns the number of tokens.
+qint64 bareXmlPass(const QStringList& files);
+
+// Reads every token of an action file and makes one plain QAction, named
+// after the element, per "Action" element; the actions become children of
+// `parent`. Returns the number of actions made.
+int bareActionPass(const QString& file, QObject* parent);
+
+} // namespace Bench
