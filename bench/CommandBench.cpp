@@ -206,8 +206,8 @@ void invokeCommands(benchmark::State& state)
         while (ran) {
             for (int i = 0; i < journalChunk && ran; ++i)
                 ran = invoker.invoke();
-            // The stand-in host keeps a journal of every call, which a real
-            // host does not: emptied untimed before it outgrows the caches.
+            // Should the stand-in host's journal be on, it is emptied untimed
+            // before it outgrows the caches.
             state.PauseTiming();
             KALDOR::VELT::Ap::General::clearJournal();
             state.ResumeTiming();

@@ -230,7 +230,7 @@ def main(argv):
             "1,000,000 commands", "commands/invoke", "commands/bare_deque", per=1000000, target=5)
     t.ratio(6, "post + invoke / the same bare loop, each command under the host bracket",
             "1,000,000 commands", "commands/invoke", "commands/bare_deque_host_bracket", per=1000000,
-            note="the library's own share; the host stand-in journals every bracket call")
+            note="the library's own share; the stand-in host takes a lock for each of its four name and label calls")
     t.ratio(6, "CommandManager::command / bare QHash lookup", "10,000 names",
             "commands/manager_lookup", "commands/bare_hash_lookup", per=10000)
 

@@ -14,17 +14,20 @@ namespace General = KALDOR::VELT::Ap::General;
 
 ErrorFlush::ErrorFlush(Mode mode, const char* text) : m_mode(mode), m_text(text ? text : "")
 {
-    General::note("flush " + std::to_string(int(m_mode)) + " " + m_text);
+    if (General::isJournalEnabled())
+        General::note("flush " + std::to_string(int(m_mode)) + " " + m_text);
 }
 
 ErrorFlush::~ErrorFlush()
 {
-    General::note("~flush " + m_text);
+    if (General::isJournalEnabled())
+        General::note("~flush " + m_text);
 }
 
 int ErrorFlush::exec(const std::function<int(bool)>& work)
 {
-    General::note("exec " + m_text);
+    if (General::isJournalEnabled())
+        General::note("exec " + m_text);
     m_errors.clear();
     m_outer = t_current;
     t_current = this;

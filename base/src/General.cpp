@@ -2,6 +2,7 @@
 
 #include "Journal.h"
 
+#include <atomic>
 #include <mutex>
 
 namespace {
@@ -19,6 +20,12 @@ Record& record()
 {
     static Record r;
     return r;
+}
+
+std::atomic<bool>& journalling()
+{
+    static std::atomic<bool> enabled{false};
+    return enabled;
 }
 
 template <typename Work>
@@ -45,7 +52,8 @@ void EsGeneralAttachName(const char* name)
     const std::string text = name ? name : "";
     locked([&text](Record& r) {
         r.names.push_back(text);
-        r.journal.push_back("attachName " + text);
+        if (journalling())
+            r.journal.push_back("attachName " + text);
     });
 }
 
@@ -53,7 +61,8 @@ void EsGeneralAttachLabel(int label)
 {
     locked([label](Record& r) {
         r.labels.push_back(label);
-        r.journal.push_back("attachLabel " + std::to_string(label));
+        if (journalling())
+            r.journal.push_back("attachLabel " + std::to_string(label));
     });
 }
 
@@ -61,7 +70,8 @@ void EsGeneralDetachLabel(int label)
 {
     locked([label](Record& r) {
         popIfAny(r.labels);
-        r.journal.push_back("detachLabel " + std::to_string(label));
+        if (journalling())
+            r.journal.push_back("detachLabel " + std::to_string(label));
     });
 }
 
@@ -70,7 +80,8 @@ void EsGeneralDetachName(const char* name)
     const std::string text = name ? name : "";
     locked([&text](Record& r) {
         popIfAny(r.names);
-        r.journal.push_back("detachName " + text);
+        if (journalling())
+            r.journal.push_back("detachName " + text);
     });
 }
 
@@ -83,7 +94,18 @@ namespace General {
 
 void note(std::string entry)
 {
-    locked([&entry](Record& r) { r.journal.push_back(std::move(entry)); });
+    if (journalling())
+        locked([&entry](Record& r) { r.journal.push_back(std::move(entry)); });
+}
+
+void setJournalEnabled(bool enabled)
+{
+    journalling() = enabled;
+}
+
+bool isJournalEnabled()
+{
+    return journalling();
 }
 
 std::vector<std::string> names()

@@ -20,9 +20,14 @@ constexpr int PipeId = 7;
 class CommandPipeTest : public ::testing::Test
 {
 protected:
-    CommandPipeTest() { General::clearJournal(); }
+    CommandPipeTest()
+    {
+        General::setJournalEnabled(true);
+        General::clearJournal();
+    }
     ~CommandPipeTest() override
     {
+        General::setJournalEnabled(false);
         // Whatever the pipe neither destroyed nor should have is the test's.
         for (const QPointer<Cs::Command>& command : qAsConst(made))
             delete command.data();

@@ -30,8 +30,14 @@ TEST(Base, FunctionTableStartsEmptyAndNullRemoves)
     EXPECT_EQ(base->function(240), nullptr);
 }
 
-TEST(General, NamesAndLabelsNestAndAreJournalled)
+TEST(General, NamesAndLabelsNestAndAreJournalledOnlyWhenAskedTo)
 {
+    EXPECT_FALSE(General::isJournalEnabled());
+    EsGeneralAttachName("unrecorded");
+    EsGeneralDetachName("unrecorded");
+    EXPECT_TRUE(General::journal().empty());
+
+    General::setJournalEnabled(true);
     General::clearJournal();
     EsGeneralAttachName("outer");
     EsGeneralAttachLabel(0);
@@ -45,6 +51,7 @@ TEST(General, NamesAndLabelsNestAndAreJournalled)
     EXPECT_EQ(General::journal(),
               (std::vector<std::string>{"attachName outer", "attachLabel 0", "attachName inner",
                                         "detachName inner", "detachLabel 0", "detachName outer"}));
+    General::setJournalEnabled(false);
 }
 
 TEST(ErrorFlush, ExecResultFollowsWorkAndReports)

@@ -90,6 +90,11 @@ VELT_BASE_EXPORT std::vector<int> labels();
 VELT_BASE_EXPORT std::vector<std::string> journal();
 /// Forgets the journal (not the open names and labels).
 VELT_BASE_EXPORT void clearJournal();
+/// Turns the journal on or off; it is off at start, so a long-running
+/// program does not collect every call it ever made.
+VELT_BASE_EXPORT void setJournalEnabled(bool enabled);
+/// Whether calls are journalled.
+VELT_BASE_EXPORT bool isJournalEnabled();
 } // namespace General
 } // namespace Ap
 } // namespace VELT
