@@ -153,13 +153,17 @@ public:
     QAction* clone(QObject* parent, int type);
 
 Q_SIGNALS:
+    /// The state slots emit these on every call; every clone follows them.
     void enabledChanged(bool enabled);
     void checkedChanged(bool checked);
     void visibleChanged(bool visible);
-    /// `name` is the resolved path of the icon file.
+    /// A new icon was loaded; `name` is the resolved path of the icon file.
     void iconChanged(const QString& name);
+    /// The ribbon text changed; ribbon clones without text of their own follow.
     void ribbonTextChanged(const QString& text);
+    /// The menu text changed; menu clones without text of their own follow.
     void menuTextChanged(const QString& text);
+    /// The shortcut was set; clones without an icon of their own follow.
     void shortcutChanged(const QKeySequence& shortcut);
     /// A clone was triggered, or `trigger` was called; `action` is this one.
     void triggered(KALDOR::VELT::Cs::Action* action);
