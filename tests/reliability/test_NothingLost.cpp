@@ -127,13 +127,21 @@ TEST_P(NothingLost, ReadOnlyDirectoryKeepsThePreviousFile)
     ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), 0666), 0);
     ASSERT_EQ(::chmod(QFile::encodeName(dir.path()).constData(), 0555), 0);
     const ChildResult child = runIsolated([&] {
-        if (::geteuid() == 0) {
-            if (::setgid(65534) != 0 || ::setuid(65534) != 0)
-                return QByteArray("cannot drop root");
-            // Lets LeakSanitizer inspect the process after the change of user.
+        // Only the effective user changes, so that the child can become root
+        // again for its leak check: the sanitizer reads its suppressions file
+        // then, and the checkout holding it may be readable by root alone.
+        const bool asRoot = ::geteuid() == 0;
+        if (asRoot && (::setegid(65534) != 0 || ::seteuid(65534) != 0))
+            return QByteArray("cannot drop root");
+        const bool saved = saver().save(path, entries());
+        if (asRoot) {
+            if (::seteuid(0) != 0 || ::setegid(0) != 0)
+                return QByteArray("cannot become root again");
+            // A change of user makes the process undumpable, which keeps
+            // LeakSanitizer from inspecting it.
             ::prctl(PR_SET_DUMPABLE, 1);
         }
-        return QByteArray(saver().save(path, entries()) ? "saved" : "refused");
+        return QByteArray(saved ? "saved" : "refused");
     });
     ::chmod(QFile::encodeName(dir.path()).constData(), 0700);
     ASSERT_TRUE(child.exitedCleanly) << "status " << child.status;
