@@ -20,6 +20,7 @@
 #include <atomic>
 #include <chrono>
 #include <ctime>
+#include <pthread.h>
 #include <memory>
 #include <thread>
 
@@ -65,10 +66,11 @@ void sleepUntil(const std::atomic<bool>& flag)
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
 }
 
-double threadCpuSeconds()
+// CPU time used so far by the thread whose CPU clock is `clock`.
+double cpuSeconds(clockid_t clock)
 {
     timespec ts{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    clock_gettime(clock, &ts);
     return double(ts.tv_sec) + double(ts.tv_nsec) / 1e9;
 }
 
@@ -383,18 +385,23 @@ TEST_F(CommandInvokerTest, NestedWaitsListOneLoopEach)
 
 TEST_F(CommandInvokerTest, WaitingThreadSleepsWhileTheWorkRuns)
 {
-    // A pool thread that already runs is used: starting one costs the
-    // starting thread time of its own (a lot of it under ThreadSanitizer).
-    invoker.runOnWorkThread(new Runnable([] { return 0; }));
-    const auto wallStart = std::chrono::steady_clock::now();
-    const double cpuStart = threadCpuSeconds();
-    invoker.runOnWorkThread(new Runnable([] {
+    // The work itself reads the waiting thread's CPU clock around its sleep,
+    // so that starting a pool thread (costly under ThreadSanitizer) and
+    // leaving the wait are not counted: only the wait while nothing happens.
+    clockid_t waitingClock;
+    ASSERT_EQ(pthread_getcpuclockid(pthread_self(), &waitingClock), 0);
+    double cpu = -1;
+    double wall = 0;
+    invoker.runOnWorkThread(new Runnable([&] {
+        const auto wallStart = std::chrono::steady_clock::now();
+        const double cpuStart = cpuSeconds(waitingClock);
         std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        cpu = cpuSeconds(waitingClock) - cpuStart;
+        wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
         return 0;
     }));
-    const double cpu = threadCpuSeconds() - cpuStart;
-    const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
     EXPECT_GE(wall, 0.29);
+    EXPECT_GE(cpu, 0.0);
     EXPECT_LT(cpu, 0.3 * wall) << "cpu " << cpu << " s of " << wall << " s waiting";
 }
 
