@@ -29,7 +29,6 @@
 namespace {
 
 constexpr int commandCount = 1000000;
-constexpr int journalChunk = 10000;
 constexpr int lookupNames = 10000;
 constexpr int handOffs = 1000;
 constexpr auto workDuration = std::chrono::milliseconds(20);
@@ -104,6 +103,16 @@ public:
     int escape(int, Command*) override { return 1; }
 };
 
+// What a pipe does with a command it runs: execute it if it may run, then
+// delete it if it asks to be.
+void runAndRelease(Command* command)
+{
+    if (command->invokable())
+        command->execute();
+    if (command->deletable())
+        delete command;
+}
+
 std::vector<Command*> makeCommands(qint64* runs)
 {
     std::vector<Command*> commands;
@@ -126,12 +135,8 @@ void bareCommandLoop(benchmark::State& state)
         for (Command* command : commands)
             queue.push_back(command);
         while (!queue.empty()) {
-            Command* command = queue.front();
+            runAndRelease(queue.front());
             queue.pop_front();
-            if (command->invokable())
-                command->execute();
-            if (command->deletable())
-                delete command;
         }
     }
     if (runs != qint64(state.iterations()) * commandCount)
@@ -153,7 +158,6 @@ void bareBracketLoop(benchmark::State& state)
         std::deque<Command*> queue;
         for (Command* command : commands)
             queue.push_back(command);
-        int sinceCleared = 0;
         while (!queue.empty()) {
             Command* command = queue.front();
             queue.pop_front();
@@ -163,25 +167,13 @@ void bareBracketLoop(benchmark::State& state)
             {
                 VxEs::ErrorFlush flush(VxEs::Mode(0), label.constData());
                 flush.exec([command](bool) {
-                    if (command->invokable())
-                        command->execute();
-                    if (command->deletable())
-                        delete command;
+                    runAndRelease(command);
                     return 0;
                 });
             }
             EsGeneralDetachLabel(0);
             EsGeneralDetachName(label.constData());
-            if (++sinceCleared == journalChunk) {
-                sinceCleared = 0;
-                state.PauseTiming();
-                KALDOR::VELT::Ap::General::clearJournal();
-                state.ResumeTiming();
-            }
         }
-        state.PauseTiming();
-        KALDOR::VELT::Ap::General::clearJournal();
-        state.ResumeTiming();
     }
     if (runs != qint64(state.iterations()) * commandCount)
         state.SkipWithError("commands were lost");
@@ -202,15 +194,7 @@ void invokeCommands(benchmark::State& state)
         state.ResumeTiming();
         for (Command* command : commands)
             pipe->postCommand(command);
-        bool ran = true;
-        while (ran) {
-            for (int i = 0; i < journalChunk && ran; ++i)
-                ran = invoker.invoke();
-            // Should the stand-in host's journal be on, it is emptied untimed
-            // before it outgrows the caches.
-            state.PauseTiming();
-            KALDOR::VELT::Ap::General::clearJournal();
-            state.ResumeTiming();
+        while (invoker.invoke()) {
         }
     }
     if (runs != qint64(state.iterations()) * commandCount)
