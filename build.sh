@@ -10,7 +10,8 @@ set -euo pipefail
 
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 cd "$here"
-jobs=$(nproc 2>/dev/null || echo 2)
+# JOBS caps the parallel compile and test jobs (default: every core).
+jobs=${JOBS:-$(nproc 2>/dev/null || echo 2)}
 
 base_packages=(cmake g++ make pkg-config qtbase5-dev qttools5-dev qttools5-dev-tools libboost-dev
                libgtest-dev libgmock-dev libxml2-utils)
