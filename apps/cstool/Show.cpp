@@ -125,32 +125,40 @@ int showTemplate(const QString& directory, const QString& name)
     return ExitOk;
 }
 
-int listActions(const QString& path)
+ActionPool* loadActions(const QString& path, int* exitCode)
 {
     const QFileInfo info(path);
     if (!info.exists()) {
         complain(QStringLiteral("%1: no such file or directory").arg(path));
-        return ExitUsage;
+        *exitCode = ExitUsage;
+        return nullptr;
     }
-    QScopedPointer<ActionPool> pool;
-    int exitCode = ExitOk;
-    if (info.isDir()) {
-        pool.reset(ActionPool::fromFolder(path));
-    } else {
-        pool.reset(new ActionPool);
-        FileError error;
-        if (!pool->load(path, &error)) {
-            if (error.kind == FileError::OpenError) {
-                complain(openFailure(error, path));
-                return ExitUsage;
-            }
-            // What was read before the fault is still listed.
-            Report report;
-            report.add(Fault{path, error.line, error.column, error.message});
-            report.write(standardError());
-            exitCode = ExitFault;
+    *exitCode = ExitOk;
+    if (info.isDir())
+        return ActionPool::fromFolder(path);
+    QScopedPointer<ActionPool> pool(new ActionPool);
+    FileError error;
+    if (!pool->load(path, &error)) {
+        if (error.kind == FileError::OpenError) {
+            complain(openFailure(error, path));
+            *exitCode = ExitUsage;
+            return nullptr;
         }
+        // What was read before the fault is still there to use.
+        Report report;
+        report.add(Fault{path, error.line, error.column, error.message});
+        report.write(standardError());
+        *exitCode = ExitFault;
     }
+    return pool.take();
+}
+
+int listActions(const QString& path)
+{
+    int exitCode = ExitOk;
+    QScopedPointer<ActionPool> pool(loadActions(path, &exitCode));
+    if (!pool)
+        return exitCode;
 
     QList<QStringList> rows;
     for (const Action* action : pool->actions()) {

@@ -2,6 +2,7 @@
 
 #include "Report.h"
 
+#include <Cs/ActionPool.h>
 #include <Cs/FileError.h>
 
 #include <QString>
@@ -36,3 +37,13 @@ int checkMapFile(const QString& directory, Report::Format format);
 int showTemplate(const QString& directory, const QString& name);
 // cstool actions PATH: the actions of a file or folder.
 int listActions(const QString& path);
+// cstool find PATH QUERY: the ranked hits of QUERY over those actions;
+// `limit` hits at most.
+int findActions(const QString& path, const QString& query, int limit, Report::Format format);
+
+// The actions of an action file or of a folder's action files, as the
+// application loads them; the caller owns the pool. Null, with a message
+// written and `*exitCode` ExitUsage, for a missing or unreadable path; a
+// file with a fault is reported and gives what was read before it, with
+// `*exitCode` ExitFault.
+KALDOR::VELT::Cs::ActionPool* loadActions(const QString& path, int* exitCode);
