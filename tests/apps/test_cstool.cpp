@@ -2,6 +2,7 @@
 // fault lines, JSON, the map commands, show and actions.
 
 #include "QtPrinters.h"
+#include "TestFiles.h"
 #include "ToolRun.h"
 
 #include <Cs/ActionPool.h>
@@ -54,14 +55,6 @@ FileError actionFault(const QString& path)
     pool.load(QDir(Data).filePath(path), &error);
     error.fileName = path;
     return error;
-}
-
-// Copies the files of a fixture folder, dot files included, into `target`.
-void copyFolder(const QString& source, const QString& target)
-{
-    const QDir from(QDir(Data).filePath(source));
-    for (const QString& name : from.entryList(QDir::Files | QDir::Hidden))
-        ASSERT_TRUE(QFile::copy(from.filePath(name), QDir(target).filePath(name))) << qPrintable(name);
 }
 
 } // namespace
@@ -207,7 +200,7 @@ TEST(CsTool, MapBuildWritesTheMapThatMapCheckAccepts)
 {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    copyFolder(QStringLiteral("maps/nomap"), dir.path());
+    ASSERT_TRUE(copyFiles(QDir(Data).filePath(QStringLiteral("maps/nomap")), dir.path()));
 
     const ToolRun build = runTool(QStringLiteral(CSTOOL_PATH), {QStringLiteral("map"), QStringLiteral("build"), dir.path()});
     EXPECT_EQ(build.exitCode, 0) << qPrintable(build.out + build.err);
@@ -238,7 +231,7 @@ TEST(CsTool, MapBuildReportsADuplicateNameAndKeepsItsFirstFile)
 {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    copyFolder(QStringLiteral("maps/dup"), dir.path());
+    ASSERT_TRUE(copyFiles(QDir(Data).filePath(QStringLiteral("maps/dup")), dir.path()));
 
     const ToolRun run = runTool(QStringLiteral(CSTOOL_PATH), {QStringLiteral("map"), QStringLiteral("build"), dir.path()});
 

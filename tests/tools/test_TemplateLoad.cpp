@@ -2,7 +2,9 @@
 #include <Cs/Template.h>
 #include <Cs/TemplateTools.h>
 
-#include "ToolsTestSupport.h"
+#include "Capture.h"
+#include "QtPrinters.h"
+#include "TestFiles.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -39,7 +41,7 @@ TEST(LoadTemplate, ReadsEveryTemplateOfAFile)
 {
     TemplateTools tools;
     OwnedTemplates loaded;
-    DebugCapture debug;
+    MessageCapture debug;
     FileError error;
     ASSERT_TRUE(tools.loadTemplate(QStringLiteral(VELT_TEST_DATA "/valid.tcmd"), loaded.list, &error));
     EXPECT_FALSE(error.hasError());
@@ -66,7 +68,7 @@ TEST(LoadTemplate, FaultyThirdTemplateIsDroppedAndTheFirstTwoStay)
     TemplateTools tools;
     OwnedTemplates loaded;
     loaded.list << new Template("earlier");
-    DebugCapture debug;
+    MessageCapture debug;
     FileError error;
     EXPECT_FALSE(tools.loadTemplate(QStringLiteral(VELT_TEST_DATA "/third_faulty.tcmd"), loaded.list, &error));
     EXPECT_EQ(names(loaded.list),
@@ -107,7 +109,7 @@ TEST(LoadTemplate, UnreadableFileGoesToDebugOutput)
     const QString path = QDir(dir.path()).filePath(QStringLiteral("100%s.tcmd"));
     TemplateTools tools;
     OwnedTemplates loaded;
-    DebugCapture debug;
+    MessageCapture debug;
     FileError error;
     EXPECT_FALSE(tools.loadTemplate(path, loaded.list, &error));
     EXPECT_TRUE(loaded.list.isEmpty());
@@ -148,7 +150,7 @@ TEST(LoadTemplate, BadInputFailsWithoutKeepingTheFaultyTemplate)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         OwnedTemplates loaded;
-        DebugCapture debug;
+        MessageCapture debug;
         FileError error;
         EXPECT_FALSE(tools.loadTemplate(writeFile(dir, QStringLiteral("bad.tcmd"), c.content), loaded.list, &error));
         EXPECT_EQ(loaded.list.size(), c.kept);

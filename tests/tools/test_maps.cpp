@@ -1,6 +1,8 @@
 #include <Cs/TemplateTools.h>
 
-#include "ToolsTestSupport.h"
+#include "Capture.h"
+#include "QtPrinters.h"
+#include "TestFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -157,7 +159,7 @@ TEST(LoadMap, FaultStopsWithPositionedMessageAndKeepsEarlierEntries)
                                         + "\n"
                                           "  <map key=\"after\" value=\"after.tcmd\"/>\n"
                                           "</maps>\n");
-        DebugCapture debug;
+        MessageCapture debug;
         Map map;
         FileError error;
         EXPECT_FALSE(TemplateTools().loadMap(file, map, &error));
@@ -182,7 +184,7 @@ TEST(LoadMap, RejectsOtherRootsMalformedAndMissingFiles)
     const QString truncated =
         writeFile(dir, QStringLiteral("truncated.map"), "<maps>\n<map key=\"a\" value=\"a.tcmd\"/>\n");
 
-    DebugCapture debug;
+    MessageCapture debug;
     Map map;
     FileError error;
     EXPECT_FALSE(TemplateTools().loadMap(other, map, &error));
