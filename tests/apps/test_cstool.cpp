@@ -275,9 +275,11 @@ TEST(CsTool, ActionsListsNameTypeMenuTextAndScriptInNameOrder)
     EXPECT_TRUE(run.out.contains(QRegularExpression(QStringLiteral("ID_GRID +toggle +&Grid +grid\n"))));
     EXPECT_TRUE(run.out.contains(QRegularExpression(QStringLiteral("ID_ZOOM_EXTENTS +plain +Zoom &Extents +zoom extents\n"))));
 
-    // A faulty file: the fault on standard error, what was read before it listed.
+    // A faulty file: the fault first, as check gives it, then what was read
+    // before it.
     const ToolRun faulty = cstool({QStringLiteral("actions"), QStringLiteral("check/bad.vcui")});
     EXPECT_EQ(faulty.exitCode, 1);
-    EXPECT_EQ(faulty.err.trimmed(), line(actionFault(QStringLiteral("check/bad.vcui"))));
+    EXPECT_EQ(faulty.outLines().value(0), line(actionFault(QStringLiteral("check/bad.vcui"))));
     EXPECT_TRUE(faulty.out.contains(QStringLiteral("ID_OFFSET"))) << qPrintable(faulty.out);
+    EXPECT_EQ(faulty.err, QString());
 }

@@ -80,6 +80,11 @@ TEST(LoadTemplate, FaultyThirdTemplateIsDroppedAndTheFirstTwoStay)
     EXPECT_EQ(error.line, 16);
     EXPECT_EQ(error.column, 12);
     EXPECT_EQ(error.message, QStringLiteral("Unexpected element: bogus"));
+    // The caller took the fault as data: no message.
+    EXPECT_EQ(debug.messages(), QStringList());
+
+    OwnedTemplates again;
+    EXPECT_FALSE(tools.loadTemplate(QStringLiteral(VELT_TEST_DATA "/third_faulty.tcmd"), again.list));
     EXPECT_EQ(debug.messages(),
               QStringList{QStringLiteral(
                   "An error has occurred while loading third_faulty.tcmd at line 16, column 12: Unexpected element: bogus")});
@@ -114,6 +119,8 @@ TEST(LoadTemplate, UnreadableFileGoesToDebugOutput)
     EXPECT_FALSE(tools.loadTemplate(path, loaded.list, &error));
     EXPECT_TRUE(loaded.list.isEmpty());
     EXPECT_EQ(error.kind, FileError::OpenError);
+    EXPECT_EQ(debug.messages(), QStringList());
+    EXPECT_FALSE(tools.loadTemplate(path, loaded.list));
     EXPECT_EQ(debug.messages(), QStringList{QStringLiteral("Can not read file %1: No such file or directory").arg(path)});
 }
 
@@ -155,6 +162,6 @@ TEST(LoadTemplate, BadInputFailsWithoutKeepingTheFaultyTemplate)
         EXPECT_FALSE(tools.loadTemplate(writeFile(dir, QStringLiteral("bad.tcmd"), c.content), loaded.list, &error));
         EXPECT_EQ(loaded.list.size(), c.kept);
         EXPECT_EQ(error.message, QString::fromUtf8(c.message));
-        EXPECT_EQ(debug.messages().size(), 1);
+        EXPECT_EQ(debug.messages(), QStringList());
     }
 }
