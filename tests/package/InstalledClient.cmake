@@ -10,8 +10,9 @@ function(run)
 endfunction()
 
 run(${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${prefix})
-foreach(f include/Cs/Cs.h include/Cs/velt_cs_export.h include/VELT/Base.h
-          lib/cmake/VELT_Cs/VELT_CsConfig.cmake lib/pkgconfig/VELT_Cs.pc lib/libVELT_Cs.so.1)
+foreach(f ${INCLUDE_DIR}/Cs/Cs.h ${INCLUDE_DIR}/Cs/velt_cs_export.h ${INCLUDE_DIR}/VELT/Base.h
+          lib/cmake/${PACKAGE_NAME}/${PACKAGE_NAME}Config.cmake lib/pkgconfig/${PACKAGE_NAME}.pc
+          lib/libVELT_Cs${SUFFIX}.so.1 lib/libVELT_Base${SUFFIX}.so.1)
     if(NOT EXISTS ${prefix}/${f})
         message(FATAL_ERROR "not installed: ${f}")
     endif()
@@ -25,7 +26,7 @@ elseif(SANITIZE STREQUAL "thread")
     set(client_flags -DCMAKE_CXX_FLAGS=-fsanitize=thread)
 endif()
 run(${CMAKE_COMMAND} -S ${CLIENT_DIR} -B ${WORK_DIR}/client -G ${GENERATOR}
-    -DCMAKE_PREFIX_PATH=${prefix} -DCMAKE_FIND_USE_PACKAGE_REGISTRY=OFF ${client_flags})
+    -DCMAKE_PREFIX_PATH=${prefix} -DCMAKE_FIND_USE_PACKAGE_REGISTRY=OFF -DVELT_PACKAGE_NAME=${PACKAGE_NAME} ${client_flags})
 run(${CMAKE_COMMAND} --build ${WORK_DIR}/client)
 run(${WORK_DIR}/client/client)
 if(NOT last_output MATCHES "client ran hello")
