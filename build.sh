@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # Set-up, build, tests and programs of the command system library.
 #
-#   ./build.sh run                 build everything and run the example job
-#   ./build.sh test [--asan|--tsan] build and run every test with CTest
+#   ./build.sh run                 build the library and programs, run the example job
+#   ./build.sh test [--asan|--tsan] build everything and run every test with CTest
 #   ./build.sh bench               build and run the benchmarks
 #   ./build.sh fuzz [SECONDS]      build and run each fuzz target (default 60 s)
-#   ./build.sh install PREFIX      build and install into PREFIX
+#   ./build.sh install PREFIX      build the library and programs, install them into PREFIX
+#   ./build.sh docs                build the API reference into build-docs/html
 set -euo pipefail
 
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
@@ -36,6 +37,13 @@ configure() { # configure DIR ARGS...
     cmake --build "$dir" -j "$jobs"
 }
 
+# The programs and the installed package need no test: their own folder, so
+# that a test build beside them is neither made nor spoilt.
+run_dir=build-run
+configure_run() {
+    configure "$run_dir" -DBUILD_TESTING=OFF
+}
+
 export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
 
 cmd=${1:-}
@@ -43,14 +51,14 @@ cmd=${1:-}
 case "$cmd" in
 run)
     need "${base_packages[@]}"
-    configure build
-    if [ -x build/apps/cstool/cstool ]; then
-        build/apps/cstool/cstool check examples
-        build/apps/cstool/cstool map check examples/templates
-        build/apps/cstool/cstool show examples/templates line
-        build/apps/csdemo/csdemo --screenshot build/csdemo.png && echo "screenshot: build/csdemo.png"
+    configure_run
+    if [ -x $run_dir/apps/cstool/cstool ]; then
+        $run_dir/apps/cstool/cstool check examples
+        $run_dir/apps/cstool/cstool map check examples/templates
+        $run_dir/apps/cstool/cstool show examples/templates line
+        $run_dir/apps/csdemo/csdemo --screenshot $run_dir/csdemo.png && echo "screenshot: $run_dir/csdemo.png"
     else
-        build/apps/csexample/csexample
+        $run_dir/apps/csexample/csexample
     fi
     ;;
 test)
@@ -85,11 +93,21 @@ fuzz)
 install)
     prefix=${1:?usage: ./build.sh install PREFIX}
     need "${base_packages[@]}"
-    configure build
-    cmake --install build --prefix "$prefix"
+    configure_run
+    cmake --install "$run_dir" --prefix "$prefix"
+    ;;
+docs)
+    need doxygen
+    version=$(sed -n 's/^project(VELT_Cs VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
+    rm -rf build-docs
+    mkdir -p build-docs
+    # Every warning fails the run: an undocumented member or a reference
+    # that does not resolve.
+    { cat docs/Doxyfile; echo "PROJECT_NUMBER = $version"; } | doxygen -
+    echo "API reference: build-docs/html/index.html"
     ;;
 *)
-    sed -n '2,9p' "$0" | sed 's/^# \{0,1\}//' >&2
+    sed -n '2,10p' "$0" | sed 's/^# \{0,1\}//' >&2
     exit 2
     ;;
 esac
