@@ -339,7 +339,10 @@ static QStringList formsOf(const QList<Action*>& actions)
 void DemoWindow::buildMenus()
 {
     QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
-    file->addAction(QStringLiteral("&Quit"), this, &QWidget::close, QKeySequence::Quit);
+    // Shortcut set apart: the overload taking it is gone from Qt 6.
+    QAction* quit = file->addAction(QStringLiteral("&Quit"));
+    quit->setShortcut(QKeySequence::Quit);
+    connect(quit, &QAction::triggered, this, &QWidget::close);
     const QList<Action*> actions = m_actions->actions();
     for (const QString& form : formsOf(actions)) {
         QMenu* menu = menuBar()->addMenu(QLatin1Char('&') + form);

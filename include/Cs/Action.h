@@ -58,6 +58,11 @@ public:
     static void* operator new(std::size_t size);
     /// Gives the memory of `operator new` back to where it came from.
     static void operator delete(void* pointer, std::size_t size);
+    /// Placement forms, hidden otherwise by the two above: construction in
+    /// storage the caller owns (as Qt's meta type does); nothing is allocated
+    /// or freed.
+    static void* operator new(std::size_t size, void* where) noexcept { return (void)size, where; }
+    static void operator delete(void* pointer, void* where) noexcept { (void)pointer, (void)where; }
 
     /// The action's name, its object name.
     QString name() const;

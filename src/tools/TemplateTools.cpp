@@ -201,7 +201,7 @@ bool TemplateToolsImpl::checkTemplate(QXmlStreamReader& reader)
     if (!checkNameAttribute(reader, name))
         return false;
     return readContent(reader, [this, &reader] {
-        const QStringRef element = reader.qualifiedName();
+        const QStringView element = reader.qualifiedName();
         if (element == PropertyElement)
             return checkTemplateProperty(reader);
         if (element == ParametersElement)
@@ -252,8 +252,8 @@ bool TemplateToolsImpl::checkParameterAttributes(QXmlStreamReader& reader)
 {
     const QXmlStreamAttributes attributes = reader.attributes();
     for (const QXmlStreamAttribute& attribute : attributes) {
-        const QStringRef name = attribute.qualifiedName();
-        const QStringRef value = attribute.value();
+        const QStringView name = attribute.qualifiedName();
+        const QStringView value = attribute.value();
         bool valid = true;
         if (isName(name, LuidAttribute)) {
             valid = isInteger(value);

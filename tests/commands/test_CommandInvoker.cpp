@@ -1,5 +1,6 @@
 #include "Recorders.h"
 #include "QtPrinters.h"
+#include "MetaTypes.h"
 
 #include <Cs/CommandInvoker.h>
 #include <Cs/CommandPipe.h>
@@ -420,10 +421,10 @@ TEST_F(CommandInvokerTest, EmptyWorkRunsAsZeroOnEitherThread)
 
 TEST(Runnable, TravelsThroughQueuedCallsByName)
 {
-    const int type = QMetaType::type("Runnable*");
-    ASSERT_NE(type, int(QMetaType::UnknownType));
-    EXPECT_TRUE(QMetaType::typeFlags(type) & QMetaType::MovableType);
-    EXPECT_FALSE(QMetaType::typeFlags(type) & QMetaType::PointerToQObject);
+    const QMetaType type = metaTypeNamed("Runnable*");
+    ASSERT_TRUE(type.isValid());
+    EXPECT_TRUE(type.flags() & RelocatableTypeFlag);
+    EXPECT_FALSE(type.flags() & QMetaType::PointerToQObject);
     EXPECT_EQ(CommandInvoker::staticMetaObject.method(CommandInvoker::staticMetaObject.methodOffset())
                   .methodSignature(),
               QByteArray("runOnMainThread(Runnable*)"));

@@ -19,8 +19,9 @@ function(expect_client_ran)
 endfunction()
 
 run(${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${prefix})
-foreach(f include/Cs/Cs.h include/Cs/velt_cs_export.h include/VELT/Base.h
-          lib/cmake/${PACKAGE_NAME}/${PACKAGE_NAME}Config.cmake lib/pkgconfig/${PC_NAME}.pc lib/libVELT_Cs.so.1)
+foreach(f ${INCLUDE_DIR}/Cs/Cs.h ${INCLUDE_DIR}/Cs/velt_cs_export.h ${INCLUDE_DIR}/VELT/Base.h
+          lib/cmake/${PACKAGE_NAME}/${PACKAGE_NAME}Config.cmake lib/pkgconfig/${PACKAGE_NAME}.pc
+          lib/libVELT_Cs${SUFFIX}.so.1 lib/libVELT_Base${SUFFIX}.so.1)
     if(NOT EXISTS ${prefix}/${f})
         message(FATAL_ERROR "not installed: ${f}")
     endif()
@@ -49,7 +50,7 @@ expect_client_ran()
 # it: pkg-config writes a space in a path as "\ ".
 file(MAKE_DIRECTORY ${WORK_DIR}/pkg-config)
 set(ENV{PKG_CONFIG_PATH} "${prefix}/lib/pkgconfig")
-run(sh -c "eval \"\$0 -std=c++17 -fPIC $* -o client '${CLIENT_DIR}/main.cpp' \$(pkg-config --cflags --libs ${PC_NAME})\""
+run(sh -c "eval \"\$0 -std=c++17 -fPIC $* -o client '${CLIENT_DIR}/main.cpp' \$(pkg-config --cflags --libs ${PACKAGE_NAME})\""
     ${CXX_COMPILER} ${sanitize_flags}
     WORKING_DIRECTORY ${WORK_DIR}/pkg-config)
 run(${CMAKE_COMMAND} -E env "LD_LIBRARY_PATH=${prefix}/lib" ${WORK_DIR}/pkg-config/client)
