@@ -7,9 +7,7 @@
 #include <Cs/ActionSearch.h>
 
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
-#include <QScopedPointer>
 
 using namespace KALDOR::VELT::Cs;
 
@@ -20,7 +18,7 @@ QString orDash(const QString& text)
     return text.isEmpty() ? QStringLiteral("-") : text;
 }
 
-void writeJson(QTextStream& out, const QList<ActionSearch::Hit>& hits)
+QJsonArray toJson(const QList<ActionSearch::Hit>& hits)
 {
     QJsonArray array;
     for (const ActionSearch::Hit& hit : hits) {
@@ -35,24 +33,29 @@ void writeJson(QTextStream& out, const QList<ActionSearch::Hit>& hits)
             {QStringLiteral("ranges"), ranges},
         });
     }
-    out << QJsonDocument(array).toJson(QJsonDocument::Indented);
+    return array;
 }
 
 } // namespace
 
 int findActions(const QString& path, const QString& query, int limit, Report::Format format)
 {
-    int exitCode = ExitOk;
-    QScopedPointer<ActionPool> pool(loadActions(path, &exitCode));
-    if (!pool)
-        return exitCode;
-    const ActionSearch search(pool.data());
+    ActionPool pool;
+    Report report(format);
+    if (!loadActions(path, pool, &report))
+        return ExitUsage;
+    const ActionSearch search(&pool);
     const QList<ActionSearch::Hit> hits = search.search(query, limit);
+    // Faults first; without them, finding nothing is what fails.
+    const int exitCode = report.exitCode() != ExitOk ? report.exitCode() : hits.isEmpty() ? int(ExitFault) : int(ExitOk);
 
     QTextStream& out = standardOutput();
     if (format == Report::Json) {
-        writeJson(out, hits);
-    } else if (hits.isEmpty()) {
+        writeJson(out, QJsonObject{{QStringLiteral("hits"), toJson(hits)}, {QStringLiteral("faults"), report.toJson()}});
+        return exitCode;
+    }
+    report.writeLines(out);
+    if (hits.isEmpty()) {
         out << QStringLiteral("No action matches \"%1\".").arg(query) << '\n';
     } else {
         QList<QStringList> rows;
@@ -64,7 +67,5 @@ int findActions(const QString& path, const QString& query, int limit, Report::Fo
                    rows);
     }
     out.flush();
-    if (exitCode != ExitOk)
-        return exitCode;
-    return hits.isEmpty() ? ExitFault : ExitOk;
+    return exitCode;
 }

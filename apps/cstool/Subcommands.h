@@ -2,19 +2,17 @@
 
 #include "Report.h"
 
-#include <Cs/ActionPool.h>
-#include <Cs/FileError.h>
-
 #include <QString>
 #include <QStringList>
-#include <QTextStream>
 
-// Exit codes of every subcommand.
-enum ExitCode {
-    ExitOk = 0,    // all is well
-    ExitFault = 1, // a checked file has a fault, or what was asked for is not there
-    ExitUsage = 2, // a usage error or an unreadable path
-};
+namespace KALDOR {
+namespace VELT {
+namespace Cs {
+class ActionPool;
+} // namespace Cs
+} // namespace VELT
+} // namespace KALDOR
+#include <QTextStream>
 
 // The tool's standard output (results) and standard error (messages).
 QTextStream& standardOutput();
@@ -23,27 +21,24 @@ QTextStream& standardError();
 // Writes "cstool: MESSAGE" to standard error.
 void complain(const QString& message);
 
-// "cannot read PATH: REASON" for a file the library could not open; `path`
-// stands in when the error names no file.
-QString openFailure(const KALDOR::VELT::Cs::FileError& error, const QString& path);
+// Whether `directory` is one; complains when not.
+bool isDirectoryArgument(const QString& directory);
 
 // cstool check PATH...: template, action and map files, or folders of them.
 int checkPaths(const QStringList& paths, Report::Format format);
 // cstool map build DIR: writes DIR/.map.
-int buildMapFile(const QString& directory);
+int buildMapFile(const QString& directory, Report::Format format);
 // cstool map check DIR: whether DIR/.map is there and up to date.
 int checkMapFile(const QString& directory, Report::Format format);
 // cstool show DIR NAME: one template with its properties and parameters.
-int showTemplate(const QString& directory, const QString& name);
+int showTemplate(const QString& directory, const QString& name, Report::Format format);
 // cstool actions PATH: the actions of a file or folder.
-int listActions(const QString& path);
-// cstool find PATH QUERY: the ranked hits of QUERY over those actions;
-// `limit` hits at most.
+int listActions(const QString& path, Report::Format format);
+// cstool find PATH QUERY: the ranked hits of QUERY over those actions,
+// `limit` at most.
 int findActions(const QString& path, const QString& query, int limit, Report::Format format);
 
-// The actions of an action file or of a folder's action files, as the
-// application loads them; the caller owns the pool. Null, with a message
-// written and `*exitCode` ExitUsage, for a missing or unreadable path; a
-// file with a fault is reported and gives what was read before it, with
-// `*exitCode` ExitFault.
-KALDOR::VELT::Cs::ActionPool* loadActions(const QString& path, int* exitCode);
+// Loads the action file `path`, or the action files of the folder `path` in
+// the order the application does, into `pool`; their faults go to `report`.
+// False, with a message, when `path` does not exist.
+bool loadActions(const QString& path, KALDOR::VELT::Cs::ActionPool& pool, Report* report);
