@@ -207,7 +207,7 @@ void fold(QStringView text, std::vector<char16_t>& out, std::vector<quint8>& fla
     const auto& latin = latinTable();
     quint64 bits = 0;
     Previous previous;
-    const auto emit = [&](char16_t unit, bool start, int first, int end) {
+    const auto put = [&](char16_t unit, bool start, int first, int end) {
         out.push_back(unit);
         flags.push_back(start ? WordStart : 0);
         bits |= maskBit(unit);
@@ -227,30 +227,30 @@ void fold(QStringView text, std::vector<char16_t>& out, std::vector<quint8>& fla
             const char32_t code = QChar::surrogateToUcs4(c, units[i + 1]);
             const char32_t folded = QChar::toCaseFolded(code);
             const bool start = startsWord(code, previous);
-            emit(QChar::highSurrogate(folded), start, i, i + 2);
-            emit(QChar::lowSurrogate(folded), false, i, i + 2);
+            put(QChar::highSurrogate(folded), start, i, i + 2);
+            put(QChar::lowSurrogate(folded), false, i, i + 2);
             previous = Previous{QChar::isLetterOrNumber(code), QChar::isLower(code), QChar::isDigit(code), false};
             ++i;
             continue;
         }
         if (QChar::isMark(c)) {
             // Other marks stay, but belong to the word of their letter.
-            emit(char16_t(QChar::toCaseFolded(char32_t(c))), false, i, i + 1);
+            put(char16_t(QChar::toCaseFolded(char32_t(c))), false, i, i + 1);
             continue;
         }
         // An unpaired surrogate is kept as it is, a character of its own.
         const bool start = startsWord(c, previous);
         if (c < 0x80) {
             const char16_t folded = QChar::isSpace(c) ? u' ' : char16_t(QChar::toLower(char32_t(c)));
-            emit(folded, start, i, i + 1);
+            put(folded, start, i, i + 1);
         } else if (isLatinExtra(c)) {
             const LatinFold& folded = latin[latinIndex(c)];
             for (int k = 0; k < folded.count; ++k)
-                emit(folded.units[k], start && k == 0, i, i + 1);
+                put(folded.units[k], start && k == 0, i, i + 1);
         } else if (QChar::isSpace(c)) {
-            emit(u' ', false, i, i + 1);
+            put(u' ', false, i, i + 1);
         } else {
-            emit(char16_t(QChar::toCaseFolded(char32_t(c))), start, i, i + 1);
+            put(char16_t(QChar::toCaseFolded(char32_t(c))), start, i, i + 1);
         }
         previous = Previous{QChar::isLetterOrNumber(c), QChar::isLower(c), QChar::isDigit(c),
                             (c < 0x80 && QChar::isLetter(c)) || isLatinExtra(c)};
