@@ -126,7 +126,6 @@ Palette::Palette(ActionPool* pool, QWidget* parent)
     layout->setContentsMargins(Padding, Padding, Padding, Padding);
     layout->setSpacing(6);
     m_edit->setPlaceholderText(QStringLiteral("Type a command: \"ze\" finds Zoom Extents"));
-    m_edit->setClearButtonEnabled(true);
     layout->addWidget(m_edit);
     m_list->setModel(m_model);
     m_list->setItemDelegate(new HitDelegate(m_list));
