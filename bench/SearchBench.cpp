@@ -114,19 +114,29 @@ BENCHMARK_CAPTURE(search, three, QStringLiteral("lay"))->Name("search/three_lett
 BENCHMARK_CAPTURE(bareContains, one, QStringLiteral("e"))->Name("search/bare_contains_one")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(search, one, QStringLiteral("e"))->Name("search/one_letter")->Unit(benchmark::kMicrosecond);
 
+// Adds up the code units of `text`: reads every character once.
+quint64 sum(const QString& text)
+{
+    quint64 total = 0;
+    const ushort* units = text.utf16();
+    for (int i = 0; i < text.size(); ++i)
+        total += units[i];
+    return total;
+}
+
 // What any index of the actions has to do at the least: read the texts it
-// searches from every action of the pool.
+// searches, every character, from every action of the pool.
 void bareRead(benchmark::State& state)
 {
     const ActionPool& pool = realisticPool();
-    qint64 units = 0;
+    quint64 total = 0;
     for (auto _ : state) {
-        units = 0;
+        total = 0;
         for (const Action* action : pool.actions()) {
-            units += action->name().size() + action->menuText().size() + action->ribbonText().size()
-                + action->hint().size() + action->script().size() + action->type().size();
+            total += sum(action->name()) + sum(action->menuText()) + sum(action->ribbonText())
+                + sum(action->hint()) + sum(action->script()) + sum(action->type());
         }
-        benchmark::DoNotOptimize(units);
+        benchmark::DoNotOptimize(total);
     }
     describe(state);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <Cs/Action.h>
 #include <Cs/velt_cs_export.h>
 
 #include <QList>
@@ -13,7 +14,6 @@ namespace KALDOR {
 namespace VELT {
 namespace Cs {
 
-class Action;
 class ActionPool;
 class ActionSearchImpl;
 

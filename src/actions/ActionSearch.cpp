@@ -11,6 +11,7 @@
 #include <QEvent>
 
 #include <algorithm>
+#include <string>
 
 namespace KALDOR {
 namespace VELT {
@@ -41,23 +42,38 @@ bool changed(QString& indexed, const QString& current)
     return false;
 }
 
+// The text a menu shows for these texts: a view of the text itself when it
+// needs no change (the usual case without a mnemonic), else of `scratch`.
+QStringView shownText(const QString& menu, const QString& ribbon, std::u16string& scratch)
+{
+    const QString& text = menu.isEmpty() ? ribbon : menu;
+    const char16_t* units = reinterpret_cast<const char16_t*>(text.utf16());
+    const int length = int(text.size());
+    int end = 0;
+    bool ampersand = false;
+    for (; end < length && units[end] != u'\t'; ++end)
+        ampersand = ampersand || units[end] == u'&';
+    if (!ampersand)
+        return QStringView(units, end);
+    scratch.resize(size_t(end));
+    int kept = 0;
+    for (int i = 0; i < end; ++i) {
+        if (units[i] != u'&')
+            scratch[size_t(kept++)] = units[i];
+        else if (i + 1 < end && units[i + 1] == u'&')
+            scratch[size_t(kept++)] = units[++i];
+    }
+    return QStringView(scratch.data(), kept);
+}
+
 QString displayOf(const QString& menu, const QString& ribbon)
 {
-    QString text = menu.isEmpty() ? ribbon : menu;
-    const int tab = text.indexOf(QLatin1Char('\t'));
-    if (tab >= 0)
-        text.truncate(tab);
-    if (!text.contains(QLatin1Char('&')))
+    std::u16string scratch;
+    const QStringView shown = shownText(menu, ribbon, scratch);
+    const QString& text = menu.isEmpty() ? ribbon : menu;
+    if (shown.data() == text.constData() && shown.size() == text.size())
         return text;
-    QString shown;
-    shown.reserve(text.size());
-    for (int i = 0; i < text.size(); ++i) {
-        if (text.at(i) != QLatin1Char('&'))
-            shown += text.at(i);
-        else if (i + 1 < text.size() && text.at(i + 1) == QLatin1Char('&'))
-            shown += text.at(++i);
-    }
-    return shown;
+    return shown.toString();
 }
 
 int fieldLength(const ActionSearchImpl::Entry& entry)
@@ -84,32 +100,33 @@ Field ActionSearchImpl::field(const Entry& entry, SearchField which) const
     return Field{text.data() + offset, flags.data() + offset, entry.length[which]};
 }
 
-void ActionSearchImpl::index(Entry& entry, const Action* action)
+void ActionSearchImpl::index(Entry& entry, const Action* action, const QString& name)
 {
     const ActionImpl* state = ActionImpl::of(action);
-    entry.name = action->objectName();
+    entry.name = name;
     entry.menu = state->menuText;
     entry.ribbon = state->ribbonText;
     entry.hint = state->hint;
     entry.script = state->script;
     entry.type = state->type;
-    entry.display = displayOf(entry.menu, entry.ribbon);
     entry.widget = entry.type == WidgetType;
     entry.sortKey.reset();
     entry.offset = quint32(text.size());
     entry.mask = 0;
     std::fill(std::begin(entry.length), std::end(entry.length), quint16(0));
+    std::fill(std::begin(entry.fieldMask), std::end(entry.fieldMask), quint64(0));
     if (entry.widget)
         return;
-    const auto add = [&](SearchField which, const QString& value) {
+    const auto add = [&](SearchField which, QStringView value) {
         const size_t before = text.size();
-        fold(value, text, flags, &entry.mask);
+        fold(value, text, flags, &entry.fieldMask[which]);
         entry.length[which] = quint16(text.size() - before);
+        entry.mask |= entry.fieldMask[which];
     };
-    add(DisplayField, entry.display);
-    entry.displayMask = entry.mask;
+    const QStringView shown = shownText(entry.menu, entry.ribbon, scratch);
+    add(DisplayField, shown);
     // The ribbon often shows what the menu shows; once is enough.
-    if (entry.ribbon != entry.display)
+    if (QStringView(entry.ribbon) != shown)
         add(RibbonField, entry.ribbon);
     add(HintField, entry.hint);
     add(ScriptField, entry.script);
@@ -129,12 +146,17 @@ void ActionSearchImpl::markDuplicate(Entry& entry) const
         && snapshot.value(entry.name) == entry.action;
 }
 
-void ActionSearchImpl::resync()
+void ActionSearchImpl::resync(quint32 stamp)
 {
     const QMap<QString, Action*>& actions = ActionPoolImpl::of(pool)->actions;
     snapshot = actions;
     std::vector<Entry> next;
     next.reserve(size_t(actions.size()));
+    // A first index gets room for texts of a usual length at once.
+    if (entries.empty()) {
+        text.reserve(size_t(actions.size()) * 128);
+        flags.reserve(text.capacity());
+    }
     // Both lists are in key order: one merge pass finds what stays.
     size_t old = 0;
     for (auto it = actions.cbegin(); it != actions.cend(); ++it) {
@@ -152,7 +174,10 @@ void ActionSearchImpl::resync()
         Entry& entry = next.back();
         entry.action = it.value();
         entry.key = it.key();
-        index(entry, entry.action);
+        // The pool's key is the name the action had when it was inserted;
+        // a rename since then is seen as any other change.
+        index(entry, entry.action, entry.key);
+        entry.indexed = stamp;
         markDuplicate(entry);
     }
     while (old < entries.size())
@@ -195,17 +220,21 @@ void ActionSearchImpl::sync()
         return;
     }
     if (!snapshot.isSharedWith(ActionPoolImpl::of(pool)->actions))
-        resync();
+        resync(round + 1);
+    ++round;
     // Every action listed is alive: the pool forgets those destroyed.
     for (Entry& entry : entries) {
         const Action* action = entry.action;
         const ActionImpl* state = ActionImpl::of(action);
-        const bool stale = changed(entry.menu, state->menuText) || changed(entry.ribbon, state->ribbonText)
-            || changed(entry.hint, state->hint) || changed(entry.script, state->script)
-            || changed(entry.type, state->type) || changed(entry.name, action->objectName());
+        const QString name = action->objectName();
+        const bool stale = changed(entry.name, name)
+            || (entry.indexed != round
+                && (changed(entry.menu, state->menuText) || changed(entry.ribbon, state->ribbonText)
+                    || changed(entry.hint, state->hint) || changed(entry.script, state->script)
+                    || changed(entry.type, state->type)));
         if (stale) {
             drop(entry);
-            index(entry, action);
+            index(entry, action, name);
             markDuplicate(entry);
         }
         entry.visible = action->isVisible();
@@ -266,8 +295,10 @@ int ActionSearchImpl::elsewhere(const Entry& entry, const Query& query, const Qu
     const quint8* pieces = query.newWord.data() + word.offset;
     int best = NoMatch;
     for (SearchField which : {RibbonField, HintField, ScriptField, NameField}) {
+        if ((entry.fieldMask[which] & word.mask) != word.mask)
+            continue;
         const Field other = field(entry, which);
-        if (other.length < word.length)
+        if (!inOrder(other, letters, word.length))
             continue;
         best = std::max(best, bestSubstring(other, letters, word.length, nullptr));
         best = std::max(best, aligner.align(other, letters, pieces, word.length, Aligner::WordStarts, nullptr));
@@ -280,7 +311,8 @@ int ActionSearchImpl::evaluate(const Entry& entry, const Query& query, std::vect
     if ((entry.mask & query.mask) != query.mask)
         return NoMatch;
     const Field display = field(entry, DisplayField);
-    const bool inDisplay = (entry.displayMask & query.mask) == query.mask;
+    const quint64 displayMask = entry.fieldMask[DisplayField];
+    const bool inDisplay = (displayMask & query.mask) == query.mask;
     const int joined = int(query.joined.size());
     if (inDisplay && display.length >= joined && std::equal(query.joined.begin(), query.joined.end(), display.text)) {
         if (positions) {
@@ -292,7 +324,7 @@ int ActionSearchImpl::evaluate(const Entry& entry, const Query& query, std::vect
     const Field script = field(entry, ScriptField);
     const bool scriptEquals
         = script.length == joined && std::equal(query.joined.begin(), query.joined.end(), script.text);
-    if (inDisplay && !scriptEquals) {
+    if (inDisplay && !scriptEquals && inOrder(display, query.letters.data(), int(query.letters.size()))) {
         const int score = aligner.align(display, query.letters.data(), query.newWord.data(),
                                         int(query.letters.size()), Aligner::WordStarts, positions);
         if (score != NoMatch)
@@ -307,7 +339,7 @@ int ActionSearchImpl::evaluate(const Entry& entry, const Query& query, std::vect
     for (const Query::Word& word : query.words) {
         const char16_t* letters = query.letters.data() + word.offset;
         int score = NoMatch;
-        if ((entry.displayMask & word.mask) == word.mask) {
+        if ((displayMask & word.mask) == word.mask && inOrder(display, letters, word.length)) {
             score = bestSubstring(display, letters, word.length, positions);
             if (score == NoMatch) {
                 allContiguous = false;
@@ -339,9 +371,9 @@ bool ActionSearchImpl::before(Entry& a, Entry& b)
     // Collation keys cost more than the whole search of one entry; they are
     // made once, when an entry first meets a tie.
     if (!a.sortKey)
-        a.sortKey = collator.sortKey(a.display);
+        a.sortKey = collator.sortKey(displayOf(a.menu, a.ribbon));
     if (!b.sortKey)
-        b.sortKey = collator.sortKey(b.display);
+        b.sortKey = collator.sortKey(displayOf(b.menu, b.ribbon));
     const int order = a.sortKey->compare(*b.sortKey);
     if (order != 0)
         return order < 0;
@@ -467,7 +499,7 @@ QList<ActionSearch::Hit> ActionSearch::search(const QString& query, int limit) c
         if (!everything) {
             positions.clear();
             d->evaluate(entry, folded, &positions);
-            hit.ranges = ActionSearchImpl::ranges(entry.display, positions);
+            hit.ranges = ActionSearchImpl::ranges(displayOf(entry.menu, entry.ribbon), positions);
         }
         hits.append(hit);
     }

@@ -12,6 +12,7 @@
 #include <QStringList>
 
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace KALDOR {
@@ -39,17 +40,17 @@ public:
         // data. As long as they are held, a text the action replaces has
         // other data, so comparing data pointers tells a change for free.
         QString name, menu, ribbon, hint, script, type;
-        QString display;
         quint32 offset = 0; // of the first field in the folded buffers
         quint16 length[FieldCount] = {};
-        quint64 mask = 0;        // of every field
-        quint64 displayMask = 0; // of the display text
+        quint64 mask = 0; // of every field
+        quint64 fieldMask[FieldCount] = {};
         bool widget = false;
         // Listed a second time, under the name it was renamed to.
         bool duplicate = false;
         bool visible = true;
         bool enabled = true;
-        int recent = -1; // position in the recent list, -1 when not in it
+        int recent = -1;      // position in the recent list, -1 when not in it
+        quint32 indexed = 0;  // the round of `sync` that indexed it
         std::optional<QCollatorSortKey> sortKey;
     };
 
@@ -99,16 +100,20 @@ public:
     int capacity = 30;
     std::vector<int> ranked; // entries with a recent position
     bool outdatedSent = false;
+    quint32 round = 0; // of `sync`
     QCollator collator;
     SearchText::Aligner aligner;
+    std::u16string scratch; // the display text while it is indexed
 
 private:
     SearchText::Field field(const Entry& entry, SearchField which) const;
-    void index(Entry& entry, const Action* action);
+    void index(Entry& entry, const Action* action, const QString& name);
     void drop(const Entry& entry);
     void markDuplicate(Entry& entry) const;
     int elsewhere(const Entry& entry, const Query& query, const Query::Word& word);
-    void resync();
+    // Brings the entries in step with the pool's registry; those it indexes
+    // are marked with `stamp`.
+    void resync(quint32 stamp);
     void compact();
     void rankRecent();
 };

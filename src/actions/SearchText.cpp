@@ -154,33 +154,73 @@ bool startsWord(char32_t c, const Previous& previous)
     return QChar::isDigit(c) != previous.digit;
 }
 
-void foldAscii(QStringView text, std::vector<char16_t>& out, std::vector<quint8>& flags, quint64* mask,
-               std::vector<Span>* spans)
+// Character classes of ASCII, for the word-start rule.
+enum AsciiClass : quint8 { Other, Lower, Upper, Digit };
+
+struct AsciiTables
 {
+    char16_t fold[128];
+    quint8 kind[128];
+    quint64 bit[128];
+    // Whether a character of class [previous] followed by `c` starts a word.
+    quint8 start[4][128];
+};
+
+const AsciiTables& asciiTables()
+{
+    static const AsciiTables tables = [] {
+        AsciiTables t{};
+        for (int c = 0; c < 128; ++c) {
+            const bool upper = c >= 'A' && c <= 'Z';
+            const bool lower = c >= 'a' && c <= 'z';
+            const bool digit = c >= '0' && c <= '9';
+            const bool space = c == ' ' || (c >= '\t' && c <= '\r');
+            t.fold[c] = space ? u' ' : upper ? char16_t(c + 32) : char16_t(c);
+            t.kind[c] = upper ? Upper : lower ? Lower : digit ? Digit : Other;
+            t.bit[c] = maskBit(t.fold[c]);
+        }
+        for (int previous = Other; previous <= Digit; ++previous) {
+            for (int c = 0; c < 128; ++c) {
+                const quint8 kind = t.kind[c];
+                t.start[previous][c] = kind != Other
+                        && (previous == Other || (previous == Lower && kind == Upper)
+                            || ((kind == Digit) != (previous == Digit)))
+                    ? WordStart
+                    : 0;
+            }
+        }
+        return t;
+    }();
+    return tables;
+}
+
+void foldAscii(const char16_t* units, int length, std::vector<char16_t>& out, std::vector<quint8>& flags,
+               quint64* mask, std::vector<Span>* spans)
+{
+    const AsciiTables& t = asciiTables();
+    const size_t first = out.size();
+    out.resize(first + size_t(length));
+    flags.resize(first + size_t(length));
+    char16_t* __restrict folded = out.data() + first;
+    quint8* __restrict marks = flags.data() + first;
     quint64 bits = 0;
-    Previous previous;
-    const int length = int(text.size());
-    const char16_t* units = text.utf16();
-    for (int i = 0; i < length; ++i) {
-        const char16_t c = units[i];
-        const bool upper = c >= u'A' && c <= u'Z';
-        const bool lower = c >= u'a' && c <= u'z';
-        const bool digit = c >= u'0' && c <= u'9';
-        const bool alnum = upper || lower || digit;
-        bool start = false;
-        if (alnum)
-            start = !previous.alnum || (previous.lower && upper) || digit != previous.digit;
-        char16_t folded = upper ? char16_t(c + 32) : c;
-        if (c == u'\t' || c == u'\n' || c == u'\r' || c == u'\v' || c == u'\f')
-            folded = u' ';
-        out.push_back(folded);
-        flags.push_back(start ? WordStart : 0);
-        bits |= maskBit(folded);
-        if (spans)
+    // The class of the previous character is looked up afresh rather than
+    // carried along: a carried one makes each step wait for the last.
+    if (length > 0) {
+        const unsigned c = units[0] & 0x7f;
+        folded[0] = t.fold[c];
+        marks[0] = t.start[Other][c];
+        bits |= t.bit[c];
+    }
+    for (int i = 1; i < length; ++i) {
+        const unsigned c = units[i] & 0x7f;
+        folded[i] = t.fold[c];
+        marks[i] = t.start[t.kind[units[i - 1] & 0x7f]][c];
+        bits |= t.bit[c];
+    }
+    if (spans) {
+        for (int i = 0; i < length; ++i)
             spans->emplace_back(i, i + 1);
-        previous.alnum = alnum;
-        previous.lower = lower;
-        previous.digit = digit;
     }
     if (mask)
         *mask |= bits;
@@ -200,7 +240,7 @@ void fold(QStringView text, std::vector<char16_t>& out, std::vector<quint8>& fla
     for (int i = 0; i < length; ++i)
         all |= units[i];
     if (all < 0x80) {
-        foldAscii(text, out, flags, mask, spans);
+        foldAscii(units, length, out, flags, mask, spans);
         return;
     }
 
@@ -259,6 +299,16 @@ void fold(QStringView text, std::vector<char16_t>& out, std::vector<quint8>& fla
         *mask |= bits;
 }
 
+bool inOrder(const Field& field, const char16_t* letters, int count)
+{
+    int next = 0;
+    for (int at = 0; at < field.length && next < count; ++at) {
+        if (field.text[at] == letters[next])
+            ++next;
+    }
+    return next == count;
+}
+
 int runScore(const Field& field, int start, int length)
 {
     int score = -leadPenalty(start) + RunPoints * (length - 1);
@@ -299,15 +349,8 @@ int Aligner::align(const Field& field, const char16_t* letters, const quint8* ne
     if (count <= 0 || count > length)
         return NoMatch;
     // Most texts lack the letters in order at all: find that out first.
-    {
-        int next = 0;
-        for (int at = 0; at < length && next < count; ++at) {
-            if (field.text[at] == letters[next])
-                ++next;
-        }
-        if (next < count)
-            return NoMatch;
-    }
+    if (!inOrder(field, letters, count))
+        return NoMatch;
 
     const bool wordStarts = mode == WordStarts;
     m_previous.assign(length, Impossible);

@@ -55,6 +55,9 @@ struct Field
 
 constexpr int NoMatch = INT_MIN;
 
+// Whether `letters` appear in `field` in order, gaps allowed.
+bool inOrder(const Field& field, const char16_t* letters, int count);
+
 // The score of the letters [start, start + length) of `field`, matched as
 // one run.
 int runScore(const Field& field, int start, int length);
