@@ -41,6 +41,12 @@ constexpr QLatin1String CheckerAttribute = name("checker");
 constexpr QLatin1String DimProperty = name("dim");
 constexpr char DimSeparator = '@';
 
+// The parameter properties that the reader stores in the host's byte
+// encoding; all other texts of a template file are stored as UTF-8, but for
+// the description, stored in the local 8-bit encoding.
+constexpr QLatin1String PromptProperty = name("prompt");
+constexpr QLatin1String FormatProperty = name("format");
+
 // Parameter type names, indexed by Parameter::Type.
 constexpr int TypeCount = 14;
 constexpr const char* TypeNames[TypeCount] = {
@@ -54,6 +60,13 @@ template <typename Text>
 inline bool isName(const Text& text, QLatin1String name)
 {
     return text.size() == name.size() && text == name;
+}
+
+// Whether the parameter property `name` is kept in the host's byte encoding.
+template <typename Text>
+inline bool isHostTextProperty(const Text& name)
+{
+    return isName(name, PromptProperty) || isName(name, FormatProperty);
 }
 
 // The type named exactly `text`, or -1 when no type has that name.
