@@ -32,8 +32,10 @@ public:
     TemplateTools& operator=(const TemplateTools&) = delete;
 
     /// Sets the check of "options" and "switch" values of parameters of
-    /// `type` (0 to 12); null restores the default, which accepts everything.
-    /// Any other type is ignored.
+    /// `type` (0 to 12) for this instance; null restores the default, which
+    /// accepts everything. Any other type is ignored. Only the strict checker
+    /// (`checkTemplate`, `validateTemplate`, `validateTemplates`) calls it;
+    /// `loadTemplate`, and so `TemplatePool`, never does.
     void setParseFunction(int type, ParseFunction function);
 
     /// Checks one template file strictly. Fills `error` (the caller's, when

@@ -14,6 +14,8 @@ struct ToolRun
 };
 
 // Runs `program` with `arguments` in `workingDirectory` (the current one when
-// empty) and waits for it; a program that does not start or end in time gives
+// empty), without the environment variables named in `unset`, and waits for
+// it; a program that does not start, crashes or does not end in time gives
 // exit code -1.
-ToolRun runTool(const QString& program, const QStringList& arguments, const QString& workingDirectory = QString());
+ToolRun runTool(const QString& program, const QStringList& arguments, const QString& workingDirectory = QString(),
+                const QStringList& unset = QStringList());
