@@ -179,11 +179,11 @@ INSTANTIATE_TEST_SUITE_P(
         ExitCase{"ActionsMissing", {QStringLiteral("actions"), QStringLiteral("none.vcui")}, 2, "no such file"},
         ExitCase{"Help", {QStringLiteral("--help")}, 0, "Usage: cstool [--help] [--version] COMMAND"},
         ExitCase{"CheckHelp", {QStringLiteral("check"), QStringLiteral("--help")}, 0, "Usage: cstool check"},
-        ExitCase{"MapHelp", {QStringLiteral("map"), QStringLiteral("--help")}, 0, "Usage: cstool map build DIR"},
-        ExitCase{"MapBuildHelp", {QStringLiteral("map"), QStringLiteral("build"), QStringLiteral("--help")}, 0, "Usage: cstool map build DIR"},
+        ExitCase{"MapHelp", {QStringLiteral("map"), QStringLiteral("--help")}, 0, "Usage: cstool map build [--format=text|json] DIR"},
+        ExitCase{"MapBuildHelp", {QStringLiteral("map"), QStringLiteral("build"), QStringLiteral("--help")}, 0, "Usage: cstool map build [--format=text|json] DIR"},
         ExitCase{"MapCheckHelp", {QStringLiteral("map"), QStringLiteral("check"), QStringLiteral("-h")}, 0, "Usage: cstool map check"},
-        ExitCase{"ShowHelp", {QStringLiteral("show"), QStringLiteral("--help")}, 0, "Usage: cstool show DIR NAME"},
-        ExitCase{"ActionsHelp", {QStringLiteral("actions"), QStringLiteral("--help")}, 0, "Usage: cstool actions PATH"},
+        ExitCase{"ShowHelp", {QStringLiteral("show"), QStringLiteral("--help")}, 0, "Usage: cstool show [--format=text|json] DIR NAME"},
+        ExitCase{"ActionsHelp", {QStringLiteral("actions"), QStringLiteral("--help")}, 0, "Usage: cstool actions [--format=text|json] PATH"},
         ExitCase{"Version", {QStringLiteral("--version")}, 0, "cstool " VELT_VERSION}),
     [](const ::testing::TestParamInfo<ExitCase>& info) { return std::string(info.param.name); });
 
