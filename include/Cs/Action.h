@@ -29,6 +29,16 @@ class WidgetMapper;
 /// Every text setter has a `const char*` twin that converts the bytes through
 /// the host's text hook (the local 8-bit encoding when the host has none),
 /// then behaves as the QString setter.
+///
+/// On Qt 6, QAction has signals of its own named `enabledChanged(bool)` and
+/// `visibleChanged()`. A connection to an action by member pointer
+/// (`&Action::enabledChanged`) or by name (`SIGNAL(enabledChanged(bool))`,
+/// `SIGNAL(visibleChanged(bool))`) reaches the action's signals below, the
+/// ones its clones follow: a look-up by name finds the most derived class's
+/// signal first. QAction's are reached only as `&QAction::enabledChanged`,
+/// `&QAction::visibleChanged` or `SIGNAL(visibleChanged())`; they are emitted
+/// only when the state really changes, also by a call through a `QAction*`,
+/// which the clones do not follow.
 class VELT_CS_EXPORT Action : public QAction
 {
     Q_OBJECT
