@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # Set-up, build, tests and programs of the command system library.
 #
-#   ./build.sh run                 build everything and run the example job
-#   ./build.sh test [--asan|--tsan] build and run every test with CTest
+#   ./build.sh run                 build the library and programs, run the example job
+#   ./build.sh test [--asan|--tsan] build everything and run every test with CTest
 #   ./build.sh bench               build and run the benchmarks
 #   ./build.sh fuzz [SECONDS]      build and run each fuzz target (default 60 s)
-#   ./build.sh install PREFIX      build and install into PREFIX
+#   ./build.sh install PREFIX      build the library and programs, install them into PREFIX
+#   ./build.sh docs                build the API reference into build-docs/html
 #   --qt6 with any of them builds on Qt 6 (in build-qt6, ...) instead of Qt 5
 set -euo pipefail
 
@@ -56,6 +57,13 @@ configure() { # configure DIR ARGS...
     cmake --build "$dir" -j "$jobs"
 }
 
+# The programs and the installed package need no test: their own folder, so
+# that a test build beside them is neither made nor spoilt.
+run_dir=build-run$dir_suffix
+configure_run() {
+    configure "$run_dir" -DBUILD_TESTING=OFF
+}
+
 export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
 
 cmd=${1:-}
@@ -63,16 +71,15 @@ cmd=${1:-}
 case "$cmd" in
 run)
     need "${base_packages[@]}"
-    dir=build$dir_suffix
-    configure "$dir"
-    cstool=$dir/apps/cstool/cstool$program_suffix
+    configure_run
+    cstool=$run_dir/apps/cstool/cstool$program_suffix
     if [ -x "$cstool" ]; then
         "$cstool" check examples
         "$cstool" map check examples/templates
         "$cstool" show examples/templates line
-        "$dir/apps/csdemo/csdemo$program_suffix" --screenshot "$dir/csdemo.png" && echo "screenshot: $dir/csdemo.png"
+        "$run_dir/apps/csdemo/csdemo$program_suffix" --screenshot "$run_dir/csdemo.png" && echo "screenshot: $run_dir/csdemo.png"
     else
-        "$dir/apps/csexample/csexample$program_suffix"
+        "$run_dir/apps/csexample/csexample$program_suffix"
     fi
     ;;
 test)
@@ -110,8 +117,18 @@ fuzz)
 install)
     prefix=${1:?usage: ./build.sh install PREFIX [--qt6]}
     need "${base_packages[@]}"
-    configure "build$dir_suffix"
-    cmake --install "build$dir_suffix" --prefix "$prefix"
+    configure_run
+    cmake --install "$run_dir" --prefix "$prefix"
+    ;;
+docs)
+    need doxygen
+    version=$(sed -n 's/^project(VELT_Cs VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
+    rm -rf build-docs
+    mkdir -p build-docs
+    # Every warning fails the run: an undocumented member or a reference
+    # that does not resolve.
+    { cat docs/Doxyfile; echo "PROJECT_NUMBER = $version"; } | doxygen -
+    echo "API reference: build-docs/html/index.html"
     ;;
 *)
     sed -n '2,10p' "$0" | sed 's/^# \{0,1\}//' >&2

@@ -1,7 +1,6 @@
 #include "QtPrinters.h"
 
 #include <QDebug>
-#include <QFile>
 
 QT_BEGIN_NAMESPACE
 void PrintTo(const QString& value, std::ostream* os)
@@ -42,11 +41,3 @@ void PrintTo(const QRect& value, std::ostream* os)
     *os << value.width() << 'x' << value.height() << '+' << value.x() << '+' << value.y();
 }
 QT_END_NAMESPACE
-
-QByteArray readFile(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return QByteArray();
-    return file.readAll();
-}

@@ -20,6 +20,3 @@ void PrintTo(const QVariant& value, std::ostream* os);
 void PrintTo(const QSize& value, std::ostream* os);
 void PrintTo(const QRect& value, std::ostream* os);
 QT_END_NAMESPACE
-
-// Reads a whole file; empty when it cannot be read.
-QByteArray readFile(const QString& path);
