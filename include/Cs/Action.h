@@ -62,6 +62,8 @@ public:
     /// storage the caller owns (as Qt's meta type does); nothing is allocated
     /// or freed.
     static void* operator new(std::size_t size, void* where) noexcept { return (void)size, where; }
+    /// The placement form's match, called only when a constructor throws
+    /// inside the caller's storage; frees nothing.
     static void operator delete(void* pointer, void* where) noexcept { (void)pointer, (void)where; }
 
     /// The action's name, its object name.
