@@ -2,18 +2,9 @@
 
 #include "Report.h"
 
-#include <Cs/FileError.h>
-
 #include <QString>
 #include <QStringList>
 #include <QTextStream>
-
-// Exit codes of every subcommand.
-enum ExitCode {
-    ExitOk = 0,    // all is well
-    ExitFault = 1, // a checked file has a fault, or what was asked for is not there
-    ExitUsage = 2, // a usage error or an unreadable path
-};
 
 // The tool's standard output (results) and standard error (messages).
 QTextStream& standardOutput();
@@ -22,17 +13,16 @@ QTextStream& standardError();
 // Writes "cstool: MESSAGE" to standard error.
 void complain(const QString& message);
 
-// "cannot read PATH: REASON" for a file the library could not open; `path`
-// stands in when the error names no file.
-QString openFailure(const KALDOR::VELT::Cs::FileError& error, const QString& path);
+// Whether `directory` is one; complains when not.
+bool isDirectoryArgument(const QString& directory);
 
 // cstool check PATH...: template, action and map files, or folders of them.
 int checkPaths(const QStringList& paths, Report::Format format);
 // cstool map build DIR: writes DIR/.map.
-int buildMapFile(const QString& directory);
+int buildMapFile(const QString& directory, Report::Format format);
 // cstool map check DIR: whether DIR/.map is there and up to date.
 int checkMapFile(const QString& directory, Report::Format format);
 // cstool show DIR NAME: one template with its properties and parameters.
-int showTemplate(const QString& directory, const QString& name);
+int showTemplate(const QString& directory, const QString& name, Report::Format format);
 // cstool actions PATH: the actions of a file or folder.
-int listActions(const QString& path);
+int listActions(const QString& path, Report::Format format);

@@ -77,8 +77,9 @@ public:
     static void setActionFilter(Filter function);
 
     /// Adds the actions of an action file. False when the file cannot be
-    /// opened (silently) or has an XML error (with a debug message giving the
-    /// file, line and column); the actions read before the error stay.
+    /// opened (silently) or has an XML error (with a debug message, category
+    /// "velt.cs", giving the file, line and column); the actions read before
+    /// the error stay.
     bool load(const QString& fileName);
     /// Converts `fileName` through the host's text hook, then as above.
     bool load(const char* fileName);

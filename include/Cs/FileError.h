@@ -17,6 +17,7 @@ struct VELT_CS_EXPORT FileError
         NoError,      ///< the file was read without fault
         OpenError,    ///< the file could not be opened; `line` and `column` are 0
         ContentError, ///< malformed or invalid content at `line`:`column`
+        WriteError,   ///< the file could not be written; `line` and `column` are 0
     };
 
     Kind kind = NoError; ///< what went wrong; `NoError` until a fault is found

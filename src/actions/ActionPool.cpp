@@ -6,10 +6,10 @@
 #include "actions/ActionFile.h"
 #include "actions/ActionNames.h"
 #include "actions/ActionPoolImpl.h"
+#include "Logging.h"
 #include "ReadableFile.h"
 #include "host/Host.h"
 
-#include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -134,7 +134,7 @@ bool ActionPool::load(const QString& fileName)
     if (load(fileName, &error))
         return true;
     if (error.kind == FileError::ContentError)
-        qDebug() << "An error has occurred while loading " << QFileInfo(fileName).fileName()
+        debugStream() << "An error has occurred while loading " << QFileInfo(fileName).fileName()
                  << " at line " << error.line << ", column " << error.column << ": " << error.message;
     return false;
 }

@@ -2,7 +2,9 @@
 #include <Cs/ActionPool.h>
 #include <Cs/FileError.h>
 
+#include "Capture.h"
 #include "QtPrinters.h"
+#include "TestFiles.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -37,32 +39,6 @@ QStringList names(const ActionPool& pool)
     return result;
 }
 
-// Collects the messages written while it exists.
-class MessageCapture
-{
-public:
-    MessageCapture()
-    {
-        captured().clear();
-        previous = qInstallMessageHandler(&MessageCapture::handle);
-    }
-    ~MessageCapture() { qInstallMessageHandler(previous); }
-    const QStringList& messages() const { return captured(); }
-
-private:
-    static QStringList& captured()
-    {
-        static QStringList list;
-        return list;
-    }
-    static void handle(QtMsgType, const QMessageLogContext&, const QString& message)
-    {
-        captured() << message;
-    }
-
-    QtMessageHandler previous;
-};
-
 QStringList& filteredIds()
 {
     static QStringList ids;
@@ -85,11 +61,7 @@ protected:
     }
     QString write(const char* name, const QByteArray& content) const
     {
-        const QString path = dir.filePath(QString::fromUtf8(name));
-        QFile file(path);
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(content);
-        return path;
+        return writeFile(dir, QString::fromUtf8(name), content);
     }
 
     QTemporaryDir dir;

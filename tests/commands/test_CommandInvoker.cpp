@@ -1,4 +1,5 @@
 #include "Recorders.h"
+#include "Capture.h"
 #include "QtPrinters.h"
 #include "MetaTypes.h"
 
@@ -297,24 +298,19 @@ TEST_F(CommandInvokerTest, WorkThreadRunKeepsEventsFlowingAndListsItsLoop)
     invoker.setEventLoops(nullptr);
 }
 
-namespace {
-QStringList g_messages;
-void recordMessage(QtMsgType, const QMessageLogContext&, const QString& message)
-{
-    g_messages << message;
-}
-} // namespace
-
 TEST_F(CommandInvokerTest, WorkThreadRunFromAnotherThreadIsQuiet)
 {
-    g_messages.clear();
-    const QtMessageHandler previous = qInstallMessageHandler(recordMessage);
     int result = -1;
-    std::thread caller([&] { result = invoker.runOnWorkThread(new Runnable([] { return 4; })); });
-    caller.join();
-    qInstallMessageHandler(previous);
+    QStringList texts;
+    {
+        MessageCapture messages;
+        std::thread caller([&] { result = invoker.runOnWorkThread(new Runnable([] { return 4; })); });
+        caller.join();
+        for (const CapturedMessage& message : messages.all())
+            texts << message.text;
+    }
     EXPECT_EQ(result, 4);
-    EXPECT_EQ(g_messages, QStringList());
+    EXPECT_EQ(texts, QStringList());
 }
 
 TEST_F(CommandInvokerTest, WaitLeavesTheListItJoinedWhenTheListIsSwapped)
