@@ -4,6 +4,14 @@
 
 class QObject;
 
+namespace KALDOR {
+namespace VELT {
+namespace Cs {
+class ActionPool;
+}
+} // namespace VELT
+} // namespace KALDOR
+
 // The bare work that the library's operations are weighed against: what any
 // reader of the same files has to do at the least.
 namespace Bench {
@@ -16,5 +24,9 @@ qint64 bareXmlPass(const QStringList& files);
 // after the element, per "Action" element; the actions become children of
 // `parent`. Returns the number of actions made.
 int bareActionPass(const QString& file, QObject* parent);
+
+// Reads the texts an index of the actions searches, every character, from
+// every action of `pool`; returns the sum of their code units.
+quint64 bareReadTexts(const KALDOR::VELT::Cs::ActionPool& pool);
 
 } // namespace Bench

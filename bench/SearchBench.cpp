@@ -2,6 +2,8 @@
 // case-insensitive QString::contains over the same display texts, and the
 // index built after loading against reading the same texts from the actions.
 
+#include "Baselines.h"
+
 #include <Cs/Action.h>
 #include <Cs/ActionPool.h>
 #include <Cs/ActionSearch.h>
@@ -114,16 +116,6 @@ BENCHMARK_CAPTURE(search, three, QStringLiteral("lay"))->Name("search/three_lett
 BENCHMARK_CAPTURE(bareContains, one, QStringLiteral("e"))->Name("search/bare_contains_one")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(search, one, QStringLiteral("e"))->Name("search/one_letter")->Unit(benchmark::kMicrosecond);
 
-// Adds up the code units of `text`: reads every character once.
-quint64 sum(const QString& text)
-{
-    quint64 total = 0;
-    const ushort* units = text.utf16();
-    for (int i = 0; i < text.size(); ++i)
-        total += units[i];
-    return total;
-}
-
 // What any index of the actions has to do at the least: read the texts it
 // searches, every character, from every action of the pool.
 void bareRead(benchmark::State& state)
@@ -131,11 +123,7 @@ void bareRead(benchmark::State& state)
     const ActionPool& pool = realisticPool();
     quint64 total = 0;
     for (auto _ : state) {
-        total = 0;
-        for (const Action* action : pool.actions()) {
-            total += sum(action->name()) + sum(action->menuText()) + sum(action->ribbonText())
-                + sum(action->hint()) + sum(action->script()) + sum(action->type());
-        }
+        total = Bench::bareReadTexts(pool);
         benchmark::DoNotOptimize(total);
     }
     describe(state);

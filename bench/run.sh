@@ -37,9 +37,9 @@ for kind in qaction action; do
     "$build/bench/velt_bench_memory" "$kind" 100000 >>"$out/memory.json" 2>/dev/null || true
 done
 
-# Instruction counts of the file benchmarks under callgrind: unlike times,
-# they do not move with the load on the machine, so they run side by side.
-# Each counts only the function measured, over one pass of the same files.
+# Instruction counts of the file and index benchmarks under callgrind:
+# unlike times, they do not move with the load on the machine, so they run
+# side by side. Each counts only the function measured, over one pass.
 : >"$out/instructions.txt"
 if command -v valgrind >/dev/null && [ "${VELT_BENCH_INSTRUCTIONS:-1}" != 0 ]; then
     echo "bench: counting instructions with callgrind" >&2
@@ -57,6 +57,8 @@ if command -v valgrind >/dev/null && [ "${VELT_BENCH_INSTRUCTIONS:-1}" != 0 ]; t
     count templates/load templates/load 'KALDOR::VELT::Cs::TemplateTools::loadTemplate*' &
     count actions/bare_pass actions/bare_pass 'Bench::bareActionPass*' &
     count actions/load actions/load 'KALDOR::VELT::Cs::ActionPool::load(QString const&)' &
+    count search/bare_read_texts search/bare_read_texts 'Bench::bareReadTexts*' &
+    count search/build_index search/build_index 'KALDOR::VELT::Cs::ActionSearch::refresh*' &
     wait
 fi
 

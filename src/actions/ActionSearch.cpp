@@ -47,29 +47,27 @@ bool changed(QString& indexed, const QString& current)
 QStringView shownText(const QString& menu, const QString& ribbon, std::u16string& scratch)
 {
     const QString& text = menu.isEmpty() ? ribbon : menu;
-    QStringView shown(text);
-    const qsizetype tab = shown.indexOf(QLatin1Char('\t'));
-    if (tab >= 0)
-        shown = shown.left(tab);
-    qsizetype ampersand = shown.indexOf(QLatin1Char('&'));
-    if (ampersand < 0)
-        return shown;
-    // Copied a run at a time, from one "&" to the next.
-    scratch.clear();
-    qsizetype from = 0;
-    while (ampersand >= 0) {
-        scratch.append(shown.utf16() + from, shown.utf16() + ampersand);
-        from = ampersand + 1;
-        // "&&" shows one "&".
-        const qsizetype next = from < shown.size() && shown.at(from) == QLatin1Char('&') ? from + 1 : from;
-        ampersand = next < shown.size() ? shown.indexOf(QLatin1Char('&'), next) : -1;
-        if (next != from) {
-            scratch.push_back(u'&');
-            from = next;
-        }
+    const auto* units = reinterpret_cast<const char16_t*>(text.utf16());
+    const qsizetype size = text.size();
+    // A tab starts the shortcut, which is not shown.
+    qsizetype at = 0;
+    while (at < size && units[at] != u'\t' && units[at] != u'&')
+        ++at;
+    if (at == size || units[at] == u'\t')
+        return QStringView(units, at);
+    // From the first "&" on, copied without the mnemonic marks; "&&" shows
+    // one "&".
+    scratch.resize(size_t(size));
+    char16_t* shown = &scratch[0];
+    std::copy(units, units + at, shown);
+    qsizetype length = at;
+    for (; at < size && units[at] != u'\t'; ++at) {
+        if (units[at] != u'&')
+            shown[length++] = units[at];
+        else if (at + 1 < size && units[at + 1] == u'&')
+            shown[length++] = units[++at];
     }
-    scratch.append(shown.utf16() + from, shown.utf16() + shown.size());
-    return QStringView(scratch.data(), qsizetype(scratch.size()));
+    return QStringView(shown, length);
 }
 
 QString displayOf(const QString& menu, const QString& ribbon)
@@ -123,20 +121,30 @@ void ActionSearchImpl::index(Entry& entry, const Action* action, const QString& 
     std::fill(std::begin(entry.fieldMask), std::end(entry.fieldMask), quint64(0));
     if (entry.widget)
         return;
-    const auto add = [&](SearchField which, QStringView value) {
-        const size_t before = text.size();
-        fold(value, text, flags, &entry.fieldMask[which]);
-        entry.length[which] = quint16(text.size() - before);
-        entry.mask |= entry.fieldMask[which];
-    };
     const QStringView shown = shownText(entry.menu, entry.ribbon, scratch);
-    add(DisplayField, shown);
+    QStringView values[FieldCount];
+    values[DisplayField] = shown;
     // The ribbon often shows what the menu shows; once is enough.
     if (QStringView(entry.ribbon) != shown)
-        add(RibbonField, entry.ribbon);
-    add(HintField, entry.hint);
-    add(ScriptField, entry.script);
-    add(NameField, entry.name);
+        values[RibbonField] = entry.ribbon;
+    values[HintField] = entry.hint;
+    values[ScriptField] = entry.script;
+    values[NameField] = entry.name;
+    // The buffers grow once for all the texts and are cut to what they took.
+    size_t room = 0;
+    for (QStringView value : values)
+        room += foldRoom(int(value.size()));
+    size_t at = text.size();
+    text.resize(at + room);
+    flags.resize(text.size());
+    for (int which = 0; which < FieldCount; ++which) {
+        const int length = fold(values[which], text.data() + at, flags.data() + at, &entry.fieldMask[which]);
+        entry.length[which] = quint16(length);
+        entry.mask |= entry.fieldMask[which];
+        at += size_t(length);
+    }
+    text.resize(at);
+    flags.resize(at);
 }
 
 void ActionSearchImpl::drop(const Entry& entry)
@@ -180,10 +188,11 @@ void ActionSearchImpl::resync(quint32 stamp)
         Entry& entry = next.back();
         entry.action = it.value();
         entry.key = it.key();
-        // The pool's key is the name the action had when it was inserted;
-        // a rename since then is seen as any other change.
-        index(entry, entry.action, entry.key);
+        // Everything `sync` looks at is read now, while the action is at hand.
+        index(entry, entry.action, entry.action->objectName());
         entry.indexed = stamp;
+        entry.visible = entry.action->isVisible();
+        entry.enabled = entry.action->isEnabled();
         markDuplicate(entry);
     }
     while (old < entries.size())
@@ -230,14 +239,14 @@ void ActionSearchImpl::sync()
     ++round;
     // Every action listed is alive: the pool forgets those destroyed.
     for (Entry& entry : entries) {
+        if (entry.indexed == round)
+            continue;
         const Action* action = entry.action;
         const ActionImpl* state = ActionImpl::of(action);
         const QString name = action->objectName();
-        const bool stale = changed(entry.name, name)
-            || (entry.indexed != round
-                && (changed(entry.menu, state->menuText) || changed(entry.ribbon, state->ribbonText)
-                    || changed(entry.hint, state->hint) || changed(entry.script, state->script)
-                    || changed(entry.type, state->type)));
+        const bool stale = changed(entry.name, name) || changed(entry.menu, state->menuText)
+            || changed(entry.ribbon, state->ribbonText) || changed(entry.hint, state->hint)
+            || changed(entry.script, state->script) || changed(entry.type, state->type);
         if (stale) {
             drop(entry);
             index(entry, action, name);

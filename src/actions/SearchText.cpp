@@ -194,62 +194,60 @@ const AsciiTables& asciiTables()
     return tables;
 }
 
-void foldAscii(const char16_t* units, int length, Units& out, Flags& flags, quint64* mask,
-               std::vector<Span>* spans)
+// Folds `units` when they are all ASCII, as most texts are, and returns
+// whether they were.
+bool foldAscii(const char16_t* units, int length, char16_t* __restrict folded, quint8* __restrict marks,
+               quint64* mask)
 {
+    // One quick pass first, so that the tables are read unchecked below.
+    char16_t all = 0;
+    for (int i = 0; i < length; ++i)
+        all |= units[i];
+    if (all >= 0x80)
+        return false;
+    if (length == 0)
+        return true;
     const AsciiTables& t = asciiTables();
-    const size_t first = out.size();
-    out.resize(first + size_t(length));
-    flags.resize(first + size_t(length));
-    char16_t* __restrict folded = out.data() + first;
-    quint8* __restrict marks = flags.data() + first;
-    quint64 bits = 0;
+    folded[0] = t.fold[units[0]];
+    marks[0] = t.start[Other][units[0]];
+    quint64 bits = t.bit[units[0]];
     // The class of the previous character is looked up afresh rather than
     // carried along: a carried one makes each step wait for the last.
-    if (length > 0) {
-        const unsigned c = units[0] & 0x7f;
-        folded[0] = t.fold[c];
-        marks[0] = t.start[Other][c];
-        bits |= t.bit[c];
-    }
     for (int i = 1; i < length; ++i) {
-        const unsigned c = units[i] & 0x7f;
+        const char16_t c = units[i];
         folded[i] = t.fold[c];
-        marks[i] = t.start[t.kind[units[i - 1] & 0x7f]][c];
+        marks[i] = t.start[t.kind[units[i - 1]]][c];
         bits |= t.bit[c];
-    }
-    if (spans) {
-        for (int i = 0; i < length; ++i)
-            spans->emplace_back(i, i + 1);
     }
     if (mask)
         *mask |= bits;
+    return true;
 }
 
 } // namespace
 
-void fold(QStringView text, Units& out, Flags& flags, quint64* mask,
-          std::vector<Span>* spans)
+int fold(QStringView text, char16_t* out, quint8* flags, quint64* mask, std::vector<Span>* spans)
 {
     if (text.size() > MaxLength)
         text = text.left(MaxLength);
     const char16_t* units = text.utf16();
     const int length = int(text.size());
-    // Most texts are plain ASCII; they take the short way.
-    char16_t all = 0;
-    for (int i = 0; i < length; ++i)
-        all |= units[i];
-    if (all < 0x80) {
-        foldAscii(units, length, out, flags, mask, spans);
-        return;
+    if (foldAscii(units, length, out, flags, mask)) {
+        if (spans) {
+            for (int i = 0; i < length; ++i)
+                spans->emplace_back(i, i + 1);
+        }
+        return length;
     }
 
     const auto& latin = latinTable();
     quint64 bits = 0;
     Previous previous;
+    int written = 0;
     const auto put = [&](char16_t unit, bool start, int first, int end) {
-        out.push_back(unit);
-        flags.push_back(start ? WordStart : 0);
+        out[written] = unit;
+        flags[written] = start ? WordStart : 0;
+        ++written;
         bits |= maskBit(unit);
         if (spans)
             spans->emplace_back(first, end);
@@ -297,6 +295,17 @@ void fold(QStringView text, Units& out, Flags& flags, quint64* mask,
     }
     if (mask)
         *mask |= bits;
+    return written;
+}
+
+void fold(QStringView text, Units& out, Flags& flags, quint64* mask, std::vector<Span>* spans)
+{
+    const size_t first = out.size();
+    out.resize(first + foldRoom(int(text.size())));
+    flags.resize(out.size());
+    const int written = fold(text, out.data() + first, flags.data() + first, mask, spans);
+    out.resize(first + size_t(written));
+    flags.resize(out.size());
 }
 
 bool inOrder(const Field& field, const char16_t* letters, int count)

@@ -3,6 +3,7 @@
 #include <QStringView>
 #include <QtGlobal>
 
+#include <algorithm>
 #include <climits>
 #include <memory>
 #include <new>
@@ -59,11 +60,21 @@ struct Uninitialized : std::allocator<T>
 using Units = std::vector<char16_t, Uninitialized<char16_t>>;
 using Flags = std::vector<quint8, Uninitialized<quint8>>;
 
-// Appends the folded form of `text` (at most MaxLength units) to `out` and
-// its flags to `flags`; ORs the units' bits into `*mask` when not null, and
-// appends each unit's origin to `spans` when not null.
-void fold(QStringView text, Units& out, Flags& flags, quint64* mask,
-          std::vector<Span>* spans = nullptr);
+// The room `fold` needs to write the folded form of a text of `length`
+// units: a letter may fold to two ("æ" is "ae").
+inline size_t foldRoom(int length)
+{
+    return 2 * size_t(std::min(length, MaxLength));
+}
+
+// Writes the folded form of `text` (at most MaxLength units) at `out` and its
+// flags at `flags`, each with room for foldRoom(text.size()) units, and
+// returns the number of units it is; ORs the units' bits into `*mask` when
+// not null, and appends each unit's origin to `spans` when not null.
+int fold(QStringView text, char16_t* out, quint8* flags, quint64* mask, std::vector<Span>* spans = nullptr);
+
+// The same, appended to `out` and `flags`.
+void fold(QStringView text, Units& out, Flags& flags, quint64* mask, std::vector<Span>* spans = nullptr);
 
 // The bit of a folded unit in a letter mask (0 for a space): a text can only
 // match a query whose mask is a subset of its own.
