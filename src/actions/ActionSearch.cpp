@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 namespace KALDOR {
 namespace VELT {
@@ -104,10 +105,10 @@ Field ActionSearchImpl::field(const Entry& entry, SearchField which) const
     return Field{text.data() + offset, flags.data() + offset, entry.length[which]};
 }
 
-void ActionSearchImpl::index(Entry& entry, const Action* action, const QString& name)
+void ActionSearchImpl::index(Entry& entry, const Action* action, QString name)
 {
     const ActionImpl* state = ActionImpl::of(action);
-    entry.name = name;
+    entry.name = std::move(name);
     entry.menu = state->menuText;
     entry.ribbon = state->ribbonText;
     entry.hint = state->hint;
@@ -243,13 +244,13 @@ void ActionSearchImpl::sync()
             continue;
         const Action* action = entry.action;
         const ActionImpl* state = ActionImpl::of(action);
-        const QString name = action->objectName();
+        QString name = action->objectName();
         const bool stale = changed(entry.name, name) || changed(entry.menu, state->menuText)
             || changed(entry.ribbon, state->ribbonText) || changed(entry.hint, state->hint)
             || changed(entry.script, state->script) || changed(entry.type, state->type);
         if (stale) {
             drop(entry);
-            index(entry, action, name);
+            index(entry, action, std::move(name));
             markDuplicate(entry);
         }
         entry.visible = action->isVisible();

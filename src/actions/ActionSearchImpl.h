@@ -107,7 +107,7 @@ public:
 
 private:
     SearchText::Field field(const Entry& entry, SearchField which) const;
-    void index(Entry& entry, const Action* action, const QString& name);
+    void index(Entry& entry, const Action* action, QString name);
     void drop(const Entry& entry);
     void markDuplicate(Entry& entry) const;
     int elsewhere(const Entry& entry, const Query& query, const Query::Word& word);
