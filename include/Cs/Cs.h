@@ -16,6 +16,9 @@
 #include <Cs/ActionPool.h>
 #include <Cs/WidgetMapper.h>
 
+#include <Cs/ShortcutManager.h>
+#include <Cs/ShortcutScheme.h>
+
 #include <Cs/Builder.h>
 #include <Cs/Factory.h>
 

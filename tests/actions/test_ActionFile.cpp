@@ -2,6 +2,7 @@
 #include <Cs/ActionPool.h>
 #include <Cs/FileError.h>
 
+#include "MessageCapture.h"
 #include "QtPrinters.h"
 
 #include <QCoreApplication>
@@ -36,32 +37,6 @@ QStringList names(const ActionPool& pool)
         result << action->name();
     return result;
 }
-
-// Collects the messages written while it exists.
-class MessageCapture
-{
-public:
-    MessageCapture()
-    {
-        captured().clear();
-        previous = qInstallMessageHandler(&MessageCapture::handle);
-    }
-    ~MessageCapture() { qInstallMessageHandler(previous); }
-    const QStringList& messages() const { return captured(); }
-
-private:
-    static QStringList& captured()
-    {
-        static QStringList list;
-        return list;
-    }
-    static void handle(QtMsgType, const QMessageLogContext&, const QString& message)
-    {
-        captured() << message;
-    }
-
-    QtMessageHandler previous;
-};
 
 QStringList& filteredIds()
 {

@@ -1,0 +1,84 @@
+#include <Cs/ShortcutScheme.h>
+
+#include <Cs/FileError.h>
+
+#include "ReadableFile.h"
+#include "SaveFile.h"
+#include "shortcuts/ShortcutSchemeImpl.h"
+
+#include <QFile>
+
+namespace KALDOR {
+namespace VELT {
+namespace Cs {
+
+ShortcutScheme::ShortcutScheme(QObject* parent)
+    : QObject(parent)
+    , d(new ShortcutSchemeImpl(this))
+{
+}
+
+ShortcutScheme::~ShortcutScheme()
+{
+    delete d;
+}
+
+bool ShortcutScheme::load(const QString& fileName, FileError* error)
+{
+    d->entries.clear();
+    FileError fault;
+    fault.fileName = fileName;
+    QFile file(fileName);
+    if (!openForReading(file, fault.message))
+        fault.kind = FileError::OpenError;
+    else
+        ShortcutFile::read(&file, &d->entries, &fault);
+    if (error)
+        *error = fault;
+    else
+        debugContentError(fault);
+    return !fault.hasError();
+}
+
+bool ShortcutScheme::save(const QString& fileName) const
+{
+    const ShortcutFile::Entries& entries = d->entries;
+    return saveAtomically(fileName, [&entries](QIODevice* device) { return ShortcutFile::write(device, entries); });
+}
+
+bool ShortcutScheme::contains(const QString& action) const
+{
+    return d->entries.contains(action);
+}
+
+QKeySequence ShortcutScheme::shortcut(const QString& action) const
+{
+    return d->entries.value(action);
+}
+
+void ShortcutScheme::setShortcut(const QString& action, const QKeySequence& keys)
+{
+    // An entry without a name could be neither written nor read back.
+    if (action.isEmpty())
+        return;
+    d->entries.insert(action, keys);
+}
+
+void ShortcutScheme::remove(const QString& action)
+{
+    d->entries.remove(action);
+}
+
+QStringList ShortcutScheme::actions() const
+{
+    return d->entries.keys();
+}
+
+void ShortcutScheme::clear()
+{
+    d->entries.clear();
+}
+
+} // namespace Cs
+} // namespace VELT
+} // namespace KALDOR
