@@ -48,6 +48,7 @@ run)
         build/apps/cstool/cstool check examples
         build/apps/cstool/cstool map check examples/templates
         build/apps/cstool/cstool show examples/templates line
+        build/apps/cstool/cstool shortcuts examples/actions examples/shortcuts/defaults.vkeys
         build/apps/csdemo/csdemo --screenshot build/csdemo.png && echo "screenshot: build/csdemo.png"
     else
         build/apps/csexample/csexample

@@ -5,6 +5,7 @@
 
 #include <Cs/ActionPool.h>
 #include <Cs/FileError.h>
+#include <Cs/ShortcutScheme.h>
 #include <Cs/Template.h>
 #include <Cs/TemplateTools.h>
 
@@ -25,7 +26,7 @@ namespace {
 
 const QLatin1String MapFileName(".map");
 
-enum class FileKind { Template, Actions, Map, Other };
+enum class FileKind { Template, Actions, Map, Shortcuts, Other };
 
 FileKind kindOf(const QString& path)
 {
@@ -38,6 +39,8 @@ FileKind kindOf(const QString& path)
         return FileKind::Template;
     if (suffix.compare(QLatin1String("vcui"), Qt::CaseInsensitive) == 0)
         return FileKind::Actions;
+    if (suffix.compare(QLatin1String("vkeys"), Qt::CaseInsensitive) == 0)
+        return FileKind::Shortcuts;
     return FileKind::Other;
 }
 
@@ -129,6 +132,16 @@ FileCheck checkActionFile(const QString& path)
     return check;
 }
 
+FileCheck checkShortcutFile(const QString& path)
+{
+    FileCheck check;
+    ShortcutScheme scheme;
+    FileError error;
+    scheme.load(path, &error);
+    take(check, error, path);
+    return check;
+}
+
 // A map file must read cleanly, and every entry must name a template file of
 // its directory that defines the entry's template.
 FileCheck checkMap(const QString& path)
@@ -175,14 +188,16 @@ FileCheck checkFile(const QString& path)
         return checkActionFile(path);
     case FileKind::Map:
         return checkMap(path);
+    case FileKind::Shortcuts:
+        return checkShortcutFile(path);
     case FileKind::Other:
         break;
     }
     return FileCheck{};
 }
 
-// The files to check: each file as given, and the template, action and map
-// files below each folder, in name order. False when a path is missing or is
+// The files to check: each file as given, and the template, action, map and
+// shortcut files below each folder, in name order. False when a path is missing or is
 // a file of no known kind; the reason went to standard error.
 bool collectFiles(const QStringList& paths, QStringList* files)
 {
@@ -208,7 +223,7 @@ bool collectFiles(const QStringList& paths, QStringList* files)
             std::sort(found.begin(), found.end());
             *files << found;
         } else if (kindOf(path) == FileKind::Other) {
-            complain(QStringLiteral("%1: not a template (.tcmd), action (.vcui) or map (.map) file").arg(path));
+            complain(QStringLiteral("%1: not a template (.tcmd), action (.vcui), map (.map) or shortcut (.vkeys) file").arg(path));
             ok = false;
         } else {
             *files << path;

@@ -7,29 +7,44 @@
 
 #include <algorithm>
 
+namespace {
+
+QString severityName(Fault::Severity severity)
+{
+    return severity == Fault::Warning ? QStringLiteral("warning") : QStringLiteral("error");
+}
+
+} // namespace
+
+QJsonArray Report::toJson() const
+{
+    QJsonArray array;
+    for (const Fault& fault : m_faults) {
+        array.append(QJsonObject{
+            {QStringLiteral("file"), fault.file},
+            {QStringLiteral("line"), fault.line},
+            {QStringLiteral("column"), fault.column},
+            {QStringLiteral("severity"), severityName(fault.severity)},
+            {QStringLiteral("message"), fault.message},
+        });
+    }
+    return array;
+}
+
 void Report::write(QTextStream& out, const QString& summary) const
 {
     if (m_format == Json) {
-        QJsonArray array;
-        for (const Fault& fault : m_faults) {
-            array.append(QJsonObject{
-                {QStringLiteral("file"), fault.file},
-                {QStringLiteral("line"), fault.line},
-                {QStringLiteral("column"), fault.column},
-                {QStringLiteral("severity"), QStringLiteral("error")},
-                {QStringLiteral("message"), fault.message},
-            });
-        }
-        out << QJsonDocument(array).toJson(QJsonDocument::Indented);
+        out << QJsonDocument(toJson()).toJson(QJsonDocument::Indented);
         out.flush();
         return;
     }
     for (const Fault& fault : m_faults) {
         // A fault without a position names the file alone, as compilers do.
+        const QString severity = severityName(fault.severity);
         if (fault.line > 0)
-            out << fault.file << ':' << fault.line << ':' << fault.column << ": error: " << fault.message << '\n';
+            out << fault.file << ':' << fault.line << ':' << fault.column << ": " << severity << ": " << fault.message << '\n';
         else
-            out << fault.file << ": error: " << fault.message << '\n';
+            out << fault.file << ": " << severity << ": " << fault.message << '\n';
     }
     if (!summary.isEmpty())
         out << summary << '\n';

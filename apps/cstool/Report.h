@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QJsonArray>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -8,14 +9,17 @@
 // A fault in a checked file, as cstool reports it.
 struct Fault
 {
+    enum Severity { Error, Warning };
+
     QString file;
     qint64 line = 0; // 0 when the fault concerns the whole file
     qint64 column = 0;
     QString message;
+    Severity severity = Error;
 };
 
 // Collects faults and writes them either as compiler-style lines
-// ("path:line:column: error: message") followed by a summary, or as one JSON
+// ("path:line:column: error: message", or "warning") followed by a summary, or as one JSON
 // array. Every subcommand that reports faults goes through it, so the two
 // forms never drift apart.
 class Report
@@ -30,6 +34,8 @@ public:
     int count() const { return m_faults.size(); }
     Format format() const { return m_format; }
 
+    // The faults as JSON objects {file, line, column, severity, message}.
+    QJsonArray toJson() const;
     // Writes the faults; in text form `summary` (when not empty) follows them.
     void write(QTextStream& out, const QString& summary = QString()) const;
 

@@ -125,32 +125,37 @@ int showTemplate(const QString& directory, const QString& name)
     return ExitOk;
 }
 
-int listActions(const QString& path)
+ActionPool* readActions(const QString& path, int* exitCode)
 {
     const QFileInfo info(path);
     if (!info.exists()) {
         complain(QStringLiteral("%1: no such file or directory").arg(path));
-        return ExitUsage;
+        return nullptr;
     }
-    QScopedPointer<ActionPool> pool;
-    int exitCode = ExitOk;
-    if (info.isDir()) {
-        pool.reset(ActionPool::fromFolder(path));
-    } else {
-        pool.reset(new ActionPool);
-        FileError error;
-        if (!pool->load(path, &error)) {
-            if (error.kind == FileError::OpenError) {
-                complain(openFailure(error, path));
-                return ExitUsage;
-            }
-            // What was read before the fault is still listed.
-            Report report;
-            report.add(Fault{path, error.line, error.column, error.message});
-            report.write(standardError());
-            exitCode = ExitFault;
+    if (info.isDir())
+        return ActionPool::fromFolder(path);
+    QScopedPointer<ActionPool> pool(new ActionPool);
+    FileError error;
+    if (!pool->load(path, &error)) {
+        if (error.kind == FileError::OpenError) {
+            complain(openFailure(error, path));
+            return nullptr;
         }
+        // What was read before the fault is still there.
+        Report report;
+        report.add(Fault{path, error.line, error.column, error.message});
+        report.write(standardError());
+        *exitCode = ExitFault;
     }
+    return pool.take();
+}
+
+int listActions(const QString& path)
+{
+    int exitCode = ExitOk;
+    QScopedPointer<ActionPool> pool(readActions(path, &exitCode));
+    if (!pool)
+        return ExitUsage;
 
     QList<QStringList> rows;
     for (const Action* action : pool->actions()) {

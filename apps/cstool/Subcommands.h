@@ -4,6 +4,14 @@
 
 #include <Cs/FileError.h>
 
+namespace KALDOR {
+namespace VELT {
+namespace Cs {
+class ActionPool;
+} // namespace Cs
+} // namespace VELT
+} // namespace KALDOR
+
 #include <QString>
 #include <QStringList>
 #include <QTextStream>
@@ -26,7 +34,8 @@ void complain(const QString& message);
 // stands in when the error names no file.
 QString openFailure(const KALDOR::VELT::Cs::FileError& error, const QString& path);
 
-// cstool check PATH...: template, action and map files, or folders of them.
+// cstool check PATH...: template, action, map and shortcut files, or folders
+// of them.
 int checkPaths(const QStringList& paths, Report::Format format);
 // cstool map build DIR: writes DIR/.map.
 int buildMapFile(const QString& directory);
@@ -36,3 +45,11 @@ int checkMapFile(const QString& directory, Report::Format format);
 int showTemplate(const QString& directory, const QString& name);
 // cstool actions PATH: the actions of a file or folder.
 int listActions(const QString& path);
+// cstool shortcuts ACTIONS [SCHEME...]: the shortcuts of the actions of a file
+// or folder with the schemes laid over them, and their conflicts.
+int showShortcuts(const QString& actions, const QStringList& schemes, Report::Format format);
+
+// The actions of the file or folder `path` (the caller owns the pool), with
+// the fault of a file written to standard error and `*exitCode` set to
+// ExitFault; null when the path is missing or unreadable (complained about).
+KALDOR::VELT::Cs::ActionPool* readActions(const QString& path, int* exitCode);

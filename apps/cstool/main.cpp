@@ -15,15 +15,18 @@ namespace {
 const char* const MainHelp =
     "Usage: cstool [--help] [--version] COMMAND [ARGS...]\n"
     "\n"
-    "Checks and shows the action, template and map files of the VELT command\n"
-    "system library.\n"
+    "Checks and shows the action, template, map and shortcut files of the VELT\n"
+    "command system library.\n"
     "\n"
     "Commands:\n"
-    "  check PATH...      check template (.tcmd), action (.vcui) and map (.map) files\n"
+    "  check PATH...      check template (.tcmd), action (.vcui), map (.map) and\n"
+    "                     shortcut (.vkeys) files\n"
     "  map build DIR      write the map file DIR/.map\n"
     "  map check DIR      check that DIR/.map is there and up to date\n"
     "  show DIR NAME      show a template found in DIR\n"
     "  actions PATH       list the actions of a file or folder\n"
+    "  shortcuts ACTIONS [SCHEME...]\n"
+    "                     show the actions' shortcuts and their conflicts\n"
     "\n"
     "Options:\n"
     "  -h, --help         show this help, or a command's with COMMAND --help\n"
@@ -40,9 +43,11 @@ const char* const CheckHelp =
     "  *.vcui  with the action file reader\n"
     "  .map    with the map reader; each entry must name a template file of\n"
     "          the map's folder that defines the entry's template\n"
+    "  *.vkeys with the shortcut scheme reader\n"
     "\n"
     "Prints one line per fault, \"path:line:column: error: message\", then a\n"
-    "summary. A template or action file is checked up to its first fault.\n"
+    "summary. A template, action or shortcut file is checked up to its first\n"
+    "fault.\n"
     "\n"
     "Options:\n"
     "  --format=FORMAT    \"text\" (the default) or \"json\": a JSON array of\n"
@@ -119,6 +124,25 @@ const char* const ActionsHelp =
     "\n"
     "Exit status: 0 when listed, 1 when the file has a fault (what was read\n"
     "before it is listed), 2 for a usage error or an unreadable path.\n";
+
+const char* const ShortcutsHelp =
+    "Usage: cstool shortcuts [--format=text|json] ACTIONS [SCHEME...]\n"
+    "\n"
+    "Loads the actions of an action file or folder, lays the shortcut schemes\n"
+    "(.vkeys) over them in the order given, lowest first (say the defaults,\n"
+    "then a user's own), and shows each action's shortcut with the scheme it\n"
+    "comes from. Then each conflict, in compiler form with both places: two\n"
+    "actions with the same keys, or one whose keys begin another's (\"Ctrl+K\"\n"
+    "makes \"Ctrl+K, Ctrl+C\" unreachable). A scheme entry for an action that\n"
+    "is not there is warned about too.\n"
+    "\n"
+    "Options:\n"
+    "  --format=FORMAT    \"text\" (the default) or \"json\": an object with the\n"
+    "                     \"shortcuts\" and the \"faults\" (conflicts, warnings)\n"
+    "  -h, --help         show this help\n"
+    "\n"
+    "Exit status: 0 without conflicts, 1 with a conflict or a fault in a file,\n"
+    "2 for a usage error or an unreadable path.\n";
 
 int usageError(const QString& message, const QString& command)
 {
@@ -225,6 +249,11 @@ int run(const QStringList& arguments)
         Arguments args{command, ActionsHelp, 1};
         const int parsed = args.parse(rest);
         return parsed >= 0 ? parsed : listActions(args.values.at(0));
+    }
+    if (command == QLatin1String("shortcuts")) {
+        Arguments args{command, ShortcutsHelp, 1, true, true};
+        const int parsed = args.parse(rest);
+        return parsed >= 0 ? parsed : showShortcuts(args.values.at(0), args.values.mid(1), args.format);
     }
     if (command.startsWith(QLatin1Char('-')))
         return usageError(QStringLiteral("unknown option \"%1\"").arg(command), QString());
