@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # Set-up, build, tests and programs of the command system library.
 #
-#   ./build.sh run                 build everything and run the example job
-#   ./build.sh test [--asan|--tsan] build and run every test with CTest
+#   ./build.sh run                 build the library and programs, run the example job
+#   ./build.sh test [--asan|--tsan] build everything and run every test with CTest
 #   ./build.sh bench               build and run the benchmarks
 #   ./build.sh fuzz [SECONDS]      build and run each fuzz target (default 60 s)
-#   ./build.sh install PREFIX      build and install into PREFIX
+#   ./build.sh install PREFIX      build the library and programs, install them into PREFIX
+#   ./build.sh docs                build the API reference into build-docs/html
+#   --qt6 with any of them builds on Qt 6 (in build-qt6, ...) instead of Qt 5
 set -euo pipefail
 
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
@@ -13,7 +15,26 @@ cd "$here"
 # JOBS caps the parallel compile and test jobs (default: every core).
 jobs=${JOBS:-$(nproc 2>/dev/null || echo 2)}
 
-base_packages=(cmake g++ make pkg-config qtbase5-dev qttools5-dev qttools5-dev-tools libboost-dev
+# --qt6 may stand anywhere among the arguments; the rest keep their order.
+qt=5
+args=()
+for a in "$@"; do
+    if [ "$a" = --qt6 ]; then qt=6; else args+=("$a"); fi
+done
+set -- ${args[@]+"${args[@]}"}
+
+# Each Qt major has its packages, and builds in folders of its own with
+# programs that carry a suffix.
+if [ "$qt" = 6 ]; then
+    qt_packages=(qt6-base-dev qt6-tools-dev qt6-l10n-tools qt6-tools-dev-tools libgl-dev)
+    dir_suffix=-qt6
+    program_suffix=-qt6
+else
+    qt_packages=(qtbase5-dev qttools5-dev qttools5-dev-tools)
+    dir_suffix=
+    program_suffix=
+fi
+base_packages=(cmake g++ make pkg-config "${qt_packages[@]}" libboost-dev
                libgtest-dev libgmock-dev libxml2-utils)
 
 # Installs the Debian packages that are missing; does nothing when all are there.
@@ -32,8 +53,15 @@ need() {
 
 configure() { # configure DIR ARGS...
     local dir=$1; shift
-    cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON "$@" >/dev/null
+    cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON -DVELT_QT_MAJOR="$qt" "$@" >/dev/null
     cmake --build "$dir" -j "$jobs"
+}
+
+# The programs and the installed package need no test: their own folder, so
+# that a test build beside them is neither made nor spoilt.
+run_dir=build-run$dir_suffix
+configure_run() {
+    configure "$run_dir" -DBUILD_TESTING=OFF
 }
 
 export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
@@ -43,54 +71,68 @@ cmd=${1:-}
 case "$cmd" in
 run)
     need "${base_packages[@]}"
-    configure build
-    if [ -x build/apps/cstool/cstool ]; then
-        build/apps/cstool/cstool check examples
-        build/apps/cstool/cstool map check examples/templates
-        build/apps/cstool/cstool show examples/templates line
-        build/apps/cstool/cstool shortcuts examples/actions examples/shortcuts/defaults.vkeys
-        build/apps/csdemo/csdemo --screenshot build/csdemo.png && echo "screenshot: build/csdemo.png"
+    configure_run
+    cstool=$run_dir/apps/cstool/cstool$program_suffix
+    if [ -x "$cstool" ]; then
+        "$cstool" check examples
+        "$cstool" map check examples/templates
+        "$cstool" show examples/templates line
+        "$cstool" shortcuts examples/actions examples/shortcuts/defaults.vkeys
+        "$run_dir/apps/csdemo/csdemo$program_suffix" --screenshot "$run_dir/csdemo.png" && echo "screenshot: $run_dir/csdemo.png"
     else
-        build/apps/csexample/csexample
+        "$run_dir/apps/csexample/csexample$program_suffix"
     fi
     ;;
 test)
     mode=${1:-}
     case "$mode" in
-    "") need "${base_packages[@]}"; dir=build; extra=() ;;
-    --asan) need "${base_packages[@]}"; dir=build-asan; extra=(-DVELT_SANITIZE=address -DVELT_BUILD_APPS=ON)
+    "") need "${base_packages[@]}"; dir=build$dir_suffix; extra=() ;;
+    --asan) need "${base_packages[@]}"; dir=build-asan$dir_suffix; extra=(-DVELT_SANITIZE=address -DVELT_BUILD_APPS=ON)
             export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1:fast_unwind_on_malloc=0}
             export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
             export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$here/tests/lsan.supp} ;;
-    --tsan) need "${base_packages[@]}"; dir=build-tsan; extra=(-DVELT_SANITIZE=thread)
+    --tsan) need "${base_packages[@]}"; dir=build-tsan$dir_suffix; extra=(-DVELT_SANITIZE=thread)
             export TSAN_OPTIONS=${TSAN_OPTIONS:-halt_on_error=1:second_deadlock_stack=1:suppressions=$here/tests/tsan.supp} ;;
-    *) echo "usage: ./build.sh test [--asan|--tsan]" >&2; exit 2 ;;
+    *) echo "usage: ./build.sh test [--asan|--tsan] [--qt6]" >&2; exit 2 ;;
     esac
     configure "$dir" "${extra[@]}"
     ctest --test-dir "$dir" --output-on-failure -j "$jobs"
     ;;
 bench)
     need "${base_packages[@]}" libbenchmark-dev
-    cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DVELT_BUILD_BENCHMARKS=ON >/dev/null
-    cmake --build build-bench -j "$jobs"
-    bench/run.sh build-bench
+    dir=build-bench$dir_suffix
+    cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DVELT_BUILD_BENCHMARKS=ON \
+        -DVELT_QT_MAJOR="$qt" >/dev/null
+    cmake --build "$dir" -j "$jobs"
+    bench/run.sh "$dir"
     ;;
 fuzz)
     seconds=${1:-60}
     need "${base_packages[@]}" clang libclang-rt-14-dev
-    CXX=clang++ CC=clang cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF \
-        -DVELT_BUILD_APPS=OFF -DVELT_BUILD_FUZZERS=ON >/dev/null
-    cmake --build build-fuzz -j "$jobs"
-    fuzz/run.sh build-fuzz "$seconds"
+    dir=build-fuzz$dir_suffix
+    CXX=clang++ CC=clang cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF \
+        -DVELT_BUILD_APPS=OFF -DVELT_BUILD_FUZZERS=ON -DVELT_QT_MAJOR="$qt" >/dev/null
+    cmake --build "$dir" -j "$jobs"
+    fuzz/run.sh "$dir" "$seconds"
     ;;
 install)
-    prefix=${1:?usage: ./build.sh install PREFIX}
+    prefix=${1:?usage: ./build.sh install PREFIX [--qt6]}
     need "${base_packages[@]}"
-    configure build
-    cmake --install build --prefix "$prefix"
+    configure_run
+    cmake --install "$run_dir" --prefix "$prefix"
+    ;;
+docs)
+    need doxygen
+    version=$(sed -n 's/^project(VELT_Cs VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
+    rm -rf build-docs
+    mkdir -p build-docs
+    # Every warning fails the run: an undocumented member or a reference
+    # that does not resolve.
+    { cat docs/Doxyfile; echo "PROJECT_NUMBER = $version"; } | doxygen -
+    echo "API reference: build-docs/html/index.html"
     ;;
 *)
-    sed -n '2,9p' "$0" | sed 's/^# \{0,1\}//' >&2
+    sed -n '2,10p' "$0" | sed 's/^# \{0,1\}//' >&2
     exit 2
     ;;
 esac

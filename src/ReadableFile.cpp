@@ -2,7 +2,8 @@
 
 #include <Cs/FileError.h>
 
-#include <QDebug>
+#include "Logging.h"
+
 #include <QFileInfo>
 #include <QXmlStreamReader>
 
@@ -57,7 +58,7 @@ void takeXmlError(const QXmlStreamReader& xml, FileError* error)
 void debugContentError(const FileError& error)
 {
     if (error.kind == FileError::ContentError)
-        qDebug() << "An error has occurred while loading " << QFileInfo(error.fileName).fileName()
+        debugStream() << "An error has occurred while loading " << QFileInfo(error.fileName).fileName()
                  << " at line " << error.line << ", column " << error.column << ": " << error.message;
 }
 

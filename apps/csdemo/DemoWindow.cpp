@@ -306,9 +306,14 @@ DemoWindow::DemoWindow(const QString& examples, QWidget* parent)
     // Inside the current folder, the shorter path reads better.
     const QString templates = dir.filePath(QStringLiteral("templates"));
     const QString shown = QDir::current().relativeFilePath(templates);
-    statusBar()->showMessage(QStringLiteral("%1 actions, templates from %2")
-                                 .arg(m_actions->actions().size())
-                                 .arg(QDir::toNativeSeparators(shown.startsWith(QLatin1String("..")) ? templates : shown)));
+    // A permanent widget: a menu entry's status tip, shown on hover and
+    // cleared on leaving, would wipe a plain status message for good.
+    auto* summary = new QLabel(QStringLiteral("%1 actions, templates from %2")
+                                   .arg(m_actions->actions().size())
+                                   .arg(QDir::toNativeSeparators(shown.startsWith(QLatin1String("..")) ? templates : shown)),
+                               statusBar());
+    summary->setObjectName(QStringLiteral("summary"));
+    statusBar()->addPermanentWidget(summary);
     log(QStringLiteral("Loaded %1 actions. Click a command: each line it issues goes to the command manager,")
             .arg(m_actions->actions().size()));
     log(QStringLiteral("its template's prompts are shown, and the invoker runs it through pipe 0."));
@@ -334,7 +339,10 @@ static QStringList formsOf(const QList<Action*>& actions)
 void DemoWindow::buildMenus()
 {
     QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
-    file->addAction(QStringLiteral("&Quit"), this, &QWidget::close, QKeySequence::Quit);
+    // Shortcut set apart: the overload taking it is gone from Qt 6.
+    QAction* quit = file->addAction(QStringLiteral("&Quit"));
+    quit->setShortcut(QKeySequence::Quit);
+    connect(quit, &QAction::triggered, this, &QWidget::close);
     const QList<Action*> actions = m_actions->actions();
     for (const QString& form : formsOf(actions)) {
         QMenu* menu = menuBar()->addMenu(QLatin1Char('&') + form);

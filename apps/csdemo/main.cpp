@@ -1,5 +1,6 @@
 // csdemo: the command system library at work in a small CAD-like window.
 
+#include "CommandLine.h"
 #include "DemoWindow.h"
 
 #include <QApplication>
@@ -9,6 +10,8 @@
 #include <QPixmap>
 
 #include <cstdio>
+#include <cstdlib>
+#include <initializer_list>
 
 namespace {
 
@@ -47,43 +50,91 @@ void screenshotMessages(QtMsgType type, const QMessageLogContext&, const QString
         std::fprintf(stderr, "csdemo: %s\n", qPrintable(message));
 }
 
+// While the application object is made, a platform that cannot start (no
+// display) is fatal to Qt; the program ends with a word and a usage exit
+// instead of a core dump.
+QtMessageHandler previousHandler = nullptr;
+
+void displayMessages(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (type != QtFatalMsg) {
+        previousHandler(type, context, message);
+        return;
+    }
+    std::fprintf(stderr,
+                 "csdemo: cannot open a display; start it on a desktop, headless with QT_QPA_PLATFORM=offscreen, "
+                 "or with --screenshot FILE\n");
+    std::fflush(stderr);
+    std::_Exit(2);
+}
+
+// The command line, read once the application object exists.
+class CommandLine
+{
+public:
+    CommandLine()
+    {
+        QCoreApplication::setApplicationName(QStringLiteral("csdemo"));
+        QCoreApplication::setApplicationVersion(QStringLiteral(CSDEMO_VERSION));
+        m_parser.setApplicationDescription(QStringLiteral("The VELT command system library at work."));
+        m_parser.addHelpOption();
+        m_parser.addVersionOption();
+        m_parser.addOption(m_screenshot);
+        m_parser.addOption(m_examples);
+    }
+
+    // Before the display is opened, Qt's own options (-platform ...) are
+    // unknown here: help wins over them.
+    void process() { processCommandLine(m_parser); }
+
+    QString screenshot() const { return m_parser.value(m_screenshot); }
+    QString examples() const { return m_parser.value(m_examples); }
+
+private:
+    QCommandLineParser m_parser;
+    const QCommandLineOption m_screenshot{
+        QStringLiteral("screenshot"), QStringLiteral("Render the window after a short session to <file> (PNG) and exit."),
+        QStringLiteral("file")};
+    const QCommandLineOption m_examples{
+        QStringLiteral("examples"), QStringLiteral("The folder with the \"actions\" and \"templates\" examples."),
+        QStringLiteral("dir")};
+};
+
+bool isArgument(const char* argument, std::initializer_list<const char*> names)
+{
+    for (const char* name : names) {
+        if (qstrcmp(argument, name) == 0)
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
 {
-    // A screenshot is taken without a display.
+    // Help and version are text only: they are answered without a display.
     for (int i = 1; i < argc; ++i) {
-        if (qstrcmp(argv[i], "--screenshot") == 0 || qstrncmp(argv[i], "--screenshot=", 13) == 0) {
-            qputenv("QT_QPA_PLATFORM", "offscreen");
-            qInstallMessageHandler(screenshotMessages);
+        if (isArgument(argv[i], {"-h", "--help", "-?", "--help-all", "-v", "--version"})) {
+            QCoreApplication app(argc, argv);
+            CommandLine().process();
         }
     }
-    QApplication app(argc, argv);
-    QCoreApplication::setApplicationName(QStringLiteral("csdemo"));
-    QCoreApplication::setApplicationVersion(QStringLiteral(CSDEMO_VERSION));
-
-    QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("The VELT command system library at work."));
-    parser.addHelpOption();
-    parser.addVersionOption();
-    const QCommandLineOption screenshot(QStringLiteral("screenshot"),
-                                        QStringLiteral("Render the window after a short session to <file> (PNG) and exit."),
-                                        QStringLiteral("file"));
-    const QCommandLineOption examples(QStringLiteral("examples"),
-                                      QStringLiteral("The folder with the \"actions\" and \"templates\" examples."),
-                                      QStringLiteral("dir"));
-    parser.addOption(screenshot);
-    parser.addOption(examples);
-    if (!parser.parse(QCoreApplication::arguments())) {
-        std::fprintf(stderr, "csdemo: %s\n", qPrintable(parser.errorText()));
-        return 2;
+    // A screenshot is taken without a display.
+    bool screenshot = false;
+    for (int i = 1; i < argc; ++i)
+        screenshot = screenshot || qstrcmp(argv[i], "--screenshot") == 0 || qstrncmp(argv[i], "--screenshot=", 13) == 0;
+    if (screenshot) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        qInstallMessageHandler(screenshotMessages);
     }
-    if (parser.isSet(QStringLiteral("help")))
-        parser.showHelp(0);
-    if (parser.isSet(QStringLiteral("version")))
-        parser.showVersion();
+    previousHandler = qInstallMessageHandler(displayMessages);
+    QApplication app(argc, argv);
+    qInstallMessageHandler(previousHandler);
 
-    const QString examplesDir = findExamples(parser.value(examples));
+    CommandLine options;
+    options.process();
+    const QString examplesDir = findExamples(options.examples());
     if (!QFileInfo(QDir(examplesDir).filePath(QStringLiteral("actions"))).isDir()) {
         std::fprintf(stderr, "csdemo: no examples in %s; use --examples DIR\n", qPrintable(examplesDir));
         return 2;
@@ -92,13 +143,13 @@ int main(int argc, char* argv[])
     DemoWindow window(examplesDir);
     window.resize(1000, 640);
     window.show();
-    if (!parser.isSet(screenshot))
+    const QString file = options.screenshot();
+    if (file.isEmpty())
         return app.exec();
 
     QCoreApplication::processEvents();
     playSession(window);
     QCoreApplication::processEvents();
-    const QString file = parser.value(screenshot);
     if (!window.grab().save(file, "PNG")) {
         std::fprintf(stderr, "csdemo: cannot write %s\n", qPrintable(file));
         return 1;

@@ -2,6 +2,8 @@
 // invoker guarded by an escaper, and drives the invoker until nothing runs,
 // printing each step.
 
+#include "CommandLine.h"
+
 #include <Cs/Command.h>
 #include <Cs/CommandFactory.h>
 #include <Cs/CommandInvoker.h>
@@ -10,6 +12,7 @@
 #include <Cs/Escaper.h>
 #include <Cs/EscaperPipe.h>
 
+#include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QStringList>
 #include <QThread>
@@ -98,11 +101,26 @@ QStringList heads(const CommandInvoker& invoker)
     return names;
 }
 
+// The walk takes no option of its own: only --help and --version.
+void readCommandLine()
+{
+    QCoreApplication::setApplicationName(QStringLiteral("csexample"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(CSEXAMPLE_VERSION));
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        QStringLiteral("A walk through the command core: a registry of commands and a factory, the pipes of an "
+                       "invoker under an escaper, and work handed between threads. Prints each step."));
+    parser.addHelpOption();
+    parser.addVersionOption();
+    processCommandLine(parser);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
+    readCommandLine();
 
     bool opened = false;
     PrintCommand open(QStringLiteral("open"), false, &opened);

@@ -1,16 +1,21 @@
 #include "Quiet.h"
 
+#include <QByteArray>
+#include <QLoggingCategory>
 #include <QString>
 
 #include <cstdio>
-#include <fcntl.h>
-#include <unistd.h>
+#include <cstring>
 
 namespace {
 
-void quietHandler(QtMsgType type, const QMessageLogContext&, const QString& message)
+const char* const LibraryCategory = "velt.cs";
+
+void quietHandler(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
-    if (type == QtCriticalMsg || type == QtFatalMsg)
+    // The library's messages arrive only when the user's rules asked for them.
+    const bool library = context.category && std::strcmp(context.category, LibraryCategory) == 0;
+    if (library || type == QtCriticalMsg || type == QtFatalMsg)
         std::fprintf(stderr, "cstool: %s\n", message.toLocal8Bit().constData());
 }
 
@@ -18,26 +23,7 @@ void quietHandler(QtMsgType type, const QMessageLogContext&, const QString& mess
 
 void installQuietMessageHandler()
 {
+    // Rules from QT_LOGGING_RULES and QT_LOGGING_CONF take precedence over these.
+    QLoggingCategory::setFilterRules(QString::fromLatin1(LibraryCategory) + QStringLiteral(".debug=false"));
     qInstallMessageHandler(quietHandler);
-}
-
-SilencedStdout::SilencedStdout()
-{
-    std::fflush(stdout);
-    const int null = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
-    if (null < 0)
-        return;
-    m_saved = ::dup(STDOUT_FILENO);
-    if (m_saved >= 0)
-        ::dup2(null, STDOUT_FILENO);
-    ::close(null);
-}
-
-SilencedStdout::~SilencedStdout()
-{
-    if (m_saved < 0)
-        return;
-    std::fflush(stdout);
-    ::dup2(m_saved, STDOUT_FILENO);
-    ::close(m_saved);
 }

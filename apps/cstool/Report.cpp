@@ -7,47 +7,101 @@
 
 #include <algorithm>
 
+Fault faultOf(const KALDOR::VELT::Cs::FileError& error, const QString& path)
+{
+    using KALDOR::VELT::Cs::FileError;
+    const QString file = error.fileName.isEmpty() ? path : error.fileName;
+    if (error.kind == FileError::OpenError)
+        return Fault{file, 0, 0, QStringLiteral("cannot read: ") + error.message, true};
+    return Fault{file, error.line, error.column, error.message};
+}
+
 namespace {
 
-QString severityName(Fault::Severity severity)
+// Qt's reader gives the column just after the last character it read, which
+// is that character's column from 1; before any character it gives 0.
+qint64 reportedColumn(const Fault& fault)
 {
-    return severity == Fault::Warning ? QStringLiteral("warning") : QStringLiteral("error");
+    return fault.line > 0 && fault.column < 1 ? 1 : fault.column;
+}
+
+QString severityName(const Fault& fault)
+{
+    return fault.severity == Fault::Warning ? QStringLiteral("warning") : QStringLiteral("error");
 }
 
 } // namespace
+
+bool Report::hasUnreadable() const
+{
+    for (const Fault& fault : m_faults) {
+        if (fault.unreadable)
+            return true;
+    }
+    return false;
+}
+
+int Report::exitCode() const
+{
+    if (hasUnreadable())
+        return ExitUsage;
+    for (const Fault& fault : m_faults) {
+        if (fault.severity == Fault::Error)
+            return ExitFault;
+    }
+    return ExitOk;
+}
 
 QJsonArray Report::toJson() const
 {
     QJsonArray array;
     for (const Fault& fault : m_faults) {
+        const bool positioned = fault.line > 0;
         array.append(QJsonObject{
             {QStringLiteral("file"), fault.file},
-            {QStringLiteral("line"), fault.line},
-            {QStringLiteral("column"), fault.column},
-            {QStringLiteral("severity"), severityName(fault.severity)},
+            {QStringLiteral("line"), positioned ? QJsonValue(fault.line) : QJsonValue()},
+            {QStringLiteral("column"), positioned ? QJsonValue(reportedColumn(fault)) : QJsonValue()},
+            {QStringLiteral("severity"), severityName(fault)},
             {QStringLiteral("message"), fault.message},
         });
     }
     return array;
 }
 
+void Report::writeLines(QTextStream& out) const
+{
+    for (const Fault& fault : m_faults) {
+        // A fault without a position names the file alone, as compilers do.
+        if (fault.line > 0)
+            out << fault.file << ':' << fault.line << ':' << reportedColumn(fault) << ": " << severityName(fault) << ": "
+                << fault.message << '\n';
+        else
+            out << fault.file << ": " << severityName(fault) << ": " << fault.message << '\n';
+    }
+    out.flush();
+}
+
 void Report::write(QTextStream& out, const QString& summary) const
 {
     if (m_format == Json) {
-        out << QJsonDocument(toJson()).toJson(QJsonDocument::Indented);
-        out.flush();
+        writeJson(out, toJson());
         return;
     }
-    for (const Fault& fault : m_faults) {
-        // A fault without a position names the file alone, as compilers do.
-        const QString severity = severityName(fault.severity);
-        if (fault.line > 0)
-            out << fault.file << ':' << fault.line << ':' << fault.column << ": " << severity << ": " << fault.message << '\n';
-        else
-            out << fault.file << ": " << severity << ": " << fault.message << '\n';
-    }
+    writeLines(out);
     if (!summary.isEmpty())
         out << summary << '\n';
+    out.flush();
+}
+
+void writeJson(QTextStream& out, const QJsonObject& document)
+{
+    out << QJsonDocument(document).toJson(QJsonDocument::Indented);
+    out.flush();
+}
+
+void writeJson(QTextStream& out, const QJsonArray& document)
+{
+    out << QJsonDocument(document).toJson(QJsonDocument::Indented);
     out.flush();
 }
 

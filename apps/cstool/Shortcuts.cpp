@@ -12,9 +12,8 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
-#include <QScopedPointer>
+#include <QSet>
 #include <QXmlStreamReader>
 
 using namespace KALDOR::VELT::Cs;
@@ -80,26 +79,20 @@ public:
     {
     }
 
-    // Lays `path` over the layers so far; false when it cannot be opened.
-    bool addScheme(const QString& path, Report* report)
+    // Lays `path` over the layers so far; its fault goes to `report`, and
+    // the entries read before it still count.
+    void addScheme(const QString& path, Report* report)
     {
         ShortcutScheme scheme;
         FileError error;
-        if (!scheme.load(path, &error)) {
-            if (error.kind == FileError::OpenError) {
-                complain(openFailure(error, path));
-                return false;
-            }
-            // The entries read before the fault still count.
-            report->add(Fault{path, error.line, error.column, error.message});
-        }
+        if (!scheme.load(path, &error))
+            report->add(faultOf(error, path));
         const int index = layers.size();
         layers.append(Layer{path, entryPlaces(path)});
         for (const QString& action : scheme.actions()) {
             merged.setShortcut(action, scheme.shortcut(action));
             origin.insert(action, index);
         }
-        return true;
     }
 
     // Where the effective shortcut of `action` is set: its scheme entry, or
@@ -133,35 +126,33 @@ QString placeText(const Place& place)
 
 Fault warningAt(const Place& place, const QString& message)
 {
-    return Fault{place.file, place.line, place.column, message, Fault::Warning};
+    return Fault{place.file, place.line, place.column, message, false, Fault::Warning};
 }
 
 } // namespace
 
 int showShortcuts(const QString& actionsPath, const QStringList& schemes, Report::Format format)
 {
-    int exitCode = ExitOk;
-    QScopedPointer<ActionPool> pool(readActions(actionsPath, &exitCode));
-    if (!pool)
-        return ExitUsage;
+    ActionPool pool;
     Report faults(format);
+    if (!loadActions(actionsPath, pool, &faults))
+        return ExitUsage;
     Shortcuts shortcuts(actionsPath);
     for (const QString& scheme : schemes) {
         if (!QFileInfo::exists(scheme)) {
             complain(QStringLiteral("%1: no such file or directory").arg(scheme));
             return ExitUsage;
         }
-        if (!shortcuts.addScheme(scheme, &faults))
-            return ExitUsage;
+        shortcuts.addScheme(scheme, &faults);
     }
-    if (faults.count() > 0)
-        exitCode = ExitFault;
 
-    ShortcutManager manager(pool.data());
+    ShortcutManager manager(&pool);
     manager.setDefaults(shortcuts.merged);
-
+    QSet<QString> names;
+    for (const Action* action : pool.actions())
+        names.insert(action->name());
     for (const QString& action : shortcuts.merged.actions()) {
-        if (!manager.pool()->action(action) || manager.pool()->action(action)->name() != action)
+        if (!names.contains(action))
             faults.add(warningAt(shortcuts.placeOf(action),
                                  QStringLiteral("%1 is not an action of %2").arg(action, actionsPath)));
     }
@@ -188,26 +179,25 @@ int showShortcuts(const QString& actionsPath, const QStringList& schemes, Report
             message = QStringLiteral("%1: %2 cannot be reached: %3 is the shortcut of %4").arg(here->name(), keys, otherKeys, other);
         faults.add(warningAt(shortcuts.placeOf(here->name()), message));
     }
-    if (!conflicts.isEmpty())
-        exitCode = ExitFault;
+    // A conflict fails the run as an error would; an unreadable file more so.
+    const int exitCode = faults.exitCode() == ExitOk && !conflicts.isEmpty() ? ExitFault : faults.exitCode();
 
     QTextStream& out = standardOutput();
-    const QList<Action*> actions = pool->actions();
+    const QList<Action*> actions = pool.actions();
     if (format == Report::Json) {
         QJsonArray rows;
         for (const Action* action : actions) {
+            const bool fromScheme = shortcuts.layerIndex(action) >= 0;
             const Place place = shortcuts.placeOf(action->name());
             rows.append(QJsonObject{
                 {QStringLiteral("action"), action->name()},
                 {QStringLiteral("shortcut"), portable(manager.shortcut(action->name()))},
-                {QStringLiteral("file"), shortcuts.layerIndex(action) < 0 ? QJsonValue() : QJsonValue(place.file)},
-                {QStringLiteral("line"), place.line},
-                {QStringLiteral("column"), place.column},
+                {QStringLiteral("file"), fromScheme ? QJsonValue(place.file) : QJsonValue()},
+                {QStringLiteral("line"), fromScheme && place.line > 0 ? QJsonValue(place.line) : QJsonValue()},
+                {QStringLiteral("column"), fromScheme && place.line > 0 ? QJsonValue(place.column) : QJsonValue()},
             });
         }
-        out << QJsonDocument(QJsonObject{{QStringLiteral("shortcuts"), rows}, {QStringLiteral("faults"), faults.toJson()}})
-                   .toJson(QJsonDocument::Indented);
-        out.flush();
+        writeJson(out, QJsonObject{{QStringLiteral("shortcuts"), rows}, {QStringLiteral("faults"), faults.toJson()}});
         return exitCode;
     }
 

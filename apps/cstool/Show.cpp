@@ -1,20 +1,18 @@
-// cstool show and actions.
+// cstool show.
 
-#include "Quiet.h"
+#include "Scan.h"
 #include "Subcommands.h"
 
-#include <Cs/Action.h>
-#include <Cs/ActionPool.h>
 #include <Cs/FileError.h>
 #include <Cs/Parameter.h>
 #include <Cs/Template.h>
-#include <Cs/TemplatePool.h>
 #include <Cs/TemplateTools.h>
 
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
-#include <QScopedPointer>
+#include <QJsonArray>
+#include <QJsonObject>
 
 #include <algorithm>
 
@@ -28,38 +26,30 @@ bool isLocalText(const QByteArray& name)
     return name == "prompt" || name == "format";
 }
 
-// The dynamic properties of a template or parameter as "name=value" lines,
-// in name order; `text` gives a property's value as the object stores it.
+// The dynamic properties of a template or parameter as name and value, in
+// name order.
 template<typename T>
-QStringList propertyLines(const T* object)
+QList<QPair<QString, QString>> properties(const T* object)
 {
     QList<QByteArray> names = object->dynamicPropertyNames();
     std::sort(names.begin(), names.end());
-    QStringList lines;
+    QList<QPair<QString, QString>> result;
     for (const QByteArray& name : qAsConst(names)) {
         if (name.startsWith("_q_"))
             continue; // Qt's own bookkeeping
         const char* value = object->textProperty(name.constData());
-        lines << QString::fromUtf8(name) + QLatin1Char('=')
-                + (isLocalText(name) ? QString::fromLocal8Bit(value) : QString::fromUtf8(value));
+        result << qMakePair(QString::fromUtf8(name),
+                            isLocalText(name) ? QString::fromLocal8Bit(value) : QString::fromUtf8(value));
     }
-    return lines;
+    return result;
 }
 
-// The file the pool reads `name` from: the map's entry, else "<name>.tcmd".
-QString templateFile(const QString& directory, const QString& name)
+QJsonObject toJson(const QList<QPair<QString, QString>>& properties)
 {
-    QHash<QString, QString> map;
-    TemplateTools tools;
-    {
-        SilencedStdout silenced;
-        if (TemplateTools::isMapExist(directory))
-            tools.loadMap(TemplateTools::mapFile(directory), map);
-        else
-            tools.buildMap(directory, map);
-    }
-    const QString file = map.value(name, QDir(directory).filePath(name + QLatin1String(".tcmd")));
-    return QDir(directory).filePath(QFileInfo(file).fileName());
+    QJsonObject object;
+    for (const auto& property : properties)
+        object.insert(property.first, property.second);
+    return object;
 }
 
 QString parameterFlags(const Parameter* parameter)
@@ -72,40 +62,69 @@ QString parameterFlags(const Parameter* parameter)
     return flags.isEmpty() ? QStringLiteral("-") : flags.join(QLatin1Char(','));
 }
 
-} // namespace
-
-int showTemplate(const QString& directory, const QString& name)
+// A template found as the template pool finds it: through the folder's map
+// (read from its map file, else built from its template files), else in
+// "<name>.tcmd"; the first template of that name in the file. The faults met
+// on the way go to the report.
+struct Lookup
 {
-    if (!QFileInfo(directory).isDir()) {
-        complain(QStringLiteral("%1: not a directory").arg(directory));
-        return ExitUsage;
-    }
-    TemplatePool pool;
+    QString file; // as the user would write it; empty when no file names the template
+    QList<Template*> loaded;
     const Template* found = nullptr;
+
+    ~Lookup() { qDeleteAll(loaded); }
+
+    void run(const QString& directory, const QString& name, Report* report)
     {
-        SilencedStdout silenced;
-        pool.load(directory);
-        found = pool.getTemplate(name);
+        QHash<QString, QString> map;
+        if (TemplateTools::isMapExist(directory)) {
+            FileError error;
+            if (!TemplateTools().loadMap(TemplateTools::mapFile(directory), map, &error)) {
+                Fault fault = faultOf(error, QString());
+                fault.file = QDir(directory).filePath(QStringLiteral(".map"));
+                report->add(fault);
+            }
+        } else {
+            map = buildFolderMap(directory, report);
+        }
+        const QString own = name + QLatin1String(".tcmd");
+        QString path = map.value(name);
+        if (path.isEmpty() && !own.contains(QLatin1Char('/')) && QFileInfo(QDir(directory), own).isFile())
+            path = QDir(directory).absoluteFilePath(own);
+        if (path.isEmpty())
+            return;
+        file = QDir(directory).filePath(QFileInfo(path).fileName());
+        FileError error;
+        if (!TemplateTools().loadTemplate(path, loaded, &error)) {
+            // The pool takes nothing from a file it could not read to the end.
+            Fault fault = faultOf(error, path);
+            fault.file = file;
+            report->add(fault);
+            return;
+        }
+        for (const Template* t : qAsConst(loaded)) {
+            if (t->objectName() == name) {
+                found = t;
+                return;
+            }
+        }
     }
-    if (!found) {
-        complain(QStringLiteral("no template \"%1\" in %2").arg(name, directory));
-        return ExitFault;
-    }
+};
 
-    QTextStream& out = standardOutput();
-    out << QStringLiteral("Template \"%1\" from %2").arg(name, templateFile(directory, name)) << "\n\n";
-
-    QList<QStringList> properties;
-    for (const QString& line : propertyLines(found)) {
-        const int equals = line.indexOf(QLatin1Char('='));
-        properties << QStringList{line.left(equals), line.mid(equals + 1)};
-    }
-    writeTable(out, {QStringLiteral("Property"), QStringLiteral("Value")}, properties);
+void writeText(QTextStream& out, const Template* found, const QString& file)
+{
+    out << QStringLiteral("Template \"%1\" from %2").arg(found->objectName(), file) << "\n\n";
+    QList<QStringList> rows;
+    for (const auto& property : properties(found))
+        rows << QStringList{property.first, property.second};
+    writeTable(out, {QStringLiteral("Property"), QStringLiteral("Value")}, rows);
     out << '\n';
 
     QList<QStringList> parameters;
     for (const Parameter* parameter : found->parameters()) {
-        QStringList lines = propertyLines(parameter);
+        QStringList lines;
+        for (const auto& property : properties(parameter))
+            lines << property.first + QLatin1Char('=') + property.second;
         if (parameter->switchid() != 0)
             lines << QStringLiteral("switchid=%1").arg(parameter->switchid());
         parameters << QStringList{QString::number(parameter->luid()),
@@ -122,51 +141,57 @@ int showTemplate(const QString& directory, const QString& name)
                    parameters);
     }
     out.flush();
-    return ExitOk;
 }
 
-ActionPool* readActions(const QString& path, int* exitCode)
+QJsonObject toJson(const Template* found, const QString& file)
 {
-    const QFileInfo info(path);
-    if (!info.exists()) {
-        complain(QStringLiteral("%1: no such file or directory").arg(path));
-        return nullptr;
+    QJsonArray parameters;
+    for (const Parameter* parameter : found->parameters()) {
+        parameters.append(QJsonObject{
+            {QStringLiteral("luid"), parameter->luid()},
+            {QStringLiteral("type"), QString::fromLatin1(Parameter::typ2Str(parameter->type()))},
+            {QStringLiteral("trigger"), parameter->isTrigger()},
+            {QStringLiteral("checker"), parameter->isChecker()},
+            {QStringLiteral("description"), QString::fromLocal8Bit(parameter->description())},
+            {QStringLiteral("switchid"), parameter->switchid()},
+            {QStringLiteral("properties"), toJson(properties(parameter))},
+        });
     }
-    if (info.isDir())
-        return ActionPool::fromFolder(path);
-    QScopedPointer<ActionPool> pool(new ActionPool);
-    FileError error;
-    if (!pool->load(path, &error)) {
-        if (error.kind == FileError::OpenError) {
-            complain(openFailure(error, path));
-            return nullptr;
-        }
-        // What was read before the fault is still there.
-        Report report;
-        report.add(Fault{path, error.line, error.column, error.message});
-        report.write(standardError());
-        *exitCode = ExitFault;
-    }
-    return pool.take();
+    return QJsonObject{
+        {QStringLiteral("name"), found->objectName()},
+        {QStringLiteral("file"), file},
+        {QStringLiteral("properties"), toJson(properties(found))},
+        {QStringLiteral("parameters"), parameters},
+    };
 }
 
-int listActions(const QString& path)
+} // namespace
+
+int showTemplate(const QString& directory, const QString& name, Report::Format format)
 {
-    int exitCode = ExitOk;
-    QScopedPointer<ActionPool> pool(readActions(path, &exitCode));
-    if (!pool)
+    if (!isDirectoryArgument(directory))
         return ExitUsage;
+    Report report(format);
+    Lookup lookup;
+    lookup.run(directory, name, &report);
+    const int exitCode = lookup.found ? report.exitCode() : std::max(int(ExitFault), report.exitCode());
 
-    QList<QStringList> rows;
-    for (const Action* action : pool->actions()) {
-        rows << QStringList{action->name(), action->type().isEmpty() ? QStringLiteral("-") : action->type(),
-                            action->menuText(), action->script()};
+    if (format == Report::Json) {
+        writeJson(standardOutput(), QJsonObject{
+                                        {QStringLiteral("template"),
+                                         lookup.found ? QJsonValue(toJson(lookup.found, lookup.file)) : QJsonValue()},
+                                        {QStringLiteral("faults"), report.toJson()},
+                                    });
+    } else {
+        // The map's fault first: it is often why the template is not found.
+        report.writeLines(standardOutput());
+        if (lookup.found) {
+            if (report.count() > 0)
+                standardOutput() << '\n';
+            writeText(standardOutput(), lookup.found, lookup.file);
+        }
     }
-    QTextStream& out = standardOutput();
-    if (rows.isEmpty())
-        out << "No actions.\n";
-    else
-        writeTable(out, {QStringLiteral("Name"), QStringLiteral("Type"), QStringLiteral("Menu text"), QStringLiteral("Script")}, rows);
-    out.flush();
+    if (!lookup.found)
+        complain(QStringLiteral("no template \"%1\" in %2").arg(name, directory));
     return exitCode;
 }

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QCommandLineOption>
 #include <QCommandLineParser>
+#include <QFileInfo>
 
 #include <cstdio>
 
@@ -207,13 +208,12 @@ int runMap(const QStringList& arguments)
         return showHelp(MapHelp);
     const QStringList rest = arguments.mid(1);
     if (sub == QLatin1String("build")) {
-        Arguments args{QStringLiteral("map build"), MapBuildHelp, 1};
+        Arguments args{QStringLiteral("map build"), MapBuildHelp, 1, false, true};
         const int parsed = args.parse(rest);
-        return parsed >= 0 ? parsed : buildMapFile(args.values.at(0));
+        return parsed >= 0 ? parsed : buildMapFile(args.values.at(0), args.format);
     }
     if (sub == QLatin1String("check")) {
-        Arguments args{QStringLiteral("map check"), MapCheckHelp, 1};
-        args.hasFormat = true;
+        Arguments args{QStringLiteral("map check"), MapCheckHelp, 1, false, true};
         const int parsed = args.parse(rest);
         return parsed >= 0 ? parsed : checkMapFile(args.values.at(0), args.format);
     }
@@ -241,14 +241,14 @@ int run(const QStringList& arguments)
     if (command == QLatin1String("map"))
         return runMap(rest);
     if (command == QLatin1String("show")) {
-        Arguments args{command, ShowHelp, 2};
+        Arguments args{command, ShowHelp, 2, false, true};
         const int parsed = args.parse(rest);
-        return parsed >= 0 ? parsed : showTemplate(args.values.at(0), args.values.at(1));
+        return parsed >= 0 ? parsed : showTemplate(args.values.at(0), args.values.at(1), args.format);
     }
     if (command == QLatin1String("actions")) {
-        Arguments args{command, ActionsHelp, 1};
+        Arguments args{command, ActionsHelp, 1, false, true};
         const int parsed = args.parse(rest);
-        return parsed >= 0 ? parsed : listActions(args.values.at(0));
+        return parsed >= 0 ? parsed : listActions(args.values.at(0), args.format);
     }
     if (command == QLatin1String("shortcuts")) {
         Arguments args{command, ShortcutsHelp, 1, true, true};
@@ -274,9 +274,12 @@ QTextStream& standardError()
     return stream;
 }
 
-QString openFailure(const KALDOR::VELT::Cs::FileError& error, const QString& path)
+bool isDirectoryArgument(const QString& directory)
 {
-    return QStringLiteral("cannot read %1: %2").arg(error.fileName.isEmpty() ? path : error.fileName, error.message);
+    if (QFileInfo(directory).isDir())
+        return true;
+    complain(QStringLiteral("%1: not a directory").arg(directory));
+    return false;
 }
 
 void complain(const QString& message)

@@ -28,7 +28,21 @@ class WidgetMapper;
 ///
 /// Every text setter has a `const char*` twin that converts the bytes through
 /// the host's text hook (the local 8-bit encoding when the host has none),
-/// then behaves as the QString setter.
+/// then behaves as the QString setter. Apart from the ribbon and menu texts,
+/// a text set is only stored: the action emits no signal of its own for it.
+///
+/// \warning `setChecked`, `setEnabled`, `setVisible` and `trigger` hide
+/// QAction's members of the same names, which are not virtual. Called through
+/// a `QAction*` (or connected as `&QAction::setChecked` and the like) they
+/// reach QAction's own: the action changes, but its clones do not follow and
+/// no command is issued. Call them on the `Action`:
+/// \code
+/// if (auto* action = qobject_cast<KALDOR::VELT::Cs::Action*>(qaction))
+///     action->setChecked(true); // every clone follows
+/// \endcode
+/// A connection made by name (`SLOT(setChecked(bool))`) or
+/// `QMetaObject::invokeMethod` reaches the action's slots too. To issue the
+/// action's command line, call `Action::trigger` or trigger one of its clones.
 class VELT_CS_EXPORT Action : public QAction
 {
     Q_OBJECT
@@ -42,79 +56,113 @@ public:
     /// Pool allocation: requests of exactly sizeof(Action) come from the
     /// action pool, any other size (a derived class) from the global heap.
     static void* operator new(std::size_t size);
+    /// Gives the memory of `operator new` back to where it came from.
     static void operator delete(void* pointer, std::size_t size);
+    /// Placement forms, hidden otherwise by the two above: construction in
+    /// storage the caller owns (as Qt's meta type does); nothing is allocated
+    /// or freed.
+    static void* operator new(std::size_t size, void* where) noexcept { return (void)size, where; }
+    static void operator delete(void* pointer, void* where) noexcept { (void)pointer, (void)where; }
 
     /// The action's name, its object name.
     QString name() const;
+    /// Sets the name, which is the object name.
     void setName(const QString& name);
+    /// Sets the name, converted through the host's text hook.
     void setName(const char* name);
 
     /// Kind of action: "widget", "toggle", "check_box", or a plain action.
     QString type() const;
+    /// Stores the kind of action.
     void setType(const QString& type);
+    /// Stores the kind of action, converted through the host's text hook.
     void setType(const char* type);
 
     /// Form name; stored and written back only.
     QString form() const;
+    /// Stores the form name.
     void setForm(const QString& form);
+    /// Stores the form name, converted through the host's text hook.
     void setForm(const char* form);
 
     /// Hint, the base of a clone's tool tip.
     QString hint() const;
+    /// Stores the hint.
     void setHint(const QString& hint);
+    /// Stores the hint, converted through the host's text hook.
     void setHint(const char* hint);
 
     /// Help text.
     QString help() const;
+    /// Stores the help text.
     void setHelp(const QString& help);
+    /// Stores the help text, converted through the host's text hook.
     void setHelp(const char* help);
 
     /// Description.
     QString desc() const;
+    /// Stores the description.
     void setDesc(const QString& desc);
+    /// Stores the description, converted through the host's text hook.
     void setDesc(const char* desc);
 
     /// The command line the action issues.
     QString script() const;
+    /// Stores the command line.
     void setScript(const QString& script);
+    /// Stores the command line, converted through the host's text hook.
     void setScript(const char* script);
 
     /// Class name of the widget of a "widget" action.
     QString widget() const;
+    /// Stores the widget's class name.
     void setWidget(const QString& widget);
+    /// Stores the widget's class name, converted through the host's text hook.
     void setWidget(const char* widget);
 
     /// Class name of the widget mapper of a "widget" action.
     QString mapper() const;
+    /// Stores the mapper's class name.
     void setMapper(const QString& mapper);
+    /// Stores the mapper's class name, converted through the host's text hook.
     void setMapper(const char* mapper);
 
     /// Options text; stored and written back only.
     QString options() const;
+    /// Stores the options text.
     void setOptions(const QString& options);
+    /// Stores the options text, converted through the host's text hook.
     void setOptions(const char* options);
 
     /// Condition text; stored and read from action files, never written.
     QString condition() const;
+    /// Stores the condition text.
     void setCondition(const QString& condition);
+    /// Stores the condition text, converted through the host's text hook.
     void setCondition(const char* condition);
 
     /// The icon name last stored. `setIconName` stores it only: no icon is
     /// loaded and no signal is emitted.
     QString iconName() const;
+    /// Stores the icon name.
     void setIconName(const QString& iconName);
+    /// Stores the icon name, converted through the host's text hook.
     void setIconName(const char* iconName);
 
     /// Text shown by ribbon clones; the setter emits `ribbonTextChanged` when
     /// the text changes.
     QString ribbonText() const;
+    /// Sets the ribbon text; see `ribbonText`.
     void setRibbonText(const QString& text);
+    /// Sets the ribbon text, converted through the host's text hook.
     void setRibbonText(const char* text);
 
     /// Text shown by menu clones; the setter emits `menuTextChanged` when the
     /// text changes.
     QString menuText() const;
+    /// Sets the menu text; see `menuText`.
     void setMenuText(const QString& text);
+    /// Sets the menu text, converted through the host's text hook.
     void setMenuText(const char* text);
 
     /// Resolves `name` to an image file (as given, with ".png" appended when
@@ -133,7 +181,9 @@ public:
     /// current one or is empty.
     void setShortcut(const QKeySequence& shortcut);
 
-    /// Emits `triggered(this)` only; the checked state is left as it is.
+    /// Emits `triggered(this)` only, so that the pool issues the action's
+    /// command line; the checked state is left as it is. Hides
+    /// QAction::trigger, see the class note.
     void trigger();
 
     /// Always null: the library stores no action mapper on the action.
@@ -153,9 +203,14 @@ public:
     QAction* clone(QObject* parent, int type);
 
 Q_SIGNALS:
-    /// The state slots emit these on every call; every clone follows them.
+    /// `setEnabled` was called, or a clone was enabled or disabled; emitted
+    /// on every call, changed or not. Every clone follows it.
     void enabledChanged(bool enabled);
+    /// `setChecked` was called, or a clone was checked or unchecked; emitted
+    /// on every call, changed or not. Every clone follows it.
     void checkedChanged(bool checked);
+    /// `setVisible` was called; emitted on every call, changed or not. Every
+    /// clone follows it.
     void visibleChanged(bool visible);
     /// A new icon was loaded; `name` is the resolved path of the icon file.
     void iconChanged(const QString& name);
@@ -169,11 +224,14 @@ Q_SIGNALS:
     void triggered(KALDOR::VELT::Cs::Action* action);
 
 public Q_SLOTS:
-    /// Sets the checked state, then always emits `checkedChanged`.
+    /// Sets the checked state, then always emits `checkedChanged`. Hides
+    /// QAction::setChecked, see the class note.
     void setChecked(bool checked);
-    /// Sets the enabled state, then always emits `enabledChanged`.
+    /// Sets the enabled state, then always emits `enabledChanged`. Hides
+    /// QAction::setEnabled, see the class note.
     void setEnabled(bool enabled);
-    /// Sets the visibility, then always emits `visibleChanged`.
+    /// Sets the visibility, then always emits `visibleChanged`. Hides
+    /// QAction::setVisible, see the class note.
     void setVisible(bool visible);
 
 private Q_SLOTS:

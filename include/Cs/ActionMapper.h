@@ -26,6 +26,7 @@ class VELT_CS_EXPORT ActionMapper : public QObject
 public:
     /// Makes a mapper for the clone `parent`, which owns it.
     explicit ActionMapper(QObject* parent);
+    /// Destroys the mapper; the clone and the actions listed stay.
     ~ActionMapper() override;
 
     /// The listed actions that still exist, in list order; the mapper owns

@@ -32,7 +32,9 @@ public:
     using Filter = bool (*)(const QString& id);
 
     /// The filter shared by all pools; null (read every action) until
-    /// `setActionFilter` is called.
+    /// `setActionFilter` is called. Read it here; set it with
+    /// `setActionFilter`, the one way to change it (assigning this member
+    /// does the same, but keep to the setter).
     static Filter filter;
 
     /// Makes an empty pool without a parent.
@@ -69,12 +71,15 @@ public:
     /// Removes `action` by its name; null is ignored.
     void removeAction(Action* action);
 
-    /// Sets the filter of the file reader for all pools (null reads all).
+    /// Sets the filter of the file reader for all pools (null reads all);
+    /// it applies to the files read from then on, not to actions already
+    /// read. Use this to change the filter; `filter` is for reading it.
     static void setActionFilter(Filter function);
 
     /// Adds the actions of an action file. False when the file cannot be
-    /// opened (silently) or has an XML error (with a debug message giving the
-    /// file, line and column); the actions read before the error stay.
+    /// opened (silently) or has an XML error (with a debug message, category
+    /// "velt.cs", giving the file, line and column); the actions read before
+    /// the error stay.
     bool load(const QString& fileName);
     /// Converts `fileName` through the host's text hook, then as above.
     bool load(const char* fileName);

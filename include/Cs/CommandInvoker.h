@@ -23,8 +23,8 @@ class CommandPipe;
 class EscaperPipe;
 
 /// A piece of work handed between threads by the `CommandInvoker`. Allocate
-/// it with `new`; when `autoDelete` is true the invoker deletes it once the
-/// work is done.
+/// it with `new`; who deletes it is told at `CommandInvoker::runOnMainThread`
+/// and `CommandInvoker::runOnWorkThread`.
 class VELT_CS_EXPORT Runnable
 {
 public:
@@ -47,9 +47,16 @@ public:
     bool autoDelete;
 };
 
-/// Drives command execution: five command pipes offered in order to the top
-/// escaper of escaper pipe 0, and the hand-off of work between the invoker's
-/// thread and a worker thread. The invoker owns its ten pipes.
+/// Drives command execution, and hands work between the invoker's thread and
+/// a worker thread.
+///
+/// The invoker owns ten pipes: five command pipes (ids 0 to 4) and five
+/// escaper pipes (0 to 4). `invoke` offers the head command of each command
+/// pipe in order to the top escaper of escaper pipe 0 only. Escaper pipes 1
+/// to 4 are never asked by the invoker: they are stacks the application may
+/// keep escapers in for its own use (asking them itself, or handing their
+/// escapers to `CommandPipe::process`); what is posted there has no effect
+/// on `invoke`.
 class VELT_CS_EXPORT CommandInvoker : public QObject
 {
     Q_OBJECT
@@ -89,14 +96,22 @@ public:
     virtual bool invoke();
 
 public Q_SLOTS:
-    /// Runs `runnable` on the invoker's thread and returns its result. On
-    /// that thread it is deleted when `autoDelete` is true, else `autoDelete`
-    /// is set and it is kept. From another thread the call blocks until the
-    /// invoker's thread has run it, and always deletes it. Null gives 0.
+    /// Runs `runnable` on the invoker's thread and returns its result; null
+    /// gives 0. Who owns the runnable afterwards:
+    ///
+    /// | Called from             | `autoDelete` true        | `autoDelete` false |
+    /// |-------------------------|--------------------------|--------------------|
+    /// | the invoker's thread    | deleted by the call      | kept, the caller's; `autoDelete` is now true, so a second call deletes it |
+    /// | any other thread        | deleted by the call      | deleted by the call |
+    ///
+    /// From another thread the call blocks until the invoker's thread, which
+    /// must be running an event loop and must not be waiting for the caller,
+    /// has run it. Do not touch a runnable the call deleted.
     int runOnMainThread(Runnable* runnable);
     /// Runs `runnable` on the global thread pool and returns its result; the
     /// calling thread keeps handling every event but user input meanwhile.
-    /// Deleted afterwards when `autoDelete` is true. Null gives 0.
+    /// Deleted by the call when `autoDelete` is true; kept (the caller's, to
+    /// delete) when false. Null gives 0.
     int runOnWorkThread(Runnable* runnable);
 
 private:

@@ -1,6 +1,35 @@
 #pragma once
 
-// The whole public interface of the command system library.
+/// \file
+/// The whole public interface of the command system library.
+
+/// \mainpage VELT_Cs, the command system library
+///
+/// The command system of a desktop CAD application, by family:
+/// - commands and pipes: KALDOR::VELT::Cs::Command,
+///   KALDOR::VELT::Cs::CommandFactory, KALDOR::VELT::Cs::CommandManager,
+///   KALDOR::VELT::Cs::CommandPipe, KALDOR::VELT::Cs::Escaper,
+///   KALDOR::VELT::Cs::EscaperPipe, KALDOR::VELT::Cs::CommandInvoker and
+///   KALDOR::VELT::Cs::Runnable;
+/// - UI actions: KALDOR::VELT::Cs::Action, KALDOR::VELT::Cs::ActionMapper,
+///   KALDOR::VELT::Cs::WidgetMapper and KALDOR::VELT::Cs::ActionPool;
+/// - the object builder: KALDOR::VELT::Cs::Builder and
+///   KALDOR::VELT::Cs::Factory;
+/// - command templates: KALDOR::VELT::Cs::Parameter,
+///   KALDOR::VELT::Cs::Template and KALDOR::VELT::Cs::TemplatePool;
+/// - template tools: KALDOR::VELT::Cs::TemplateTools, with faults as
+///   KALDOR::VELT::Cs::FileError.
+///
+/// Include `<Cs/Cs.h>` for everything, or one header per class. The file
+/// formats, the tools and the package are described in the README and the
+/// pages of docs/ in the source tree.
+
+/// \namespace KALDOR
+/// The namespace of the application's libraries.
+/// \namespace KALDOR::VELT
+/// The namespace of the VELT application.
+/// \namespace KALDOR::VELT::Cs
+/// The command system library.
 
 #include <Cs/Command.h>
 #include <Cs/CommandFactory.h>

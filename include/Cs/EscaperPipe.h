@@ -12,7 +12,8 @@ class Escaper;
 class EscaperPipeImpl;
 
 /// A stack of escapers; the one posted last is the one asked. The pipe owns
-/// none of them.
+/// none of them and has no way to remove one: see `Escaper` for taking an
+/// escaper out of service and for when it may be destroyed.
 class VELT_CS_EXPORT EscaperPipe : public QObject
 {
     Q_OBJECT

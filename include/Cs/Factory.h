@@ -23,6 +23,8 @@ class VELT_CS_EXPORT Factory : public QObject
 public:
     /// Makes a factory without Qt parent: once appended, the Builder owns it.
     Factory();
+    /// A registered factory is the Builder's: do not delete it yourself,
+    /// take it out with `Builder::removeFactory`, which destroys it.
     ~Factory() override;
 
     /// A new widget of type `className` owned by `parent` (or by the caller

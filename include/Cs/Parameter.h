@@ -22,6 +22,17 @@ class ParameterImpl;
 ///
 /// A parameter read from a template file is a child object of its template,
 /// which owns it.
+///
+/// Encodings of the `const char*` texts a parameter hands out:
+/// - `description`: the local 8-bit encoding (`QString::fromLocal8Bit`);
+/// - `textProperty("prompt")` and `textProperty("format")`: the host's
+///   encoding, as the host's text hook makes it (the local 8-bit encoding
+///   when the host has none);
+/// - `textProperty` of every other property: UTF-8 (`QString::fromUtf8`).
+///
+/// The description and the "prompt" and "format" properties are read
+/// through `QCoreApplication::translate`, with the template's name as the
+/// context, before they are stored.
 class VELT_CS_EXPORT Parameter : public QObject
 {
     Q_OBJECT
@@ -66,12 +77,13 @@ public:
     bool isChecker() const;
     /// Whether the parameter is a trigger.
     bool isTrigger() const;
-    /// The description in the local 8-bit encoding; never null. Owned by the
+    /// The description, in the local 8-bit encoding; never null. Owned by the
     /// parameter, valid until the next load.
     const char* description() const;
 
     /// The property `name` as text ("true"/"false" for a boolean, the digits
-    /// for an integer), empty when there is none. Owned by the parameter; the
+    /// for an integer; the encoding is listed in the class note), empty when
+    /// there is none. Owned by the parameter; the
     /// pointer stays valid while the property is unchanged and the parameter
     /// lives.
     const char* textProperty(const char* name) const;

@@ -20,6 +20,10 @@ class TemplateImpl;
 /// The description of one command: its name (also the object name), a set
 /// of named properties (Qt dynamic properties of the object) and the ordered
 /// list of its parameters, which are child objects of the template.
+///
+/// Every `const char*` text a template hands out or takes is UTF-8: `name`,
+/// `textProperty` and the constructor's name (`QString::fromUtf8` reads them).
+/// Its parameters differ: see `Parameter`.
 class VELT_CS_EXPORT Template : public QObject
 {
     Q_OBJECT

@@ -17,6 +17,13 @@ class TemplatePoolImpl;
 /// The command templates of the application, found by name and read from the
 /// template files of an ordered list of directories the first time they are
 /// asked for. The pool owns every template it holds (they are its children).
+///
+/// The pool reads files with the runtime reader of `TemplateTools::loadTemplate`
+/// (and its maps with `TemplateTools::loadMap`), which takes values as they
+/// are: it never calls the parse functions of `TemplateTools::setParseFunction`.
+/// Those serve the strict checker only; to have a folder's option values
+/// checked, run `TemplateTools::checkTemplate` on its files with a
+/// `TemplateTools` whose parse functions are set.
 class VELT_CS_EXPORT TemplatePool : public QObject
 {
     Q_OBJECT

@@ -32,8 +32,10 @@ public:
     TemplateTools& operator=(const TemplateTools&) = delete;
 
     /// Sets the check of "options" and "switch" values of parameters of
-    /// `type` (0 to 12); null restores the default, which accepts everything.
-    /// Any other type is ignored.
+    /// `type` (0 to 12) for this instance; null restores the default, which
+    /// accepts everything. Any other type is ignored. Only the strict checker
+    /// (`checkTemplate`, `validateTemplate`, `validateTemplates`) calls it;
+    /// `loadTemplate`, and so `TemplatePool`, never does.
     void setParseFunction(int type, ParseFunction function);
 
     /// Checks one template file strictly. Fills `error` (the caller's, when
@@ -49,9 +51,9 @@ public:
 
     /// Reads every template of one file with the runtime reader and appends
     /// them to `templates`; the caller owns them. On a fault the faulty
-    /// template is deleted, those before it stay, the positioned message goes
-    /// to debug output, `error` (the caller's, when not null) is filled and
-    /// false returned.
+    /// template is deleted, those before it stay and false is returned; the
+    /// fault goes to `error` when the caller passes one, else the positioned
+    /// message goes to debug output (category "velt.cs").
     bool loadTemplate(const QString& path, QList<Template*>& templates, FileError* error = nullptr);
 
     /// The map file ".map" of `directory`, or empty when it is no directory.
@@ -59,18 +61,27 @@ public:
     /// Whether `directory` has its map file.
     static bool isMapExist(const QString& directory);
     /// Scans the "*.tcmd" files of `directory` for template names and adds
-    /// name to absolute path entries to `map`. Prints each fault; `faults`
-    /// (the caller's, when not null) receives them too. False when a file could not be read
-    /// or a fault was found.
+    /// name to absolute path entries to `map`; a name already in `map` keeps
+    /// its file. Each fault goes to `faults` when the caller passes a list,
+    /// else it is printed to standard output. False when a file could not be
+    /// read or a fault was found.
     bool buildMap(const QString& directory, QHash<QString, QString>& map, QList<FileError>* faults = nullptr);
+    /// Scans one template file as `buildMap` scans each file of a directory,
+    /// adding its names (to `path` as given) to `map`. A name already in
+    /// `map` is a fault "There is a same template name in " followed by the
+    /// path that keeps it. Faults go to `faults` or standard output as with
+    /// `buildMap`; false when the file could not be read or had a fault.
+    bool addFileToMap(const QString& path, QHash<QString, QString>& map, QList<FileError>* faults = nullptr);
     /// Reads a map file and adds its entries (as full paths) to `map`; on a
-    /// fault the entries before it stay, the positioned message goes to debug
-    /// output, `error` (the caller's, when not null) is filled and false
-    /// returned.
+    /// fault the entries before it stay and false is returned; the fault goes
+    /// to `error` when the caller passes one, else the positioned message goes
+    /// to debug output (category "velt.cs").
     bool loadMap(const QString& file, QHash<QString, QString>& map, FileError* error = nullptr);
     /// Writes `map` as a map file, replacing the old one only when the whole
-    /// file was written.
-    bool saveMap(const QString& file, const QHash<QString, QString>& map);
+    /// file was written; false when it was not. The fault goes to `error`
+    /// when the caller passes one (a `WriteError`), else it is
+    /// printed to standard output.
+    bool saveMap(const QString& file, const QHash<QString, QString>& map, FileError* error = nullptr);
 
 private:
     friend class TemplateToolsImpl;

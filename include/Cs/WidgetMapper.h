@@ -24,6 +24,7 @@ class VELT_CS_EXPORT WidgetMapper : public QObject
 public:
     /// Makes a mapper owned by `parent`.
     explicit WidgetMapper(QObject* parent);
+    /// Destroys the mapper; the mapped widgets stay.
     ~WidgetMapper() override;
 
     /// The mapped widgets that still exist, in the order of `map` calls; the

@@ -89,7 +89,7 @@ void Template::load(QXmlStreamReader& reader)
         }
     }
     readContent(reader, [this, &reader] {
-        const QStringRef element = reader.qualifiedName();
+        const QStringView element = reader.qualifiedName();
         if (element == PropertyElement)
             d->readProperty(reader);
         else if (element == ParametersElement)

@@ -110,7 +110,7 @@ void ParameterImpl::readAttributes(QXmlStreamReader& reader)
 {
     const QXmlStreamAttributes attributes = reader.attributes();
     for (const QXmlStreamAttribute& attribute : attributes) {
-        const QStringRef name = attribute.qualifiedName();
+        const QStringView name = attribute.qualifiedName();
         const QString value = attribute.value().toString();
         if (name == LuidAttribute)
             luid = value.toInt(nullptr, 10);

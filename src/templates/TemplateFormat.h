@@ -105,12 +105,12 @@ bool readContent(QXmlStreamReader& reader, OnStart&& onStart, QString* text = nu
                 // A copy of its own: toString() may share the reader's text
                 // buffer, which the reader must then copy at the next token.
                 // A caller's string with room enough is reused as it is.
-                const QStringRef chunk = reader.text();
+                const QStringView chunk = reader.text();
                 if (text->isDetached() && text->capacity() >= chunk.size()) {
                     text->resize(0);
-                    text->append(chunk.unicode(), chunk.size());
+                    text->append(chunk.data(), chunk.size());
                 } else {
-                    *text = QString(chunk.unicode(), chunk.size());
+                    *text = QString(chunk.data(), chunk.size());
                 }
             }
             break;

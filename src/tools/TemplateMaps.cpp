@@ -105,64 +105,75 @@ bool TemplateTools::isMapExist(const QString& directory)
 bool TemplateTools::buildMap(const QString& directory, QHash<QString, QString>& map,
                              QList<FileError>* faults)
 {
+    // Dangling links, loops of links and other entries that are no plain
+    // file are listed too (QDir::System), so that they are reported as
+    // unreadable rather than passed over.
+    const QFileInfoList files = QDir(directory).entryInfoList(QStringList(QStringLiteral("*.tcmd")),
+                                                              QDir::Files | QDir::System, QDir::Name);
     bool clean = true;
+    for (const QFileInfo& info : files)
+        clean = addFileToMap(info.absoluteFilePath(), map, faults) && clean;
+    return clean;
+}
+
+bool TemplateTools::addFileToMap(const QString& path, QHash<QString, QString>& map, QList<FileError>* faults)
+{
+    bool clean = true;
+    // A caller that takes the faults as data formats them itself.
     const auto report = [&](const FileError& error, const QByteArray& line) {
-        TemplateToolsImpl::print(line);
         if (faults)
             faults->append(error);
+        else
+            TemplateToolsImpl::print(line);
         clean = false;
     };
 
-    const QFileInfoList files =
-        QDir(directory).entryInfoList(QStringList(QStringLiteral("*.tcmd")), QDir::Files, QDir::Name);
-    for (const QFileInfo& info : files) {
-        const QString path = info.absoluteFilePath();
-        QFile file(path);
-        const auto unreadable = [&](const QString& message) {
-            const FileError error = fault(FileError::OpenError, path, 0, 0, message);
-            report(error, TemplateToolsImpl::describe(error));
-        };
-        QString openError;
-        if (!openForReading(file, openError)) {
-            unreadable(openError);
+    QFile file(path);
+    const auto unreadable = [&](const QString& message) {
+        const FileError error = fault(FileError::OpenError, path, 0, 0, message);
+        report(error, TemplateToolsImpl::describe(error));
+    };
+    QString openError;
+    if (!openForReading(file, openError)) {
+        unreadable(openError);
+        return false;
+    }
+    // A file may hold several templates: every "<template " line names one.
+    // A line whose name cannot be taken ends the scan of that file.
+    qint64 lineNumber = 0;
+    while (!file.atEnd()) {
+        const QByteArray raw = file.readLine();
+        ++lineNumber;
+        const QByteArray line = raw.trimmed();
+        if (!line.startsWith(TemplateLineStart))
+            continue;
+        const qint64 column = raw.indexOf(line) + 1;
+        const int open = line.indexOf('"', TemplateNameSearchStart);
+        const int close = open < 0 ? -1 : line.indexOf('"', open + 1);
+        if (close < 0) {
+            report(fault(FileError::ContentError, path, lineNumber, column,
+                         QStringLiteral("template name is not defined")),
+                   "template name is not defined");
+            break;
+        }
+        const QString name = QString::fromUtf8(line.mid(open + 1, close - open - 1));
+        if (name.isEmpty()) {
+            report(fault(FileError::ContentError, path, lineNumber, column, QStringLiteral("template name is empty")),
+                   "template name is empty");
+            break;
+        }
+        const auto earlier = map.constFind(name);
+        if (earlier != map.constEnd()) {
+            // Named is the file that keeps the name, where the author looks
+            // for the clash.
+            const QString message = QStringLiteral("There is a same template name in ") + earlier.value();
+            report(fault(FileError::ContentError, path, lineNumber, column, message), message.toLocal8Bit());
             continue;
         }
-        // A file may hold several templates: every "<template " line names one.
-        // A line whose name cannot be taken ends the scan of that file.
-        qint64 lineNumber = 0;
-        while (!file.atEnd()) {
-            const QByteArray raw = file.readLine();
-            ++lineNumber;
-            const QByteArray line = raw.trimmed();
-            if (!line.startsWith(TemplateLineStart))
-                continue;
-            const qint64 column = raw.indexOf(line) + 1;
-            const int open = line.indexOf('"', TemplateNameSearchStart);
-            const int close = open < 0 ? -1 : line.indexOf('"', open + 1);
-            if (close < 0) {
-                report(fault(FileError::ContentError, path, lineNumber, column,
-                             QStringLiteral("template name is not defined")),
-                       "template name is not defined");
-                break;
-            }
-            const QString name = QString::fromUtf8(line.mid(open + 1, close - open - 1));
-            if (name.isEmpty()) {
-                report(fault(FileError::ContentError, path, lineNumber, column,
-                             QStringLiteral("template name is empty")),
-                       "template name is empty");
-                break;
-            }
-            if (map.contains(name)) {
-                const QString message = QStringLiteral("There is a same template name in ") + path;
-                report(fault(FileError::ContentError, path, lineNumber, column, message),
-                       message.toLocal8Bit());
-                continue;
-            }
-            map.insert(name, path);
-        }
-        if (file.error() != QFileDevice::NoError)
-            unreadable(file.errorString());
+        map.insert(name, path);
     }
+    if (file.error() != QFileDevice::NoError)
+        unreadable(file.errorString());
     return clean;
 }
 
@@ -174,7 +185,8 @@ bool TemplateTools::loadMap(const QString& file, QHash<QString, QString>& map, F
     QString openError;
     if (!openForReading(device, openError)) {
         result = fault(FileError::OpenError, file, 0, 0, openError);
-        TemplateToolsImpl::debug(TemplateToolsImpl::unreadable(QFileInfo(file).fileName(), result.message));
+        if (!error)
+            TemplateToolsImpl::debug(TemplateToolsImpl::unreadable(QFileInfo(file).fileName(), result.message));
     } else {
         const QDir directory = QFileInfo(file).absoluteDir();
         QXmlStreamReader reader(&device);
@@ -190,7 +202,8 @@ bool TemplateTools::loadMap(const QString& file, QHash<QString, QString>& map, F
         if (reader.hasError()) {
             result = fault(FileError::ContentError, file, reader.lineNumber(), reader.columnNumber(),
                            reader.errorString());
-            TemplateToolsImpl::debug(TemplateToolsImpl::positioned(result));
+            if (!error)
+                TemplateToolsImpl::debug(TemplateToolsImpl::positioned(result));
         }
     }
     if (error)
@@ -198,15 +211,20 @@ bool TemplateTools::loadMap(const QString& file, QHash<QString, QString>& map, F
     return !result.hasError();
 }
 
-bool TemplateTools::saveMap(const QString& file, const QHash<QString, QString>& map)
+bool TemplateTools::saveMap(const QString& file, const QHash<QString, QString>& map, FileError* error)
 {
     // The old map is replaced only by a completely written new one.
     QSaveFile device(file);
-    const auto failed = [&file, &device] {
-        TemplateToolsImpl::print("Can not write to file " + QFileInfo(file).fileName().toLocal8Bit() + ": "
-                                 + device.errorString().toLocal8Bit());
+    const auto failed = [&file, &device, error] {
+        if (error)
+            *error = fault(FileError::WriteError, file, 0, 0, device.errorString());
+        else
+            TemplateToolsImpl::print("Can not write to file " + QFileInfo(file).fileName().toLocal8Bit() + ": "
+                                     + device.errorString().toLocal8Bit());
         return false;
     };
+    if (error)
+        *error = FileError();
     if (!device.open(QIODevice::WriteOnly | QIODevice::Text))
         return failed();
 

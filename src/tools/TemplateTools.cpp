@@ -1,6 +1,7 @@
 #include <Cs/Template.h>
 #include <Cs/TemplateTools.h>
 
+#include "Logging.h"
 #include "ReadableFile.h"
 #include "host/Host.h"
 #include "templates/TemplateFormat.h"
@@ -8,7 +9,6 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QMessageLogger>
 #include <QXmlStreamReader>
 
 #include <cstdio>
@@ -201,7 +201,7 @@ bool TemplateToolsImpl::checkTemplate(QXmlStreamReader& reader)
     if (!checkNameAttribute(reader, name))
         return false;
     return readContent(reader, [this, &reader] {
-        const QStringRef element = reader.qualifiedName();
+        const QStringView element = reader.qualifiedName();
         if (element == PropertyElement)
             return checkTemplateProperty(reader);
         if (element == ParametersElement)
@@ -252,8 +252,8 @@ bool TemplateToolsImpl::checkParameterAttributes(QXmlStreamReader& reader)
 {
     const QXmlStreamAttributes attributes = reader.attributes();
     for (const QXmlStreamAttribute& attribute : attributes) {
-        const QStringRef name = attribute.qualifiedName();
-        const QStringRef value = attribute.value();
+        const QStringView name = attribute.qualifiedName();
+        const QStringView value = attribute.value();
         bool valid = true;
         if (isName(name, LuidAttribute)) {
             valid = isInteger(value);
@@ -369,7 +369,7 @@ void TemplateToolsImpl::print(const QByteArray& line)
 
 void TemplateToolsImpl::debug(const QByteArray& line)
 {
-    QMessageLogger().debug("%s", line.constData());
+    debugLine(line);
 }
 
 TemplateTools::TemplateTools()
@@ -429,7 +429,8 @@ bool TemplateTools::loadTemplate(const QString& path, QList<Template*>& template
             return true;
         });
     });
-    if (result.hasError())
+    // A caller that takes the fault as data formats it itself.
+    if (result.hasError() && !error)
         TemplateToolsImpl::debug(TemplateToolsImpl::describe(result));
     return report(result, error);
 }

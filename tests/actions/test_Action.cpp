@@ -1,6 +1,7 @@
 #include <Cs/Action.h>
 
 #include "QtPrinters.h"
+#include "MetaTypes.h"
 
 #include <VELT/Base.h>
 
@@ -226,7 +227,7 @@ TEST(Action, TriggerEmitsTheActionOnlyAndAcrossQueuedConnections)
 
     QCoreApplication::processEvents();
     EXPECT_EQ(received, &action);
-    EXPECT_NE(QMetaType::type("KALDOR::VELT::Cs::Action*"), int(QMetaType::UnknownType));
+    EXPECT_TRUE(metaTypeNamed("KALDOR::VELT::Cs::Action*").isValid());
 }
 
 TEST(Action, MetaObjectListsSignalsThenSlotsInOrder)

@@ -2,8 +2,9 @@
 #include <Cs/ActionPool.h>
 #include <Cs/FileError.h>
 
-#include "MessageCapture.h"
+#include "Capture.h"
 #include "QtPrinters.h"
+#include "TestFiles.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -60,11 +61,7 @@ protected:
     }
     QString write(const char* name, const QByteArray& content) const
     {
-        const QString path = dir.filePath(QString::fromUtf8(name));
-        QFile file(path);
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(content);
-        return path;
+        return writeFile(dir, QString::fromUtf8(name), content);
     }
 
     QTemporaryDir dir;

@@ -44,3 +44,53 @@ TEST(CsDemo, MissingExamplesAreAUsageError)
     EXPECT_EQ(run.exitCode, 2);
     EXPECT_TRUE(run.err.contains(QStringLiteral("no examples"))) << qPrintable(run.err);
 }
+
+namespace {
+
+// As started from a console without a desktop.
+ToolRun runWithoutDisplay(const QStringList& arguments)
+{
+    return runTool(QStringLiteral(CSDEMO_PATH), arguments, QString(),
+                   {QStringLiteral("DISPLAY"), QStringLiteral("WAYLAND_DISPLAY"), QStringLiteral("QT_QPA_PLATFORM"),
+                    QStringLiteral("XDG_SESSION_TYPE")});
+}
+
+} // namespace
+
+TEST(CsDemo, HelpAndVersionNeedNoDisplay)
+{
+    const struct
+    {
+        const char* argument;
+        const char* printed;
+    } cases[] = {
+        {"--help", "--screenshot <file>"},
+        {"-h", "Usage:"},
+        {"--version", "csdemo " VELT_VERSION},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.argument);
+        const ToolRun run = runWithoutDisplay({QString::fromLatin1(c.argument)});
+        EXPECT_EQ(run.exitCode, 0) << qPrintable(run.err);
+        EXPECT_TRUE(run.out.contains(QLatin1String(c.printed))) << qPrintable(run.out);
+    }
+}
+
+TEST(CsDemo, WithoutADisplaySaysSoAndExitsWithUsageError)
+{
+    const ToolRun run = runWithoutDisplay({QStringLiteral("--examples"), QStringLiteral(VELT_SOURCE_DIR "/examples")});
+    EXPECT_EQ(run.exitCode, 2) << qPrintable(run.err);
+    EXPECT_TRUE(run.err.contains(QStringLiteral("cannot open a display"))) << qPrintable(run.err);
+    EXPECT_TRUE(run.err.contains(QStringLiteral("QT_QPA_PLATFORM=offscreen"))) << qPrintable(run.err);
+}
+
+TEST(CsDemo, UnknownOptionOrArgumentIsAUsageError)
+{
+    for (const QString& argument : {QStringLiteral("--bogus"), QStringLiteral("drawing.dwg")}) {
+        SCOPED_TRACE(qPrintable(argument));
+        const ToolRun run = runTool(QStringLiteral(CSDEMO_PATH), {argument});
+        EXPECT_EQ(run.exitCode, 2);
+        EXPECT_TRUE(run.err.contains(QStringLiteral("Usage:"))) << qPrintable(run.err);
+        EXPECT_TRUE(run.out.isEmpty()) << qPrintable(run.out);
+    }
+}

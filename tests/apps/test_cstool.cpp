@@ -2,6 +2,7 @@
 // fault lines, JSON, the map commands, show, actions and shortcuts.
 
 #include "QtPrinters.h"
+#include "TestFiles.h"
 #include "ToolRun.h"
 
 #include <Cs/ActionPool.h>
@@ -16,6 +17,10 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTemporaryDir>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -54,14 +59,6 @@ FileError actionFault(const QString& path)
     pool.load(QDir(Data).filePath(path), &error);
     error.fileName = path;
     return error;
-}
-
-// Copies the files of a fixture folder, dot files included, into `target`.
-void copyFolder(const QString& source, const QString& target)
-{
-    const QDir from(QDir(Data).filePath(source));
-    for (const QString& name : from.entryList(QDir::Files | QDir::Hidden))
-        ASSERT_TRUE(QFile::copy(from.filePath(name), QDir(target).filePath(name))) << qPrintable(name);
 }
 
 } // namespace
@@ -193,7 +190,6 @@ INSTANTIATE_TEST_SUITE_P(
         ExitCase{"ShortcutsExamples", {QStringLiteral("shortcuts"), ExampleActions, Examples + QStringLiteral("/shortcuts/defaults.vkeys")}, 0, "14 actions, 0 conflicts"},
         ExitCase{"ShortcutsFaultyScheme", {QStringLiteral("shortcuts"), QStringLiteral("shortcuts/actions.vcui"), QStringLiteral("shortcuts/bad.vkeys")}, 1, "Ctrl+Foo"},
         ExitCase{"ShortcutsMissingScheme", {QStringLiteral("shortcuts"), QStringLiteral("shortcuts/actions.vcui"), QStringLiteral("none.vkeys")}, 2, "none.vkeys: no such file"},
-        ExitCase{"ShortcutsSchemeIsAFolder", {QStringLiteral("shortcuts"), QStringLiteral("shortcuts/actions.vcui"), QStringLiteral("shortcuts")}, 2, "cannot read shortcuts"},
         ExitCase{"ShortcutsMissingActions", {QStringLiteral("shortcuts"), QStringLiteral("none.vcui")}, 2, "no such file"},
         ExitCase{"ShortcutsNoArgument", {QStringLiteral("shortcuts")}, 2, "missing argument"},
         ExitCase{"ShortcutsHelp", {QStringLiteral("shortcuts"), QStringLiteral("--help")}, 0, "Usage: cstool shortcuts"},
@@ -217,7 +213,7 @@ TEST(CsTool, MapBuildWritesTheMapThatMapCheckAccepts)
 {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    copyFolder(QStringLiteral("maps/nomap"), dir.path());
+    ASSERT_TRUE(copyFiles(QDir(Data).filePath(QStringLiteral("maps/nomap")), dir.path()));
 
     const ToolRun build = runTool(QStringLiteral(CSTOOL_PATH), {QStringLiteral("map"), QStringLiteral("build"), dir.path()});
     EXPECT_EQ(build.exitCode, 0) << qPrintable(build.out + build.err);
@@ -248,7 +244,7 @@ TEST(CsTool, MapBuildReportsADuplicateNameAndKeepsItsFirstFile)
 {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    copyFolder(QStringLiteral("maps/dup"), dir.path());
+    ASSERT_TRUE(copyFiles(QDir(Data).filePath(QStringLiteral("maps/dup")), dir.path()));
 
     const ToolRun run = runTool(QStringLiteral(CSTOOL_PATH), {QStringLiteral("map"), QStringLiteral("build"), dir.path()});
 
@@ -292,11 +288,254 @@ TEST(CsTool, ActionsListsNameTypeMenuTextAndScriptInNameOrder)
     EXPECT_TRUE(run.out.contains(QRegularExpression(QStringLiteral("ID_GRID +toggle +&Grid +grid\n"))));
     EXPECT_TRUE(run.out.contains(QRegularExpression(QStringLiteral("ID_ZOOM_EXTENTS +plain +Zoom &Extents +zoom extents\n"))));
 
-    // A faulty file: the fault on standard error, what was read before it listed.
+    // A faulty file: the fault first, as check gives it, then what was read
+    // before it.
     const ToolRun faulty = cstool({QStringLiteral("actions"), QStringLiteral("check/bad.vcui")});
     EXPECT_EQ(faulty.exitCode, 1);
-    EXPECT_EQ(faulty.err.trimmed(), line(actionFault(QStringLiteral("check/bad.vcui"))));
+    EXPECT_EQ(faulty.outLines().value(0), line(actionFault(QStringLiteral("check/bad.vcui"))));
     EXPECT_TRUE(faulty.out.contains(QStringLiteral("ID_OFFSET"))) << qPrintable(faulty.out);
+    EXPECT_EQ(faulty.err, QString());
+}
+
+namespace {
+
+// A folder made at test time with every kind of entry a scan can meet.
+class ScannedFolder : public ::testing::Test
+{
+protected:
+    void SetUp() override { ASSERT_TRUE(dir.isValid()); }
+    // QTemporaryDir cannot remove a name Qt cannot encode.
+    void TearDown() override { ::unlink(badName().constData()); }
+
+    QString path(const char* name) const { return dir.filePath(QString::fromUtf8(name)); }
+    void write(const char* name, const QByteArray& content) const { writeFile(dir, QString::fromUtf8(name), content); }
+    void link(const char* name, const char* target) const
+    {
+        ASSERT_EQ(::symlink(target, QFile::encodeName(path(name)).constData()), 0) << name;
+    }
+    // A file whose name is not valid UTF-8: "caf", the Latin-1 byte of "é", ".tcmd".
+    QByteArray badName() const { return QFile::encodeName(dir.path()) + "/caf\xE9.tcmd"; }
+    void writeBadlyNamed() const
+    {
+        const int fd = ::open(badName().constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        ASSERT_GE(fd, 0);
+        ASSERT_EQ(::write(fd, "<templates/>", 12), 12);
+        ::close(fd);
+    }
+    ToolRun run(const QStringList& arguments) const { return runTool(QStringLiteral(CSTOOL_PATH), arguments, dir.path()); }
+
+    QTemporaryDir dir;
+};
+
+const QByteArray GoodTemplates = "<templates>\n<template name=\"good\"/>\n</templates>\n";
+
+QJsonValue parsed(const ToolRun& run)
+{
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(run.out.toUtf8(), &error);
+    EXPECT_EQ(error.error, QJsonParseError::NoError) << qPrintable(run.out);
+    return document.isArray() ? QJsonValue(document.array()) : QJsonValue(document.object());
+}
+
+// The faults of a JSON report as "file:line:column: message", a null
+// position shown as "-".
+QStringList faultLines(const QJsonArray& faults)
+{
+    QStringList lines;
+    for (const QJsonValue& value : faults) {
+        const QJsonObject fault = value.toObject();
+        const auto position = [&fault](const char* key) {
+            const QJsonValue v = fault.value(QLatin1String(key));
+            return v.isNull() ? QStringLiteral("-") : QString::number(v.toInt());
+        };
+        lines << QStringLiteral("%1:%2:%3: %4")
+                     .arg(fault.value(QStringLiteral("file")).toString(), position("line"), position("column"),
+                          fault.value(QStringLiteral("message")).toString());
+    }
+    return lines;
+}
+
+} // namespace
+
+TEST_F(ScannedFolder, CheckReportsEveryEntryThatCannotBeRead)
+{
+    write("good.tcmd", GoodTemplates);
+    link("dangling.tcmd", "missing.tcmd");
+    link("loop.vcui", "loop.vcui");
+    link("folder.tcmd", "."); // a link to a folder is neither a file nor followed
+    ASSERT_EQ(::mkfifo(QFile::encodeName(path("pipe.tcmd")).constData(), 0644), 0);
+    writeBadlyNamed();
+
+    const QStringList expected{
+        QStringLiteral("./caf\\xE9.tcmd: error: cannot read: the name is not valid in the local encoding"),
+        QStringLiteral("./dangling.tcmd: error: cannot read: No such file or directory"),
+        QStringLiteral("./loop.vcui: error: cannot read: Too many levels of symbolic links"),
+        QStringLiteral("./pipe.tcmd: error: cannot read: Not a regular file"),
+    };
+    const ToolRun text = run({QStringLiteral("check"), QStringLiteral(".")});
+    EXPECT_EQ(text.exitCode, 2);
+    EXPECT_EQ(text.outLines(), expected + QStringList{QStringLiteral("5 files checked, 4 faults")});
+    EXPECT_EQ(text.err, QString());
+
+    const ToolRun json = run({QStringLiteral("check"), QStringLiteral("--format=json"), QStringLiteral(".")});
+    EXPECT_EQ(json.exitCode, 2);
+    QStringList lines;
+    for (const QString& line : expected)
+        lines << QString(line).replace(QStringLiteral(": error: "), QStringLiteral(":-:-: "));
+    EXPECT_EQ(faultLines(parsed(json).toArray()), lines);
+}
+
+TEST_F(ScannedFolder, UnreadableFileIsReportedWhereRightsCanBeDropped)
+{
+    write("locked.tcmd", GoodTemplates);
+    ASSERT_EQ(::chmod(QFile::encodeName(path("locked.tcmd")).constData(), 0), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(dir.path()).constData(), 0755), 0);
+    // Permission bits do not stop root: root runs cstool as "nobody".
+    QStringList command{QStringLiteral(CSTOOL_PATH)};
+    if (::geteuid() == 0)
+        command = QStringList{QStringLiteral("setpriv"), QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"),
+                              QStringLiteral("--clear-groups")} + command;
+    const auto cstoolAs = [&](const QStringList& arguments) {
+        return runTool(command.first(), command.mid(1) + arguments, dir.path());
+    };
+    if (cstoolAs({QStringLiteral("--version")}).exitCode != 0)
+        GTEST_SKIP() << "cstool cannot run with dropped rights here";
+
+    const ToolRun check = cstoolAs({QStringLiteral("check"), QStringLiteral(".")});
+    EXPECT_EQ(check.exitCode, 2);
+    EXPECT_EQ(check.outLines(), (QStringList{QStringLiteral("./locked.tcmd: error: cannot read: Permission denied"),
+                                             QStringLiteral("1 file checked, 1 fault")}));
+}
+
+TEST_F(ScannedFolder, MapBuildReportsWhatItCannotReadAndKeepsTheOldMap)
+{
+    write("good.tcmd", GoodTemplates);
+    write(".map", "old");
+    link("dangling.tcmd", "missing.tcmd");
+    writeBadlyNamed();
+
+    const ToolRun build = run({QStringLiteral("map"), QStringLiteral("build"), QStringLiteral(".")});
+    EXPECT_EQ(build.exitCode, 2);
+    EXPECT_EQ(build.outLines(),
+              (QStringList{QStringLiteral("./caf\\xE9.tcmd: error: cannot read: the name is not valid in the local encoding"),
+                           QStringLiteral("./dangling.tcmd: error: cannot read: No such file or directory")}));
+    EXPECT_EQ(build.err, QStringLiteral("cstool: ./.map not written\n"));
+    EXPECT_EQ(readFile(path(".map")), QByteArray("old"));
+
+    const ToolRun json = run({QStringLiteral("map"), QStringLiteral("build"), QStringLiteral("--format=json"), QStringLiteral(".")});
+    const QJsonObject document = parsed(json).toObject();
+    EXPECT_EQ(document.value(QStringLiteral("written")), QJsonValue(false));
+    EXPECT_EQ(faultLines(document.value(QStringLiteral("faults")).toArray()).size(), 2);
+}
+
+TEST_F(ScannedFolder, ActionsReportsEachFilesFaultAndListsWhatLoaded)
+{
+    write("a.vcui", "<Actions><Action name=\"ID_A\"/></Actions>\n");
+    write("b.vcui", "<Actions>\n<Action name=\"ID_B\"/>\n<Other/>\n</Actions>\n");
+    link("c.vcui", "missing.vcui");
+
+    const ToolRun text = run({QStringLiteral("actions"), QStringLiteral(".")});
+    EXPECT_EQ(text.exitCode, 2);
+    const QStringList lines = text.outLines();
+    ASSERT_EQ(lines.size(), 6) << qPrintable(text.out);
+    EXPECT_EQ(lines.mid(0, 2), (QStringList{QStringLiteral("./b.vcui:3:8: error: Unexpected element: Other"),
+                                            QStringLiteral("./c.vcui: error: cannot read: No such file or directory")}));
+    EXPECT_TRUE(lines.at(4).startsWith(QStringLiteral("ID_A "))) << qPrintable(text.out);
+    EXPECT_TRUE(lines.at(5).startsWith(QStringLiteral("ID_B "))) << qPrintable(text.out);
+
+    const QJsonObject json = parsed(run({QStringLiteral("actions"), QStringLiteral("--format=json"), QStringLiteral("b.vcui")})).toObject();
+    EXPECT_EQ(faultLines(json.value(QStringLiteral("faults")).toArray()),
+              QStringList{QStringLiteral("b.vcui:3:8: Unexpected element: Other")});
+    const QJsonArray actions = json.value(QStringLiteral("actions")).toArray();
+    ASSERT_EQ(actions.size(), 1);
+    EXPECT_EQ(actions.at(0).toObject().value(QStringLiteral("name")).toString(), QStringLiteral("ID_B"));
+}
+
+TEST_F(ScannedFolder, CheckReportsTemplateNamesAsTheMapBuilderDoes)
+{
+    write("a.tcmd", "<templates>\n<template name=\"twice\"/>\n<template name=\"shared\"/>\n<template name=\"twice\"/>\n</templates>\n");
+    write("b.tcmd", "<templates>\n<template name=\"shared\"/>\n<template name=\"\"/>\n</templates>\n");
+    const QString a = path("a.tcmd");
+
+    const ToolRun folder = run({QStringLiteral("check"), QStringLiteral(".")});
+    EXPECT_EQ(folder.exitCode, 1);
+    EXPECT_EQ(folder.outLines(), (QStringList{
+                                     QStringLiteral("./a.tcmd:4:1: error: There is a same template name in %1").arg(a),
+                                     QStringLiteral("./b.tcmd:2:1: error: There is a same template name in %1").arg(a),
+                                     QStringLiteral("./b.tcmd:3:1: error: template name is empty"),
+                                     QStringLiteral("2 files checked, 3 faults"),
+                                 }));
+
+    // A single file answers for itself only: "shared" is defined once in b.tcmd.
+    const ToolRun single = run({QStringLiteral("check"), QStringLiteral("b.tcmd")});
+    EXPECT_EQ(single.exitCode, 1);
+    EXPECT_EQ(single.outLines(), (QStringList{QStringLiteral("b.tcmd:3:1: error: template name is empty"),
+                                              QStringLiteral("1 file checked, 1 fault")}));
+}
+
+TEST_F(ScannedFolder, ColumnsCountFromOneWhileTheLibraryKeepsItsOwnLine)
+{
+    write("empty.tcmd", "");
+    FileError error;
+    TemplateTools().checkTemplate(path("empty.tcmd"), &error);
+    ASSERT_EQ(error.line, 1);
+    ASSERT_EQ(error.column, 0);
+
+    const ToolRun text = run({QStringLiteral("check"), QStringLiteral("empty.tcmd")});
+    EXPECT_EQ(text.outLines().value(0), QStringLiteral("empty.tcmd:1:1: error: ") + error.message);
+    const ToolRun json = run({QStringLiteral("check"), QStringLiteral("--format=json"), QStringLiteral("empty.tcmd")});
+    EXPECT_EQ(faultLines(parsed(json).toArray()), QStringList{QStringLiteral("empty.tcmd:1:1: ") + error.message});
+}
+
+TEST_F(ScannedFolder, ShowPrintsTheMapsFaultFirst)
+{
+    write("shapes.tcmd", "<templates>\n<template name=\"line\"/>\n</templates>\n");
+    write(".map", "<maps>\n<map key=\"line\"/>\n</maps>\n");
+
+    const ToolRun text = run({QStringLiteral("show"), QStringLiteral("."), QStringLiteral("line")});
+    EXPECT_EQ(text.exitCode, 1);
+    EXPECT_EQ(text.outLines(), QStringList{QStringLiteral("./.map:2:17: error: Incomplete map entry")});
+    EXPECT_EQ(text.err, QStringLiteral("cstool: no template \"line\" in .\n"));
+
+    const QJsonObject json = parsed(run({QStringLiteral("show"), QStringLiteral("--format=json"), QStringLiteral("."), QStringLiteral("line")})).toObject();
+    EXPECT_TRUE(json.value(QStringLiteral("template")).isNull());
+    EXPECT_EQ(faultLines(json.value(QStringLiteral("faults")).toArray()),
+              QStringList{QStringLiteral("./.map:2:17: Incomplete map entry")});
+}
+
+TEST(CsTool, CheckOfAMisnamedMapIsAUsageError)
+{
+    const ToolRun run = cstool({QStringLiteral("check"), QStringLiteral("check/x.map")});
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_EQ(run.out, QString());
+    EXPECT_EQ(run.err, QStringLiteral("cstool: a map file is named .map: check/x.map\n"));
+}
+
+TEST(CsTool, JsonOfShowAndMapCommands)
+{
+    const QJsonObject show = parsed(cstool({QStringLiteral("show"), QStringLiteral("--format=json"), ExampleTemplates, QStringLiteral("line")})).toObject();
+    const QJsonObject line = show.value(QStringLiteral("template")).toObject();
+    EXPECT_EQ(line.value(QStringLiteral("name")).toString(), QStringLiteral("line"));
+    EXPECT_EQ(line.value(QStringLiteral("file")).toString(), ExampleTemplates + QStringLiteral("/draw.tcmd"));
+    EXPECT_EQ(line.value(QStringLiteral("properties")).toObject().value(QStringLiteral("form_id")).toString(), QStringLiteral("101"));
+    const QJsonArray parameters = line.value(QStringLiteral("parameters")).toArray();
+    ASSERT_FALSE(parameters.isEmpty());
+    EXPECT_EQ(parameters.at(0).toObject().value(QStringLiteral("type")).toString(), QStringLiteral("point"));
+    EXPECT_EQ(show.value(QStringLiteral("faults")).toArray(), QJsonArray());
+
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    ASSERT_TRUE(copyFiles(QDir(Data).filePath(QStringLiteral("maps/nomap")), dir.path()));
+    const QJsonObject build = parsed(runTool(QStringLiteral(CSTOOL_PATH), {QStringLiteral("map"), QStringLiteral("build"), QStringLiteral("--format=json"), dir.path()})).toObject();
+    EXPECT_EQ(build, (QJsonObject{{QStringLiteral("map"), dir.filePath(QStringLiteral(".map"))},
+                                  {QStringLiteral("written"), true},
+                                  {QStringLiteral("templates"), 2},
+                                  {QStringLiteral("files"), 1},
+                                  {QStringLiteral("faults"), QJsonArray()}}));
+
+    const ToolRun check = cstool({QStringLiteral("map"), QStringLiteral("check"), QStringLiteral("--format=json"), QStringLiteral("maps/nomap")});
+    EXPECT_EQ(check.exitCode, 1);
+    EXPECT_EQ(faultLines(parsed(check).toArray()), QStringList{QStringLiteral("maps/nomap/.map:-:-: map file is missing")});
 }
 
 TEST(CsTool, ShortcutsLayersTheSchemesAndWarnsAtBothPlaces)
@@ -328,7 +567,12 @@ TEST(CsTool, ShortcutsLayersTheSchemesAndWarnsAtBothPlaces)
     EXPECT_TRUE(swapped.out.contains(QStringLiteral("shortcuts/defaults.vkeys:7:5: warning: ID_LINE: Ctrl+L is also the "
                                                     "shortcut of ID_OFFSET (shortcuts/user.vkeys:4:5)")))
         << qPrintable(swapped.out);
-    EXPECT_TRUE(swapped.out.contains(QStringLiteral("ID_ARC     Ctrl+A  ")) ) << qPrintable(swapped.out);
+    EXPECT_TRUE(swapped.out.contains(QStringLiteral("ID_ARC     Ctrl+A  "))) << qPrintable(swapped.out);
+
+    // A scheme that cannot be read is reported as the other subcommands do.
+    const ToolRun folder = cstool({QStringLiteral("shortcuts"), QStringLiteral("shortcuts/actions.vcui"), QStringLiteral("shortcuts")});
+    EXPECT_EQ(folder.exitCode, 2);
+    EXPECT_TRUE(folder.out.contains(QStringLiteral("shortcuts: error: cannot read: "))) << qPrintable(folder.out);
 }
 
 TEST(CsTool, ShortcutsJsonHoldsTheShortcutsAndTheWarnings)

@@ -3,6 +3,7 @@
 // must be valid under the action, map and shortcut schemas.
 
 #include "QtPrinters.h"
+#include "TestFiles.h"
 #include "ToolRun.h"
 
 #include <Cs/ActionPool.h>
@@ -147,11 +148,7 @@ protected:
     // Writes `content` to the file `name` of a fresh folder; its path.
     QString write(const QString& name, const QString& content)
     {
-        const QString file = m_dir.filePath(name);
-        QFile out(file);
-        EXPECT_TRUE(out.open(QIODevice::WriteOnly));
-        out.write(content.toUtf8());
-        return file;
+        return writeFile(m_dir, name, content.toUtf8());
     }
 
 private:

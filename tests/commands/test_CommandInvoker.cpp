@@ -1,5 +1,7 @@
 #include "Recorders.h"
+#include "Capture.h"
 #include "QtPrinters.h"
+#include "MetaTypes.h"
 
 #include <Cs/CommandInvoker.h>
 #include <Cs/CommandPipe.h>
@@ -296,24 +298,19 @@ TEST_F(CommandInvokerTest, WorkThreadRunKeepsEventsFlowingAndListsItsLoop)
     invoker.setEventLoops(nullptr);
 }
 
-namespace {
-QStringList g_messages;
-void recordMessage(QtMsgType, const QMessageLogContext&, const QString& message)
-{
-    g_messages << message;
-}
-} // namespace
-
 TEST_F(CommandInvokerTest, WorkThreadRunFromAnotherThreadIsQuiet)
 {
-    g_messages.clear();
-    const QtMessageHandler previous = qInstallMessageHandler(recordMessage);
     int result = -1;
-    std::thread caller([&] { result = invoker.runOnWorkThread(new Runnable([] { return 4; })); });
-    caller.join();
-    qInstallMessageHandler(previous);
+    QStringList texts;
+    {
+        MessageCapture messages;
+        std::thread caller([&] { result = invoker.runOnWorkThread(new Runnable([] { return 4; })); });
+        caller.join();
+        for (const CapturedMessage& message : messages.all())
+            texts << message.text;
+    }
     EXPECT_EQ(result, 4);
-    EXPECT_EQ(g_messages, QStringList());
+    EXPECT_EQ(texts, QStringList());
 }
 
 TEST_F(CommandInvokerTest, WaitLeavesTheListItJoinedWhenTheListIsSwapped)
@@ -420,10 +417,10 @@ TEST_F(CommandInvokerTest, EmptyWorkRunsAsZeroOnEitherThread)
 
 TEST(Runnable, TravelsThroughQueuedCallsByName)
 {
-    const int type = QMetaType::type("Runnable*");
-    ASSERT_NE(type, int(QMetaType::UnknownType));
-    EXPECT_TRUE(QMetaType::typeFlags(type) & QMetaType::MovableType);
-    EXPECT_FALSE(QMetaType::typeFlags(type) & QMetaType::PointerToQObject);
+    const QMetaType type = metaTypeNamed("Runnable*");
+    ASSERT_TRUE(type.isValid());
+    EXPECT_TRUE(type.flags() & RelocatableTypeFlag);
+    EXPECT_FALSE(type.flags() & QMetaType::PointerToQObject);
     EXPECT_EQ(CommandInvoker::staticMetaObject.method(CommandInvoker::staticMetaObject.methodOffset())
                   .methodSignature(),
               QByteArray("runOnMainThread(Runnable*)"));

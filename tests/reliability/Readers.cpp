@@ -24,7 +24,7 @@ void collect(const QObject* object, QStringList& values)
     for (const QByteArray& name : object->dynamicPropertyNames()) {
         const QVariant value = object->property(name.constData());
         values << QString::fromUtf8(name)
-               << (value.type() == QVariant::ByteArray ? QString::fromUtf8(value.toByteArray()) : value.toString());
+               << (value.userType() == QMetaType::QByteArray ? QString::fromUtf8(value.toByteArray()) : value.toString());
     }
 }
 

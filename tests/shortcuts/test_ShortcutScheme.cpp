@@ -1,8 +1,9 @@
 #include <Cs/FileError.h>
 #include <Cs/ShortcutScheme.h>
 
-#include "MessageCapture.h"
+#include "Capture.h"
 #include "QtPrinters.h"
+#include "TestFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -35,11 +36,7 @@ protected:
 
     QString write(const QByteArray& content, const char* name = "scheme.vkeys")
     {
-        const QString path = dir.filePath(QString::fromUtf8(name));
-        QFile file(path);
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(content);
-        return path;
+        return writeFile(dir, QString::fromUtf8(name), content);
     }
 
     QTemporaryDir dir;

@@ -1,7 +1,6 @@
 #include "QtPrinters.h"
 
 #include <QDebug>
-#include <QFile>
 
 QT_BEGIN_NAMESPACE
 void PrintTo(const QString& value, std::ostream* os)
@@ -32,11 +31,3 @@ void PrintTo(const QVariant& value, std::ostream* os)
     *os << text.toStdString();
 }
 QT_END_NAMESPACE
-
-QByteArray readFile(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return QByteArray();
-    return file.readAll();
-}

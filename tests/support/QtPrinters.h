@@ -16,6 +16,3 @@ void PrintTo(const QByteArray& value, std::ostream* os);
 void PrintTo(const QStringList& value, std::ostream* os);
 void PrintTo(const QVariant& value, std::ostream* os);
 QT_END_NAMESPACE
-
-// Reads a whole file; empty when it cannot be read.
-QByteArray readFile(const QString& path);

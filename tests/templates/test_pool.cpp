@@ -2,6 +2,7 @@
 #include <Cs/TemplatePool.h>
 
 #include "QtPrinters.h"
+#include "TestFiles.h"
 
 #include <VELT/Base.h>
 
@@ -33,23 +34,6 @@ QByteArray templatesFile(const QByteArrayList& names)
     for (const QByteArray& name : names)
         text += "  <template name=\"" + name + "\"/>\n";
     return text + "</templates>\n";
-}
-
-bool writeFile(const QString& path, const QByteArray& content)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(content) == content.size();
-}
-
-// A writable copy of a fixture directory, hidden files included.
-bool copyDirectory(const QString& from, const QString& to)
-{
-    const QStringList names = QDir(from).entryList(QDir::Files | QDir::Hidden);
-    for (const QString& name : names) {
-        if (!QFile::copy(from + QLatin1Char('/') + name, to + QLatin1Char('/') + name))
-            return false;
-    }
-    return true;
 }
 
 QString fromHostUpper(const char* text)
@@ -163,7 +147,7 @@ TEST(TemplatePool, FileWithoutTheNameKeepsTemplatesCallersHold)
         SCOPED_TRACE(c.name);
         QTemporaryDir dir;
         ASSERT_TRUE(dir.isValid());
-        ASSERT_TRUE(copyDirectory(Mapped, dir.path()));
+        ASSERT_TRUE(copyFiles(Mapped, dir.path()));
         TemplatePool pool;
         ASSERT_TRUE(pool.load(dir.path()));
 

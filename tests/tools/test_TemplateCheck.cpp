@@ -1,6 +1,8 @@
 #include <Cs/TemplateTools.h>
 
-#include "ToolsTestSupport.h"
+#include "Capture.h"
+#include "QtPrinters.h"
+#include "TestFiles.h"
 
 #include <VELT/Base.h>
 

@@ -2,7 +2,9 @@
 #include <Cs/Template.h>
 #include <Cs/TemplateTools.h>
 
-#include "ToolsTestSupport.h"
+#include "Capture.h"
+#include "QtPrinters.h"
+#include "TestFiles.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -39,7 +41,7 @@ TEST(LoadTemplate, ReadsEveryTemplateOfAFile)
 {
     TemplateTools tools;
     OwnedTemplates loaded;
-    DebugCapture debug;
+    MessageCapture debug;
     FileError error;
     ASSERT_TRUE(tools.loadTemplate(QStringLiteral(VELT_TEST_DATA "/valid.tcmd"), loaded.list, &error));
     EXPECT_FALSE(error.hasError());
@@ -66,7 +68,7 @@ TEST(LoadTemplate, FaultyThirdTemplateIsDroppedAndTheFirstTwoStay)
     TemplateTools tools;
     OwnedTemplates loaded;
     loaded.list << new Template("earlier");
-    DebugCapture debug;
+    MessageCapture debug;
     FileError error;
     EXPECT_FALSE(tools.loadTemplate(QStringLiteral(VELT_TEST_DATA "/third_faulty.tcmd"), loaded.list, &error));
     EXPECT_EQ(names(loaded.list),
@@ -78,6 +80,11 @@ TEST(LoadTemplate, FaultyThirdTemplateIsDroppedAndTheFirstTwoStay)
     EXPECT_EQ(error.line, 16);
     EXPECT_EQ(error.column, 12);
     EXPECT_EQ(error.message, QStringLiteral("Unexpected element: bogus"));
+    // The caller took the fault as data: no message.
+    EXPECT_EQ(debug.messages(), QStringList());
+
+    OwnedTemplates again;
+    EXPECT_FALSE(tools.loadTemplate(QStringLiteral(VELT_TEST_DATA "/third_faulty.tcmd"), again.list));
     EXPECT_EQ(debug.messages(),
               QStringList{QStringLiteral(
                   "An error has occurred while loading third_faulty.tcmd at line 16, column 12: Unexpected element: bogus")});
@@ -107,11 +114,13 @@ TEST(LoadTemplate, UnreadableFileGoesToDebugOutput)
     const QString path = QDir(dir.path()).filePath(QStringLiteral("100%s.tcmd"));
     TemplateTools tools;
     OwnedTemplates loaded;
-    DebugCapture debug;
+    MessageCapture debug;
     FileError error;
     EXPECT_FALSE(tools.loadTemplate(path, loaded.list, &error));
     EXPECT_TRUE(loaded.list.isEmpty());
     EXPECT_EQ(error.kind, FileError::OpenError);
+    EXPECT_EQ(debug.messages(), QStringList());
+    EXPECT_FALSE(tools.loadTemplate(path, loaded.list));
     EXPECT_EQ(debug.messages(), QStringList{QStringLiteral("Can not read file %1: No such file or directory").arg(path)});
 }
 
@@ -148,11 +157,11 @@ TEST(LoadTemplate, BadInputFailsWithoutKeepingTheFaultyTemplate)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         OwnedTemplates loaded;
-        DebugCapture debug;
+        MessageCapture debug;
         FileError error;
         EXPECT_FALSE(tools.loadTemplate(writeFile(dir, QStringLiteral("bad.tcmd"), c.content), loaded.list, &error));
         EXPECT_EQ(loaded.list.size(), c.kept);
         EXPECT_EQ(error.message, QString::fromUtf8(c.message));
-        EXPECT_EQ(debug.messages().size(), 1);
+        EXPECT_EQ(debug.messages(), QStringList());
     }
 }

@@ -1,6 +1,8 @@
 #include <Cs/TemplateTools.h>
 
-#include "ToolsTestSupport.h"
+#include "Capture.h"
+#include "QtPrinters.h"
+#include "TestFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -157,7 +159,7 @@ TEST(LoadMap, FaultStopsWithPositionedMessageAndKeepsEarlierEntries)
                                         + "\n"
                                           "  <map key=\"after\" value=\"after.tcmd\"/>\n"
                                           "</maps>\n");
-        DebugCapture debug;
+        MessageCapture debug;
         Map map;
         FileError error;
         EXPECT_FALSE(TemplateTools().loadMap(file, map, &error));
@@ -166,6 +168,8 @@ TEST(LoadMap, FaultStopsWithPositionedMessageAndKeepsEarlierEntries)
         EXPECT_EQ(error.fileName, file);
         EXPECT_EQ(error.line, 3);
         EXPECT_EQ(error.message, c.message);
+        EXPECT_EQ(debug.messages(), QStringList());
+        EXPECT_FALSE(TemplateTools().loadMap(file, map));
         EXPECT_EQ(debug.messages(),
                   QStringList(QStringLiteral("An error has occurred while loading bad.map at line 3, column %1: %2")
                                   .arg(error.column)
@@ -182,7 +186,7 @@ TEST(LoadMap, RejectsOtherRootsMalformedAndMissingFiles)
     const QString truncated =
         writeFile(dir, QStringLiteral("truncated.map"), "<maps>\n<map key=\"a\" value=\"a.tcmd\"/>\n");
 
-    DebugCapture debug;
+    MessageCapture debug;
     Map map;
     FileError error;
     EXPECT_FALSE(TemplateTools().loadMap(other, map, &error));
@@ -196,6 +200,9 @@ TEST(LoadMap, RejectsOtherRootsMalformedAndMissingFiles)
     EXPECT_FALSE(TemplateTools().loadMap(dir.filePath(QStringLiteral("none.map")), map, &error));
     EXPECT_EQ(error.kind, FileError::OpenError);
     EXPECT_EQ(error.fileName, dir.filePath(QStringLiteral("none.map")));
+    EXPECT_EQ(debug.messages(), QStringList());
+    for (const QString& file : {other, truncated, dir.filePath(QStringLiteral("none.map"))})
+        EXPECT_FALSE(TemplateTools().loadMap(file, map));
     ASSERT_EQ(debug.messages().size(), 3);
     EXPECT_THAT(debug.messages().at(0).toStdString(),
                 HasSubstr("loading other.map at line 1, column 11: Unexpected element templates"));
@@ -248,10 +255,16 @@ TEST(BuildMap, ScansEveryTemplateLineAndReportsEachFault)
     QList<FileError> faults;
     StdoutCapture out;
     EXPECT_FALSE(TemplateTools().buildMap(build, map, &faults));
-    const std::string printed = out.take().toStdString();
+    EXPECT_EQ(out.take().toStdString(), "");
+    StdoutCapture again;
+    Map printedMap;
+    EXPECT_FALSE(TemplateTools().buildMap(build, printedMap));
+    const std::string printed = again.take().toStdString();
+    EXPECT_EQ(printedMap, map);
 
     const QString dup = base.absoluteFilePath(QStringLiteral("b_dup.tcmd"));
-    EXPECT_EQ(printed, "There is a same template name in " + dup.toStdString()
+    // The clash names the file that keeps the name.
+    EXPECT_EQ(printed, "There is a same template name in " + base.absoluteFilePath(QStringLiteral("a_multi.tcmd")).toStdString()
                            + "\n"
                              "template name is empty\n"
                              "template name is not defined\n");
@@ -289,7 +302,7 @@ TEST(BuildMap, CleanDirectoryStoresAbsolutePathsSilently)
     map = before;
     StdoutCapture again;
     EXPECT_FALSE(TemplateTools().buildMap(clean, map));
-    EXPECT_EQ(again.take().toStdString(), "There is a same template name in " + path.toStdString() + "\n");
+    EXPECT_EQ(again.take().toStdString(), "There is a same template name in /elsewhere/first.tcmd\n");
     EXPECT_EQ(map.value(QStringLiteral("first")), QStringLiteral("/elsewhere/first.tcmd"));
     EXPECT_EQ(map.value(QStringLiteral("second")), path);
 }

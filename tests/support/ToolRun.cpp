@@ -11,7 +11,8 @@ QStringList ToolRun::outLines() const
     return lines;
 }
 
-ToolRun runTool(const QString& program, const QStringList& arguments, const QString& workingDirectory)
+ToolRun runTool(const QString& program, const QStringList& arguments, const QString& workingDirectory,
+                const QStringList& unset)
 {
     QProcess process;
     // Under the leak sanitizer the child would end its standard error with a
@@ -20,6 +21,8 @@ ToolRun runTool(const QString& program, const QStringList& arguments, const QStr
     const QString lsan = environment.value(QStringLiteral("LSAN_OPTIONS"));
     environment.insert(QStringLiteral("LSAN_OPTIONS"),
                        (lsan.isEmpty() ? QString() : lsan + QLatin1Char(':')) + QStringLiteral("print_suppressions=0"));
+    for (const QString& name : unset)
+        environment.remove(name);
     process.setProcessEnvironment(environment);
     if (!workingDirectory.isEmpty())
         process.setWorkingDirectory(workingDirectory);

@@ -1,0 +1,102 @@
+// cstool actions.
+
+#include "Scan.h"
+#include "Subcommands.h"
+
+#include <Cs/Action.h>
+#include <Cs/ActionPool.h>
+#include <Cs/FileError.h>
+
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonObject>
+
+#include <algorithm>
+
+using namespace KALDOR::VELT::Cs;
+
+namespace {
+
+// Loads one action file into `pool`, its fault into `report`.
+void load(ActionPool& pool, const QString& path, Report* report)
+{
+    FileError error;
+    if (!pool.load(path, &error))
+        report->add(faultOf(error, path));
+}
+
+// The action files of a folder in the order the application loads them
+// (ActionPool::fromFolder): by name, without regard to case.
+QList<ScanEntry> actionFiles(const QString& folder)
+{
+    QList<ScanEntry> files;
+    for (const ScanEntry& entry : scanFolder(folder, false)) {
+        if (entry.kind == FileKind::Actions)
+            files << entry;
+    }
+    std::stable_sort(files.begin(), files.end(), [](const ScanEntry& a, const ScanEntry& b) {
+        return QFileInfo(a.path).fileName().compare(QFileInfo(b.path).fileName(), Qt::CaseInsensitive) < 0;
+    });
+    return files;
+}
+
+QString typeOf(const Action* action)
+{
+    return action->type().isEmpty() ? QStringLiteral("-") : action->type();
+}
+
+} // namespace
+
+bool loadActions(const QString& path, ActionPool& pool, Report* report)
+{
+    const QFileInfo info(path);
+    if (!info.exists()) {
+        complain(QStringLiteral("%1: no such file or directory").arg(path));
+        return false;
+    }
+    if (info.isDir()) {
+        for (const ScanEntry& entry : actionFiles(path)) {
+            if (entry.openable)
+                load(pool, entry.path, report);
+            else
+                report->add(unopenableName(entry));
+        }
+    } else {
+        load(pool, path, report);
+    }
+    return true;
+}
+
+int listActions(const QString& path, Report::Format format)
+{
+    // What was read before a fault is still listed, as the application keeps it.
+    ActionPool pool;
+    Report report(format);
+    if (!loadActions(path, pool, &report))
+        return ExitUsage;
+
+    QTextStream& out = standardOutput();
+    if (format == Report::Json) {
+        QJsonArray actions;
+        for (const Action* action : pool.actions()) {
+            actions.append(QJsonObject{
+                {QStringLiteral("name"), action->name()},
+                {QStringLiteral("type"), action->type()},
+                {QStringLiteral("menuText"), action->menuText()},
+                {QStringLiteral("script"), action->script()},
+            });
+        }
+        writeJson(out, QJsonObject{{QStringLiteral("actions"), actions}, {QStringLiteral("faults"), report.toJson()}});
+        return report.exitCode();
+    }
+    report.writeLines(out);
+    QList<QStringList> rows;
+    for (const Action* action : pool.actions())
+        rows << QStringList{action->name(), typeOf(action), action->menuText(), action->script()};
+    if (rows.isEmpty())
+        out << "No actions.\n";
+    else
+        writeTable(out, {QStringLiteral("Name"), QStringLiteral("Type"), QStringLiteral("Menu text"), QStringLiteral("Script")}, rows);
+    out.flush();
+    return report.exitCode();
+}

@@ -1,0 +1,135 @@
+// cstool map build and map check.
+
+#include "Scan.h"
+#include "Subcommands.h"
+
+#include <Cs/FileError.h>
+#include <Cs/TemplateTools.h>
+
+#include <QDir>
+#include <QFileInfo>
+#include <QHash>
+#include <QJsonObject>
+#include <QSet>
+
+#include <algorithm>
+
+using namespace KALDOR::VELT::Cs;
+
+namespace {
+
+QString samePath(const QString& path)
+{
+    return QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+}
+
+// The map file of `directory` as the user would write its path.
+QString mapPathOf(const QString& directory)
+{
+    return QDir(directory).filePath(QStringLiteral(".map"));
+}
+
+} // namespace
+
+int buildMapFile(const QString& directory, Report::Format format)
+{
+    if (!isDirectoryArgument(directory))
+        return ExitUsage;
+    Report report(format);
+    const QHash<QString, QString> map = buildFolderMap(directory, &report);
+    const QString mapPath = mapPathOf(directory);
+    QSet<QString> files;
+    for (const QString& file : map)
+        files.insert(file);
+
+    // The templates of an unread file would be missing from the map; the old
+    // map stays.
+    QString failure;
+    if (report.hasUnreadable()) {
+        failure = QStringLiteral("%1 not written").arg(mapPath);
+    } else {
+        FileError saveError;
+        if (!TemplateTools().saveMap(TemplateTools::mapFile(directory), map, &saveError))
+            failure = QStringLiteral("%1: cannot write the map file: %2").arg(mapPath, saveError.message);
+    }
+    // A name defined twice keeps its first file, as the template pool's own
+    // scan would; the author still has to hear of it.
+    const int exitCode = failure.isEmpty() ? report.exitCode() : ExitUsage;
+
+    if (format == Report::Json) {
+        writeJson(standardOutput(), QJsonObject{
+                                        {QStringLiteral("map"), mapPath},
+                                        {QStringLiteral("written"), failure.isEmpty()},
+                                        {QStringLiteral("templates"), map.size()},
+                                        {QStringLiteral("files"), files.size()},
+                                        {QStringLiteral("faults"), report.toJson()},
+                                    });
+    } else {
+        report.writeLines(standardOutput());
+        if (failure.isEmpty()) {
+            standardOutput() << QStringLiteral("wrote %1: %2 from %3")
+                                    .arg(mapPath,
+                                         counted(map.size(), QStringLiteral("template"), QStringLiteral("templates")),
+                                         counted(files.size(), QStringLiteral("file"), QStringLiteral("files")))
+                             << '\n';
+            standardOutput().flush();
+        }
+    }
+    if (!failure.isEmpty())
+        complain(failure);
+    return exitCode;
+}
+
+int checkMapFile(const QString& directory, Report::Format format)
+{
+    if (!isDirectoryArgument(directory))
+        return ExitUsage;
+    Report report(format);
+    const QHash<QString, QString> built = buildFolderMap(directory, &report);
+    if (report.hasUnreadable()) {
+        report.write(standardOutput());
+        return report.exitCode();
+    }
+
+    const QString mapPath = mapPathOf(directory);
+    if (!TemplateTools::isMapExist(directory)) {
+        report.add(Fault{mapPath, 0, 0, QStringLiteral("map file is missing")});
+        report.write(standardOutput());
+        return report.exitCode();
+    }
+    QHash<QString, QString> stored;
+    FileError error;
+    if (!TemplateTools().loadMap(TemplateTools::mapFile(directory), stored, &error)) {
+        // Comparing a map that could not be read to the end would only add
+        // noise to its fault.
+        Fault fault = faultOf(error, mapPath);
+        fault.file = mapPath;
+        report.add(fault);
+        report.write(standardOutput());
+        return report.exitCode();
+    }
+
+    const auto positions = entryPositions(TemplateTools::mapFile(directory));
+    QStringList names = built.keys() + stored.keys();
+    std::sort(names.begin(), names.end());
+    names.erase(std::unique(names.begin(), names.end()), names.end());
+    for (const QString& name : qAsConst(names)) {
+        const auto position = positions.value(name);
+        if (!stored.contains(name)) {
+            report.add(Fault{mapPath, 0, 0, QStringLiteral("\"%1\" is missing from the map").arg(name)});
+        } else if (!built.contains(name)) {
+            report.add(Fault{mapPath, position.first, position.second,
+                             QStringLiteral("\"%1\" is listed but no template file defines it").arg(name)});
+        } else if (samePath(stored.value(name)) != samePath(built.value(name))) {
+            report.add(Fault{mapPath, position.first, position.second,
+                             QStringLiteral("\"%1\" is listed in \"%2\" but defined in \"%3\"")
+                                 .arg(name, QFileInfo(stored.value(name)).fileName(),
+                                      QFileInfo(built.value(name)).fileName())});
+        }
+    }
+    const QString summary = report.count() > 0
+        ? QStringLiteral("%1 is out of date; run \"cstool map build %2\"").arg(mapPath, directory)
+        : QStringLiteral("%1 is up to date: %2").arg(mapPath, counted(built.size(), QStringLiteral("template"), QStringLiteral("templates")));
+    report.write(standardOutput(), summary);
+    return report.exitCode();
+}

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "Report.h"
+
+#include <QHash>
+#include <QList>
+#include <QPair>
+#include <QString>
+
+// What cstool knows a file to be, by its name.
+enum class FileKind { Template, Actions, Map, Shortcuts, Other };
+
+// The kind of the file `path` names: ".map" is a map; "*.tcmd" and "*.vcui"
+// (without regard to case, as the library lists them) are template and
+// action files, "*.vkeys" (any case too) shortcut schemes.
+FileKind kindOf(const QString& path);
+
+// Whether `path` names a file the user meant as a map but did not call
+// ".map", such as "x.map".
+bool isMisnamedMap(const QString& path);
+
+// One entry of a folder scan with a known kind: a file, a dangling symbolic
+// link, a loop of links, a pipe... whatever the name leads to.
+struct ScanEntry
+{
+    QString path;      // the folder's path joined with the name
+    FileKind kind = FileKind::Other;
+    bool openable = true; // false: the name is not valid in the local encoding,
+                          // so Qt cannot open it; `path` shows its bad bytes
+                          // escaped as \xNN
+};
+
+// The entries of a known kind in `folder`, and in its subfolders when
+// `recursive`, in path order. Names are read as bytes, so that no entry
+// vanishes for a name Qt cannot decode. Subfolders reached through
+// symbolic links are not entered, so loops end.
+QList<ScanEntry> scanFolder(const QString& folder, bool recursive);
+
+// The fault of an entry Qt cannot open by its name.
+Fault unopenableName(const ScanEntry& entry);
+
+// Positions of the entries of a map file by key, so that faults about an
+// entry point at it; as in the map reader, the last entry of a key counts.
+QHash<QString, QPair<qint64, qint64>> entryPositions(const QString& mapFile);
+
+// The map the template pool would build for `directory` (its "*.tcmd"
+// files), with every fault of the scan added to `report`: names Qt cannot
+// open, unreadable files, and the names the map builder rejects.
+QHash<QString, QString> buildFolderMap(const QString& directory, Report* report);
