@@ -1,5 +1,7 @@
 #include "DemoWindow.h"
 
+#include "ShortcutEditor.h"
+
 #include <Cs/Action.h>
 #include <Cs/ActionPool.h>
 #include <Cs/Builder.h>
@@ -301,6 +303,9 @@ DemoWindow::DemoWindow(const QString& examples, QWidget* parent)
 
     buildMenus();
     buildRibbon();
+    // Clones follow a shortcut set after they are made.
+    m_shortcuts.reset(new UserShortcuts(m_actions.data(), dir.filePath(QStringLiteral("shortcuts/defaults.vkeys")),
+                                        UserShortcuts::standardUserFile()));
     if (const Action* grid = m_actions->action(QStringLiteral("ID_GRID")))
         m_canvas->setGrid(grid->isChecked());
     // Inside the current folder, the shorter path reads better.
@@ -317,6 +322,8 @@ DemoWindow::DemoWindow(const QString& examples, QWidget* parent)
     log(QStringLiteral("Loaded %1 actions. Click a command: each line it issues goes to the command manager,")
             .arg(m_actions->actions().size()));
     log(QStringLiteral("its template's prompts are shown, and the invoker runs it through pipe 0."));
+    for (const QString& problem : m_shortcuts->problems())
+        log(QStringLiteral("Shortcuts: ") + problem);
 }
 
 DemoWindow::~DemoWindow()
@@ -340,6 +347,10 @@ void DemoWindow::buildMenus()
 {
     QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
     // Shortcut set apart: the overload taking it is gone from Qt 6.
+    QAction* keys = file->addAction(QStringLiteral("&Keyboard Shortcuts\u2026"));
+    keys->setObjectName(QStringLiteral("keyboardShortcuts"));
+    connect(keys, &QAction::triggered, this, &DemoWindow::showShortcutEditor);
+    file->addSeparator();
     QAction* quit = file->addAction(QStringLiteral("&Quit"));
     quit->setShortcut(QKeySequence::Quit);
     connect(quit, &QAction::triggered, this, &QWidget::close);
@@ -368,11 +379,29 @@ void DemoWindow::buildRibbon()
                 continue;
             if (action->type() == QLatin1String("widget"))
                 bar->addWidget(new QLabel(QStringLiteral("  %1 ").arg(action->ribbonText()), bar));
-            if (QAction* clone = action->clone(bar, 1))
+            if (QAction* clone = action->clone(bar, 1)) {
+                // The menu clone takes the key; two in one window would make
+                // it ambiguous, and neither would fire.
+                clone->setShortcutContext(Qt::WidgetShortcut);
                 bar->addAction(clone);
+            }
         }
         m_ribbon->addTab(bar, form);
     }
+}
+
+ShortcutEditor* DemoWindow::showShortcutEditor()
+{
+    if (!m_shortcutEditor)
+        m_shortcutEditor = new ShortcutEditor(m_shortcuts.get(), this);
+    m_shortcutEditor->show();
+    m_shortcutEditor->raise();
+    return m_shortcutEditor;
+}
+
+UserShortcuts* DemoWindow::shortcuts() const
+{
+    return m_shortcuts.get();
 }
 
 bool DemoWindow::click(const QString& name)

@@ -2,11 +2,13 @@
 
 #include "CommandLine.h"
 #include "DemoWindow.h"
+#include "ShortcutEditor.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDir>
 #include <QFileInfo>
+#include <QKeySequenceEdit>
 #include <QPixmap>
 
 #include <cstdio>
@@ -40,6 +42,18 @@ void playSession(DemoWindow& window)
     window.click(QStringLiteral("ID_ZOOM_EXTENTS"));
     window.click(QStringLiteral("ID_LINE"));
     window.showRibbonTab(QStringLiteral("View"));
+}
+
+// The shortcut editor open on a key being recorded that another action has.
+QWidget* showConflict(DemoWindow& window)
+{
+    ShortcutEditor* editor = window.showShortcutEditor();
+    // Tall enough for every example action.
+    editor->resize(720, 640);
+    editor->selectAction(QStringLiteral("ID_LINE"));
+    auto* recorder = editor->findChild<QKeySequenceEdit*>(QStringLiteral("recorder"));
+    recorder->setKeySequence(QKeySequence(QStringLiteral("Ctrl+E")));
+    return editor;
 }
 
 // Headless, Qt warns about what a picture does not need (a runtime folder,
@@ -81,6 +95,7 @@ public:
         m_parser.addVersionOption();
         m_parser.addOption(m_screenshot);
         m_parser.addOption(m_examples);
+        m_parser.addOption(m_shortcuts);
     }
 
     // Before the display is opened, Qt's own options (-platform ...) are
@@ -89,6 +104,7 @@ public:
 
     QString screenshot() const { return m_parser.value(m_screenshot); }
     QString examples() const { return m_parser.value(m_examples); }
+    bool shortcuts() const { return m_parser.isSet(m_shortcuts); }
 
 private:
     QCommandLineParser m_parser;
@@ -98,6 +114,8 @@ private:
     const QCommandLineOption m_examples{
         QStringLiteral("examples"), QStringLiteral("The folder with the \"actions\" and \"templates\" examples."),
         QStringLiteral("dir")};
+    const QCommandLineOption m_shortcuts{
+        QStringLiteral("shortcuts"), QStringLiteral("With --screenshot: render the Keyboard Shortcuts editor instead.")};
 };
 
 bool isArgument(const char* argument, std::initializer_list<const char*> names)
@@ -150,7 +168,12 @@ int main(int argc, char* argv[])
     QCoreApplication::processEvents();
     playSession(window);
     QCoreApplication::processEvents();
-    if (!window.grab().save(file, "PNG")) {
+    QWidget* shown = &window;
+    if (options.shortcuts()) {
+        shown = showConflict(window);
+        QCoreApplication::processEvents();
+    }
+    if (!shown->grab().save(file, "PNG")) {
         std::fprintf(stderr, "csdemo: cannot write %s\n", qPrintable(file));
         return 1;
     }
