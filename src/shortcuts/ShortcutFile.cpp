@@ -8,6 +8,8 @@
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
+#include <algorithm>
+
 namespace KALDOR {
 namespace VELT {
 namespace Cs {
@@ -36,11 +38,10 @@ public:
     QXmlStreamReader xml;
 
 private:
-    // Raises an error for the first attribute not in `known`; false then.
+    // Raises an error for the first of `attributes` not in `known`; false then.
     template <int N>
-    bool checkAttributes(const QLatin1String (&known)[N])
+    bool checkAttributes(const QXmlStreamAttributes& attributes, const QLatin1String (&known)[N])
     {
-        const QXmlStreamAttributes attributes = xml.attributes();
         for (const QXmlStreamAttribute& attribute : attributes) {
             if (attribute.namespaceUri() == SchemaInstance)
                 continue;
@@ -58,7 +59,7 @@ private:
     void readShortcuts()
     {
         static const QLatin1String known[] = {NameAttribute, VersionAttribute};
-        if (!checkAttributes(known))
+        if (!checkAttributes(xml.attributes(), known))
             return;
         while (xml.readNextStartElement()) {
             if (xml.name() == ShortcutElement)
@@ -71,9 +72,15 @@ private:
     void readShortcut()
     {
         static const QLatin1String known[] = {ActionAttribute};
-        if (!checkAttributes(known))
-            return;
-        const QString action = xml.attributes().value(ActionAttribute).toString();
+        QString action;
+        {
+            // Let go before the text is read: while a copy of the attributes
+            // is held, the reader copies them again at the next token.
+            const QXmlStreamAttributes attributes = xml.attributes();
+            if (!checkAttributes(attributes, known))
+                return;
+            action = attributes.value(ActionAttribute).toString();
+        }
         if (action.isEmpty()) {
             xml.raiseError(QStringLiteral("Missing attribute: action"));
             return;
@@ -82,23 +89,63 @@ private:
         const QString text = xml.readElementText();
         if (xml.hasError())
             return;
-        QKeySequence keys;
+        KeySequences::Keys keys;
         const QString fault = KeySequences::parse(text, &keys);
         if (!fault.isEmpty()) {
             xml.raiseError(QStringLiteral("Invalid key sequence \"%1\" of %2: %3").arg(text.trimmed(), action, fault));
             return;
         }
-        if (entries->contains(action)) {
+        if (!entries->add(action, keys))
             xml.raiseError(QStringLiteral("Shortcut of %1 given twice").arg(action));
-            return;
-        }
-        entries->insert(action, keys);
     }
 
     Entries* entries;
 };
 
 } // namespace
+
+QVector<Entries::Entry>::const_iterator Entries::lowerBound(const QString& action) const
+{
+    return std::lower_bound(m_entries.cbegin(), m_entries.cend(), action,
+                            [](const Entry& entry, const QString& name) { return entry.action < name; });
+}
+
+const Entries::Entry* Entries::find(const QString& action) const
+{
+    const auto it = lowerBound(action);
+    return it != m_entries.cend() && it->action == action ? &*it : nullptr;
+}
+
+void Entries::set(const QString& action, const KeySequences::Keys& keys)
+{
+    const auto it = lowerBound(action);
+    const int index = int(it - m_entries.cbegin());
+    if (it != m_entries.cend() && it->action == action)
+        m_entries[index].keys = keys;
+    else
+        m_entries.insert(index, Entry{action, keys});
+}
+
+bool Entries::add(const QString& action, const KeySequences::Keys& keys)
+{
+    // A name past the last one, as in every file written in name order, goes
+    // straight to the end.
+    if (m_entries.isEmpty() || m_entries.constLast().action < action) {
+        m_entries.append(Entry{action, keys});
+        return true;
+    }
+    if (contains(action))
+        return false;
+    set(action, keys);
+    return true;
+}
+
+void Entries::remove(const QString& action)
+{
+    const auto it = lowerBound(action);
+    if (it != m_entries.cend() && it->action == action)
+        m_entries.remove(int(it - m_entries.cbegin()));
+}
 
 bool read(QIODevice* device, Entries* entries, FileError* error)
 {
@@ -117,11 +164,11 @@ bool write(QIODevice* device, const Entries& entries)
     xml.writeStartElement(ShortcutsElement);
     xml.writeAttribute(NameAttribute, QStringLiteral("Pravon"));
     xml.writeAttribute(VersionAttribute, QStringLiteral("Pravon 23.10"));
-    for (auto it = entries.cbegin(); it != entries.cend(); ++it) {
+    for (const Entries::Entry& entry : entries.all()) {
         xml.writeStartElement(ShortcutElement);
-        xml.writeAttribute(ActionAttribute, it.key());
+        xml.writeAttribute(ActionAttribute, entry.action);
         // An empty element is an explicit "no shortcut".
-        const QString keys = it.value().toString(QKeySequence::PortableText);
+        const QString keys = entry.keys.sequence().toString(QKeySequence::PortableText);
         if (!keys.isEmpty())
             xml.writeCharacters(keys);
         xml.writeEndElement();

@@ -1,10 +1,11 @@
 #pragma once
 
 #include "actions/ActionNames.h"
+#include "shortcuts/KeySequences.h"
 
 #include <QKeySequence>
 #include <QLatin1String>
-#include <QMap>
+#include <QVector>
 #include <QString>
 
 QT_BEGIN_NAMESPACE
@@ -27,8 +28,36 @@ inline constexpr QLatin1String NameAttribute = latin1("name");
 inline constexpr QLatin1String VersionAttribute = latin1("version");
 inline constexpr QLatin1String ActionAttribute = latin1("action");
 
-// One entry per action name, sorted; an empty sequence means "none".
-using Entries = QMap<QString, QKeySequence>;
+// The entries of a scheme: one per action name, kept sorted by name (as
+// QString's operator< orders); empty keys mean "none". Files are written
+// sorted, so reading one appends at the end.
+class Entries
+{
+public:
+    struct Entry
+    {
+        QString action;
+        KeySequences::Keys keys;
+    };
+
+    // The entry of `action`, or null.
+    const Entry* find(const QString& action) const;
+    bool contains(const QString& action) const { return find(action); }
+    // Adds or replaces the entry of `action`.
+    void set(const QString& action, const KeySequences::Keys& keys);
+    // Adds an entry for an action not there yet; false when it is.
+    bool add(const QString& action, const KeySequences::Keys& keys);
+    void remove(const QString& action);
+    void clear() { m_entries.clear(); }
+    bool isEmpty() const { return m_entries.isEmpty(); }
+    const QVector<Entry>& all() const { return m_entries; }
+
+private:
+    // The first entry not before `action`.
+    QVector<Entry>::const_iterator lowerBound(const QString& action) const;
+
+    QVector<Entry> m_entries;
+};
 
 // Reads every entry of `device` into `entries`. Stops at the first fault and
 // returns false with its line, column and text in `error`; what was read
@@ -42,3 +71,6 @@ bool write(QIODevice* device, const Entries& entries);
 } // namespace Cs
 } // namespace VELT
 } // namespace KALDOR
+
+// A QString and four ints: moved in memory, not copied, when the list grows.
+Q_DECLARE_TYPEINFO(KALDOR::VELT::Cs::ShortcutFile::Entries::Entry, Q_MOVABLE_TYPE);

@@ -7,6 +7,7 @@
 #include "shortcuts/ShortcutManagerImpl.h"
 #include "shortcuts/ShortcutSchemeImpl.h"
 
+#include <QHash>
 #include <QVector>
 
 #include <algorithm>
@@ -29,25 +30,81 @@ Action* ShortcutManagerImpl::find(const QString& name) const
     return nullptr;
 }
 
-QKeySequence ShortcutManagerImpl::defaultOf(const QString& name, const Action* action) const
+KeySequences::Keys ShortcutManagerImpl::defaultOf(const QString& name, const Action* action) const
 {
-    const ShortcutFile::Entries& entries = defaults.d->entries;
-    const auto fromDefaults = entries.constFind(name);
-    if (fromDefaults != entries.cend())
-        return fromDefaults.value();
-    const auto fromCode = code.constFind(name);
-    if (fromCode != code.cend())
-        return fromCode.value();
-    return action ? action->shortcut() : QKeySequence();
+    if (const ShortcutFile::Entries::Entry* entry = defaults.d->entries.find(name))
+        return entry->keys;
+    if (const ShortcutFile::Entries::Entry* entry = code.find(name))
+        return entry->keys;
+    return action ? KeySequences::Keys::of(action->shortcut()) : KeySequences::Keys();
 }
 
-QKeySequence ShortcutManagerImpl::effectiveOf(const QString& name, const Action* action) const
+const ShortcutFile::Entries::Entry* ShortcutManagerImpl::userEntry(const QString& name) const
 {
-    const ShortcutFile::Entries& entries = user.d->entries;
-    const auto fromUser = entries.constFind(name);
-    if (fromUser != entries.cend())
-        return fromUser.value();
+    return user.d->entries.find(name);
+}
+
+KeySequences::Keys ShortcutManagerImpl::effectiveOf(const QString& name, const Action* action) const
+{
+    if (const ShortcutFile::Entries::Entry* entry = userEntry(name))
+        return entry->keys;
     return defaultOf(name, action);
+}
+
+namespace {
+
+// Finds the entries of a sorted layer for names that mostly come in order:
+// each search goes on from the last, and only a name out of order is
+// searched for afresh.
+class LayerWalk
+{
+public:
+    explicit LayerWalk(const ShortcutFile::Entries& layer)
+        : m_layer(layer)
+        , m_all(layer.all())
+    {
+    }
+
+    const ShortcutFile::Entries::Entry* find(const QString& name)
+    {
+        if (m_next > 0 && name < m_all.at(m_next - 1).action)
+            return m_layer.find(name);
+        while (m_next < m_all.size() && m_all.at(m_next).action < name)
+            ++m_next;
+        if (m_next < m_all.size() && m_all.at(m_next).action == name)
+            return &m_all.at(m_next++);
+        return nullptr;
+    }
+
+private:
+    const ShortcutFile::Entries& m_layer;
+    const QVector<ShortcutFile::Entries::Entry>& m_all;
+    int m_next = 0;
+};
+
+} // namespace
+
+QVector<ShortcutManagerImpl::Effective> ShortcutManagerImpl::effectiveAll() const
+{
+    QVector<Effective> result;
+    if (!pool)
+        return result;
+    const QList<Action*> actions = pool->actions();
+    result.reserve(actions.size());
+    LayerWalk fromUser(user.d->entries);
+    LayerWalk fromDefaults(defaults.d->entries);
+    LayerWalk fromCode(code);
+    for (Action* action : actions) {
+        const QString name = action->name();
+        const ShortcutFile::Entries::Entry* entry = fromUser.find(name);
+        // Every walk sees every name, so that each goes on in order.
+        const ShortcutFile::Entries::Entry* byDefault = fromDefaults.find(name);
+        const ShortcutFile::Entries::Entry* inCode = fromCode.find(name);
+        if (!entry)
+            entry = byDefault ? byDefault : inCode;
+        result.append(Effective{action, entry ? entry->keys : KeySequences::Keys::of(action->shortcut())});
+    }
+    return result;
 }
 
 void ShortcutManagerImpl::copy(const ShortcutScheme& from, ShortcutScheme& to)
@@ -58,9 +115,8 @@ void ShortcutManagerImpl::copy(const ShortcutScheme& from, ShortcutScheme& to)
 void ShortcutManagerImpl::applyTo(Action* action)
 {
     const QString name = action->name();
-    if (!code.contains(name))
-        code.insert(name, action->shortcut());
-    action->setShortcut(effectiveOf(name, action));
+    code.add(name, KeySequences::Keys::of(action->shortcut()));
+    action->setShortcut(effectiveOf(name, action).sequence());
 }
 
 ShortcutManager::ShortcutManager(ActionPool* pool, QObject* parent)
@@ -101,22 +157,26 @@ const ShortcutScheme& ShortcutManager::user() const
 
 void ShortcutManager::apply()
 {
-    if (!d->pool)
-        return;
-    for (Action* action : d->pool->actions())
-        d->applyTo(action);
+    // The code layer is taken before the first shortcut is set, from each
+    // action not managed yet.
+    if (d->pool) {
+        for (Action* action : d->pool->actions())
+            d->code.add(action->name(), KeySequences::Keys::of(action->shortcut()));
+    }
+    for (const ShortcutManagerImpl::Effective& entry : d->effectiveAll())
+        entry.action->setShortcut(entry.keys.sequence());
 }
 
 QKeySequence ShortcutManager::shortcut(const QString& action) const
 {
     const Action* found = d->find(action);
-    return found ? d->effectiveOf(action, found) : QKeySequence();
+    return found ? d->effectiveOf(action, found).sequence() : QKeySequence();
 }
 
 QKeySequence ShortcutManager::defaultShortcut(const QString& action) const
 {
     const Action* found = d->find(action);
-    return found ? d->defaultOf(action, found) : QKeySequence();
+    return found ? d->defaultOf(action, found).sequence() : QKeySequence();
 }
 
 bool ShortcutManager::isModified(const QString& action) const
@@ -124,7 +184,8 @@ bool ShortcutManager::isModified(const QString& action) const
     // A stored override may equal the default: the defaults changed since, or
     // the user's file was written by hand.
     const Action* found = d->find(action);
-    return found && d->user.contains(action) && d->user.shortcut(action) != d->defaultOf(action, found);
+    const ShortcutFile::Entries::Entry* entry = found ? d->userEntry(action) : nullptr;
+    return entry && entry->keys != d->defaultOf(action, found);
 }
 
 bool ShortcutManager::setShortcut(const QString& action, const QKeySequence& keys)
@@ -132,7 +193,7 @@ bool ShortcutManager::setShortcut(const QString& action, const QKeySequence& key
     Action* found = d->find(action);
     if (!found || !KeySequences::fault(keys).isEmpty())
         return false;
-    if (keys == d->defaultOf(action, found))
+    if (KeySequences::Keys::of(keys) == d->defaultOf(action, found))
         d->user.remove(action);
     else
         d->user.setShortcut(action, keys);
@@ -158,23 +219,14 @@ QList<ShortcutManager::Conflict> ShortcutManager::conflicts() const
     QList<Conflict> result;
     if (!d->pool)
         return result;
-    struct Entry
-    {
-        Action* action;
-        QKeySequence keys;
-    };
-    QVector<Entry> entries;
-    const QList<Action*> actions = d->pool->actions();
-    entries.reserve(actions.size());
-    for (Action* action : actions) {
-        QKeySequence keys = d->effectiveOf(action->name(), action);
-        if (!keys.isEmpty())
-            entries.append(Entry{action, std::move(keys)});
-    }
+    QVector<ShortcutManagerImpl::Effective> entries = d->effectiveAll();
+    entries.erase(std::remove_if(entries.begin(), entries.end(),
+                                 [](const ShortcutManagerImpl::Effective& entry) { return entry.keys.isEmpty(); }),
+                  entries.end());
 
     // Actions sharing a sequence are found by grouping, and a prefix by
     // looking up each sequence's shorter beginnings: never every pair.
-    QHash<QKeySequence, QVector<int>> groups;
+    QHash<KeySequences::Keys, QVector<int>> groups;
     groups.reserve(entries.size());
     for (int i = 0; i < entries.size(); ++i)
         groups[entries.at(i).keys].append(i);
@@ -185,9 +237,10 @@ QList<ShortcutManager::Conflict> ShortcutManager::conflicts() const
                 result.append(Conflict{entries.at(group.at(a)).action, entries.at(group.at(b)).action, SameKeys});
         }
     }
-    for (const Entry& entry : qAsConst(entries)) {
-        for (int count = 1; count < entry.keys.count(); ++count) {
-            const auto prefixes = groups.constFind(KeySequences::leading(entry.keys, count));
+    for (const ShortcutManagerImpl::Effective& entry : qAsConst(entries)) {
+        const int chords = entry.keys.count();
+        for (int count = 1; count < chords; ++count) {
+            const auto prefixes = groups.constFind(entry.keys.leading(count));
             if (prefixes == groups.cend())
                 continue;
             for (int index : prefixes.value())
@@ -207,16 +260,14 @@ QList<ShortcutManager::Conflict> ShortcutManager::conflicts() const
 QList<Action*> ShortcutManager::conflictsWith(const QKeySequence& keys, const QString& exceptAction) const
 {
     QList<Action*> result;
-    if (!d->pool || keys.isEmpty())
+    const KeySequences::Keys wanted = KeySequences::Keys::of(keys);
+    if (!d->pool || wanted.isEmpty())
         return result;
-    for (Action* action : d->pool->actions()) {
-        const QString name = action->name();
-        if (name == exceptAction)
-            continue;
-        const QKeySequence other = d->effectiveOf(name, action);
-        if (!other.isEmpty()
-            && (other == keys || KeySequences::isPrefix(other, keys) || KeySequences::isPrefix(keys, other)))
-            result.append(action);
+    for (const ShortcutManagerImpl::Effective& entry : d->effectiveAll()) {
+        const KeySequences::Keys& other = entry.keys;
+        if (!other.isEmpty() && (other == wanted || other.isPrefixOf(wanted) || wanted.isPrefixOf(other))
+            && entry.action->name() != exceptAction)
+            result.append(entry.action);
     }
     return result;
 }

@@ -53,7 +53,8 @@ bool ShortcutScheme::contains(const QString& action) const
 
 QKeySequence ShortcutScheme::shortcut(const QString& action) const
 {
-    return d->entries.value(action);
+    const ShortcutFile::Entries::Entry* entry = d->entries.find(action);
+    return entry ? entry->keys.sequence() : QKeySequence();
 }
 
 void ShortcutScheme::setShortcut(const QString& action, const QKeySequence& keys)
@@ -61,7 +62,7 @@ void ShortcutScheme::setShortcut(const QString& action, const QKeySequence& keys
     // An entry without a name could be neither written nor read back.
     if (action.isEmpty())
         return;
-    d->entries.insert(action, keys);
+    d->entries.set(action, KeySequences::Keys::of(keys));
 }
 
 void ShortcutScheme::remove(const QString& action)
@@ -71,7 +72,11 @@ void ShortcutScheme::remove(const QString& action)
 
 QStringList ShortcutScheme::actions() const
 {
-    return d->entries.keys();
+    QStringList actions;
+    actions.reserve(d->entries.all().size());
+    for (const ShortcutFile::Entries::Entry& entry : d->entries.all())
+        actions << entry.action;
+    return actions;
 }
 
 void ShortcutScheme::clear()
