@@ -247,6 +247,14 @@ def main(argv):
         t.add(7, "runOnWorkThread: waiting thread's CPU time / wait", "10 waits of 20 ms", "-", floor_text,
               "-", "-", "< 0.05", "not measured", "missing from the run")
 
+    ksize = "10,000 actions, 1 % sharing keys"
+    t.ratio(8, "ShortcutManager::conflicts / bare QHash grouping of the same sequences", ksize,
+            "shortcuts/conflicts", "shortcuts/bare_group", target=2)
+    t.ratio(8, "ShortcutManager::apply / bare QAction::setShortcut loop", ksize,
+            "shortcuts/apply", "shortcuts/bare_set_shortcut", target=1.5)
+    t.ratio(8, "ShortcutScheme::load / bare QXmlStreamReader pass", "1 file, 10,000 entries",
+            "shortcuts/load", "shortcuts/bare_pass", target=1.5)
+
     table = t.markdown()
     print()
     print(table)

@@ -85,10 +85,9 @@ private:
             xml.raiseError(QStringLiteral("Missing attribute: action"));
             return;
         }
-        // A child element inside the text is an error of the reader.
-        const QString text = xml.readElementText();
-        if (xml.hasError())
+        if (!readText())
             return;
+        const QString& text = m_text;
         KeySequences::Keys keys;
         const QString fault = KeySequences::parse(text, &keys);
         if (!fault.isEmpty()) {
@@ -99,7 +98,36 @@ private:
             xml.raiseError(QStringLiteral("Shortcut of %1 given twice").arg(action));
     }
 
+    // Reads the text of the current element into m_text, as readElementText
+    // reads it, but into one buffer for every entry: a string made for each
+    // short text was a tenth of the time of reading a scheme. False when an
+    // error was raised, also for a child element.
+    bool readText()
+    {
+        m_text.resize(0);
+        while (!xml.atEnd()) {
+            switch (xml.readNext()) {
+            case QXmlStreamReader::Characters:
+            case QXmlStreamReader::EntityReference:
+                m_text.append(xml.text());
+                break;
+            case QXmlStreamReader::Comment:
+            case QXmlStreamReader::ProcessingInstruction:
+                break;
+            case QXmlStreamReader::EndElement:
+                return true;
+            case QXmlStreamReader::StartElement:
+                xml.raiseError(QStringLiteral("Expected character data."));
+                return false;
+            default:
+                return false;
+            }
+        }
+        return false;
+    }
+
     Entries* entries;
+    QString m_text;
 };
 
 } // namespace

@@ -67,6 +67,41 @@ TEST_F(SchemeFile, ReadsEntriesInAnyCaseAndEmptyAsNone)
     EXPECT_FALSE(scheme.contains("ID_OTHER"));
 }
 
+// The reader takes common chords apart itself: each text must give what
+// QKeySequence makes of it.
+TEST_F(SchemeFile, ReadsEveryChordAsQKeySequenceDoes)
+{
+    const char* const texts[] = {
+        "a", "Z", "ctrl+a", "CTRL+SHIFT+b", "Alt+Meta+Num+5", "Ctrl++", "+", "Shift+,", "Ctrl+<", "F1", "f35",
+        "Ctrl+F05", "Del", "space", "Ctrl+PgUp", "Media Play", "Ctrl+\u00e4", "Ctrl+K, Ctrl+C", "Ctrl+,, Shift+,",
+        "F1, F2, F3, F4",
+    };
+    QByteArray content = "<Shortcuts>\n";
+    for (int i = 0; i < int(sizeof texts / sizeof texts[0]); ++i)
+        content += "<Shortcut action=\"ID_" + QByteArray::number(100 + i) + "\">" + QByteArray(texts[i]).replace("<", "&lt;")
+            + "</Shortcut>\n";
+    content += "</Shortcuts>\n";
+    ShortcutScheme scheme;
+    FileError error;
+    ASSERT_TRUE(scheme.load(write(content), &error)) << error.message.toStdString();
+    for (int i = 0; i < int(sizeof texts / sizeof texts[0]); ++i) {
+        SCOPED_TRACE(texts[i]);
+        const QKeySequence expected = QKeySequence::fromString(QString::fromUtf8(texts[i]), QKeySequence::PortableText);
+        EXPECT_EQ(portable(scheme.shortcut(QStringLiteral("ID_%1").arg(100 + i))), portable(expected));
+    }
+}
+
+TEST_F(SchemeFile, TextAroundACommentIsOneSequence)
+{
+    ShortcutScheme scheme;
+    FileError error;
+    ASSERT_TRUE(scheme.load(write("<Shortcuts><Shortcut action=\"ID_A\">\n  <!-- chosen by the user -->\n  Ctrl+K,<![CDATA[ Ctrl+C]]>\n"
+                                  "</Shortcut></Shortcuts>"),
+                            &error))
+        << error.message.toStdString();
+    EXPECT_EQ(portable(scheme.shortcut("ID_A")), "Ctrl+K, Ctrl+C");
+}
+
 struct FaultCase
 {
     const char* name;
