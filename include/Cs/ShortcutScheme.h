@@ -40,7 +40,8 @@ public:
     /// The sequence of `action`; empty when it has none or no entry.
     QKeySequence shortcut(const QString& action) const;
     /// Sets the entry of `action`; empty `keys` store an explicit "none".
-    /// An empty action name is ignored.
+    /// An empty action name, or keys that can be no shortcut (an unknown key,
+    /// a modifier alone), are ignored: neither could be read back.
     void setShortcut(const QString& action, const QKeySequence& keys);
     /// Removes the entry of `action`, if any.
     void remove(const QString& action);

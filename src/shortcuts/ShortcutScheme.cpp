@@ -4,6 +4,7 @@
 
 #include "ReadableFile.h"
 #include "SaveFile.h"
+#include "shortcuts/KeySequences.h"
 #include "shortcuts/ShortcutSchemeImpl.h"
 
 #include <QFile>
@@ -59,8 +60,9 @@ QKeySequence ShortcutScheme::shortcut(const QString& action) const
 
 void ShortcutScheme::setShortcut(const QString& action, const QKeySequence& keys)
 {
-    // An entry without a name could be neither written nor read back.
-    if (action.isEmpty())
+    // An entry without a name, or with keys the reader refuses, could be
+    // written but not read back.
+    if (action.isEmpty() || !KeySequences::fault(keys).isEmpty())
         return;
     d->entries.set(action, KeySequences::Keys::of(keys));
 }

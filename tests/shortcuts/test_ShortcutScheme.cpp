@@ -215,7 +215,9 @@ TEST_F(SchemeFile, WriterMatchesGoldenFileAndReadsBack)
     scheme.setShortcut("ID_ERASE", QKeySequence());
     scheme.setShortcut("ID_QUOTE", QKeySequence(QStringLiteral("Ctrl+Shift+<")));
     scheme.setShortcut("ID_CIRCLE", QKeySequence(QStringLiteral("Ctrl+K, Ctrl+C")));
+    // Neither could be read back.
     scheme.setShortcut(QString(), QKeySequence(QStringLiteral("F9")));
+    scheme.setShortcut("ID_UNKNOWN", QKeySequence(Qt::CTRL | Qt::Key_unknown));
     const QString saved = dir.filePath("saved.vkeys");
     ASSERT_TRUE(scheme.save(saved));
     EXPECT_EQ(readFile(saved), readFile(dataPath("golden.vkeys")));
