@@ -196,6 +196,9 @@ TEST_F(Editor, FiltersByTextNameOrKeys)
     filter->clear();
     EXPECT_EQ(rowOf("ID_ARC"), 0);
     EXPECT_FALSE(table->isRowHidden(0));
+    // The filter's clear button fades in and out through an animation
+    // without a parent, freed only when it ends.
+    QTest::qWait(400);
 }
 
 TEST_F(Editor, UserLayerIsAppliedAtStart)
