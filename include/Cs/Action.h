@@ -43,6 +43,16 @@ class WidgetMapper;
 /// A connection made by name (`SLOT(setChecked(bool))`) or
 /// `QMetaObject::invokeMethod` reaches the action's slots too. To issue the
 /// action's command line, call `Action::trigger` or trigger one of its clones.
+///
+/// On Qt 6, QAction has signals of its own named `enabledChanged(bool)` and
+/// `visibleChanged()`. A connection to an action by member pointer
+/// (`&Action::enabledChanged`) or by name (`SIGNAL(enabledChanged(bool))`,
+/// `SIGNAL(visibleChanged(bool))`) reaches the action's signals below, the
+/// ones its clones follow: a look-up by name finds the most derived class's
+/// signal first. QAction's are reached only as `&QAction::enabledChanged`,
+/// `&QAction::visibleChanged` or `SIGNAL(visibleChanged())`; they are emitted
+/// only when the state really changes, also by a call through a `QAction*`,
+/// which the clones do not follow.
 class VELT_CS_EXPORT Action : public QAction
 {
     Q_OBJECT
@@ -62,6 +72,8 @@ public:
     /// storage the caller owns (as Qt's meta type does); nothing is allocated
     /// or freed.
     static void* operator new(std::size_t size, void* where) noexcept { return (void)size, where; }
+    /// The placement form's partner, called only when a constructor throws
+    /// during placement construction; frees nothing.
     static void operator delete(void* pointer, void* where) noexcept { (void)pointer, (void)where; }
 
     /// The action's name, its object name.

@@ -15,7 +15,10 @@ bool CloneAction::event(QEvent* event)
             activate(QAction::Trigger);
         return true;
     }
-    return QObject::event(event);
+    // QAction's own handling past the shortcut: Qt 6 forwards a change of
+    // the clone to its menus and buttons from here, so skipping it would
+    // leave them showing the old state. On Qt 5 it ends in QObject::event.
+    return QAction::event(event);
 }
 
 } // namespace Cs

@@ -246,6 +246,58 @@ TEST(Action, MetaObjectListsSignalsThenSlotsInOrder)
     EXPECT_EQ(mo.method(mo.indexOfMethod("setVisible(bool)")).access(), QMetaMethod::Public);
 }
 
+// Qt 6's QAction has an enabledChanged(bool) and a visibleChanged() of its
+// own. A connection by name or by Action's member pointer reaches the action's
+// signal, emitted on every call of its slot; QAction's is reached only through
+// QAction's meta-object and tells of real changes, also those made past the
+// action's slots.
+TEST(Action, SignalsNamedLikeQActionsReachTheActionsOwn)
+{
+    struct Case
+    {
+        const char* signal;
+        void (Action::*actionSignal)(bool);
+        void (Action::*setter)(bool);
+        void (QAction::*baseSetter)(bool);
+        const char* qActionSignal; // on Qt 6
+    };
+    const Case cases[] = {
+        {"enabledChanged(bool)", &Action::enabledChanged, &Action::setEnabled, &QAction::setEnabled,
+         "enabledChanged(bool)"},
+        {"visibleChanged(bool)", &Action::visibleChanged, &Action::setVisible, &QAction::setVisible,
+         "visibleChanged()"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.signal);
+        Action action;
+        const QMetaObject& mo = Action::staticMetaObject;
+        EXPECT_EQ(mo.indexOfSignal(c.signal), mo.indexOfMethod(c.signal));
+        EXPECT_GE(mo.indexOfSignal(c.signal), mo.methodOffset());
+
+        QSignalSpy byName(&action, QByteArray(QByteArray("2") + c.signal).constData());
+        QSignalSpy byPointer(&action, c.actionSignal);
+        const int baseIndex = QAction::staticMetaObject.indexOfSignal(c.qActionSignal);
+#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
+        ASSERT_GE(baseIndex, 0);
+        EXPECT_LT(baseIndex, mo.methodOffset());
+        QSignalSpy base(&action, QAction::staticMetaObject.method(baseIndex));
+#else
+        EXPECT_EQ(baseIndex, -1);
+#endif
+        ASSERT_TRUE(byName.isValid());
+
+        (action.*c.setter)(true); // no change: the action's signal only
+        EXPECT_EQ(byName.count(), 1);
+        EXPECT_EQ(byPointer.count(), 1);
+        (action.*c.baseSetter)(false); // QAction's own: the action does not tell
+        EXPECT_EQ(byName.count(), 1);
+        EXPECT_EQ(byPointer.count(), 1);
+#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
+        EXPECT_EQ(base.count(), 1);
+#endif
+    }
+}
+
 // The clone side is played by plain QActions wired the way clones are.
 TEST(Action, ChangedCloneSpreadsCheckedAndEnabledOnce)
 {

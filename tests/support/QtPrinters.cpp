@@ -30,4 +30,14 @@ void PrintTo(const QVariant& value, std::ostream* os)
     QDebug(&text) << value;
     *os << text.toStdString();
 }
+
+void PrintTo(const QSize& value, std::ostream* os)
+{
+    *os << value.width() << 'x' << value.height();
+}
+
+void PrintTo(const QRect& value, std::ostream* os)
+{
+    *os << value.width() << 'x' << value.height() << '+' << value.x() << '+' << value.y();
+}
 QT_END_NAMESPACE

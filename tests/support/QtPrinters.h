@@ -4,6 +4,8 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QRect>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -15,4 +17,6 @@ void PrintTo(const QString& value, std::ostream* os);
 void PrintTo(const QByteArray& value, std::ostream* os);
 void PrintTo(const QStringList& value, std::ostream* os);
 void PrintTo(const QVariant& value, std::ostream* os);
+void PrintTo(const QSize& value, std::ostream* os);
+void PrintTo(const QRect& value, std::ostream* os);
 QT_END_NAMESPACE
