@@ -1,4 +1,5 @@
 #include "DemoWindow.h"
+#include "Palette.h"
 
 #include "ShortcutEditor.h"
 
@@ -301,6 +302,7 @@ DemoWindow::DemoWindow(const QString& examples, QWidget* parent)
     layout->addWidget(splitter, 1);
     setCentralWidget(central);
 
+    m_palette = new Palette(m_actions.data(), this);
     buildMenus();
     buildRibbon();
     // Clones follow a shortcut set after they are made.
@@ -346,6 +348,9 @@ static QStringList formsOf(const QList<Action*>& actions)
 void DemoWindow::buildMenus()
 {
     QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
+    QAction* find = file->addAction(QStringLiteral("Find &Command..."));
+    find->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_K));
+    connect(find, &QAction::triggered, m_palette, [this] { m_palette->open(); });
     // Shortcut set apart: the overload taking it is gone from Qt 6.
     QAction* keys = file->addAction(QStringLiteral("&Keyboard Shortcuts\u2026"));
     keys->setObjectName(QStringLiteral("keyboardShortcuts"));
@@ -494,6 +499,11 @@ void DemoWindow::ran(const QString& name, const QString& arguments)
         m_canvas->moveLast(20, 10);
     else
         m_canvas->add(name);
+}
+
+Palette* DemoWindow::palette() const
+{
+    return m_palette;
 }
 
 bool DemoWindow::hasObjects() const

@@ -27,6 +27,7 @@ class Escaper;
 } // namespace KALDOR
 
 class Canvas;
+class Palette;
 class ShortcutEditor;
 class UserShortcuts;
 
@@ -50,6 +51,8 @@ public:
     // Brings the ribbon tab of the actions of `form` to the front.
     void showRibbonTab(const QString& form);
 
+    // The command palette, opened with Ctrl+K.
+    Palette* palette() const;
     // Opens the "Keyboard Shortcuts" editor, or raises the open one; the
     // window owns it.
     ShortcutEditor* showShortcutEditor();
@@ -79,4 +82,5 @@ private:
     QTabWidget* m_ribbon = nullptr;
     Canvas* m_canvas = nullptr;
     QPlainTextEdit* m_log = nullptr;
+    Palette* m_palette = nullptr;
 };

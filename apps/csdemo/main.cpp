@@ -2,6 +2,7 @@
 
 #include "CommandLine.h"
 #include "DemoWindow.h"
+#include "Palette.h"
 #include "ShortcutEditor.h"
 
 #include <QApplication>
@@ -10,6 +11,7 @@
 #include <QFileInfo>
 #include <QKeySequenceEdit>
 #include <QPixmap>
+#include <QSettings>
 
 #include <cstdio>
 #include <cstdlib>
@@ -95,6 +97,7 @@ public:
         m_parser.addVersionOption();
         m_parser.addOption(m_screenshot);
         m_parser.addOption(m_examples);
+        m_parser.addOption(m_palette);
         m_parser.addOption(m_shortcuts);
     }
 
@@ -104,6 +107,8 @@ public:
 
     QString screenshot() const { return m_parser.value(m_screenshot); }
     QString examples() const { return m_parser.value(m_examples); }
+    bool showsPalette() const { return m_parser.isSet(m_palette); }
+    QString paletteQuery() const { return m_parser.value(m_palette); }
     bool shortcuts() const { return m_parser.isSet(m_shortcuts); }
 
 private:
@@ -114,6 +119,10 @@ private:
     const QCommandLineOption m_examples{
         QStringLiteral("examples"), QStringLiteral("The folder with the \"actions\" and \"templates\" examples."),
         QStringLiteral("dir")};
+    const QCommandLineOption m_palette{
+        QStringLiteral("palette"),
+        QStringLiteral("With --screenshot: show the command palette (Ctrl+K) with <query> typed in."),
+        QStringLiteral("query")};
     const QCommandLineOption m_shortcuts{
         QStringLiteral("shortcuts"), QStringLiteral("With --screenshot: render the Keyboard Shortcuts editor instead.")};
 };
@@ -162,11 +171,19 @@ int main(int argc, char* argv[])
     window.resize(1000, 640);
     window.show();
     const QString file = options.screenshot();
-    if (file.isEmpty())
+    if (file.isEmpty()) {
+        // The palette's recent commands outlive the session; a screenshot's
+        // session is not the user's and leaves them alone.
+        QCoreApplication::setOrganizationName(QStringLiteral("VELT"));
+        QSettings settings;
+        window.palette()->keepRecentIn(&settings);
         return app.exec();
+    }
 
     QCoreApplication::processEvents();
     playSession(window);
+    if (options.showsPalette())
+        window.palette()->open(options.paletteQuery());
     QCoreApplication::processEvents();
     QWidget* shown = &window;
     if (options.shortcuts()) {

@@ -54,6 +54,7 @@ bool loadActions(const QString& path, ActionPool& pool, Report* report)
         complain(QStringLiteral("%1: no such file or directory").arg(path));
         return false;
     }
+    // What was read before a fault stays, as the application keeps it.
     if (info.isDir()) {
         for (const ScanEntry& entry : actionFiles(path)) {
             if (entry.openable)
@@ -69,7 +70,6 @@ bool loadActions(const QString& path, ActionPool& pool, Report* report)
 
 int listActions(const QString& path, Report::Format format)
 {
-    // What was read before a fault is still listed, as the application keeps it.
     ActionPool pool;
     Report report(format);
     if (!loadActions(path, pool, &report))

@@ -2,6 +2,10 @@
 
 #include "Report.h"
 
+#include <QString>
+#include <QStringList>
+#include <QTextStream>
+
 namespace KALDOR {
 namespace VELT {
 namespace Cs {
@@ -9,10 +13,6 @@ class ActionPool;
 } // namespace Cs
 } // namespace VELT
 } // namespace KALDOR
-
-#include <QString>
-#include <QStringList>
-#include <QTextStream>
 
 // The tool's standard output (results) and standard error (messages).
 QTextStream& standardOutput();
@@ -35,13 +35,16 @@ int checkMapFile(const QString& directory, Report::Format format);
 int showTemplate(const QString& directory, const QString& name, Report::Format format);
 // cstool actions PATH: the actions of a file or folder.
 int listActions(const QString& path, Report::Format format);
+// cstool find PATH QUERY: the ranked hits of QUERY over those actions,
+// `limit` at most.
+int findActions(const QString& path, const QString& query, int limit, Report::Format format);
+
 // cstool shortcuts ACTIONS [SCHEME...]: the shortcuts of the actions of a file
 // or folder with the schemes laid over them, lowest first, and their
 // conflicts.
 int showShortcuts(const QString& actions, const QStringList& schemes, Report::Format format);
 
-// Loads the action file `path`, or the action files of the folder `path` as
-// the application does, into `pool`; each fault goes to `report`, and what
-// was read before a fault stays. False, after complaining, when there is no
-// such path.
+// Loads the action file `path`, or the action files of the folder `path` in
+// the order the application does, into `pool`; their faults go to `report`.
+// False, with a message, when `path` does not exist.
 bool loadActions(const QString& path, KALDOR::VELT::Cs::ActionPool& pool, Report* report);
