@@ -308,6 +308,15 @@ DemoWindow::DemoWindow(const QString& examples, QWidget* parent)
     // Clones follow a shortcut set after they are made.
     m_shortcuts.reset(new UserShortcuts(m_actions.data(), dir.filePath(QStringLiteral("shortcuts/defaults.vkeys")),
                                         UserShortcuts::standardUserFile()));
+    // The window's own commands, those of the File menu, are no actions of
+    // the pool; the editor must not hand out their keys.
+    const QList<QAction*> menus = menuBar()->actions();
+    if (!menus.isEmpty() && menus.first()->menu()) {
+        for (const QAction* own : menus.first()->menu()->actions()) {
+            if (!own->shortcut().isEmpty())
+                m_shortcuts->reserve(own->shortcut(), own->text().remove(QLatin1Char('&')).remove(QStringLiteral("...")));
+        }
+    }
     if (const Action* grid = m_actions->action(QStringLiteral("ID_GRID")))
         m_canvas->setGrid(grid->isChecked());
     // Inside the current folder, the shorter path reads better.
@@ -351,11 +360,11 @@ void DemoWindow::buildMenus()
     QAction* find = file->addAction(QStringLiteral("Find &Command..."));
     find->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_K));
     connect(find, &QAction::triggered, m_palette, [this] { m_palette->open(); });
-    // Shortcut set apart: the overload taking it is gone from Qt 6.
     QAction* keys = file->addAction(QStringLiteral("&Keyboard Shortcuts\u2026"));
     keys->setObjectName(QStringLiteral("keyboardShortcuts"));
     connect(keys, &QAction::triggered, this, &DemoWindow::showShortcutEditor);
     file->addSeparator();
+    // Shortcut set apart: the overload taking it is gone from Qt 6.
     QAction* quit = file->addAction(QStringLiteral("&Quit"));
     quit->setShortcut(QKeySequence::Quit);
     connect(quit, &QAction::triggered, this, &QWidget::close);

@@ -99,6 +99,24 @@ QStringList UserShortcuts::problems() const
     return m_problems;
 }
 
+void UserShortcuts::reserve(const QKeySequence& keys, const QString& owner)
+{
+    m_reserved.append(qMakePair(keys, owner));
+}
+
+QStringList UserShortcuts::reservedFor(const QKeySequence& keys) const
+{
+    QStringList owners;
+    if (keys.isEmpty())
+        return owners;
+    for (const auto& reserved : m_reserved) {
+        // matches() tells whether its argument begins the sequence.
+        if (keys.matches(reserved.first) != QKeySequence::NoMatch || reserved.first.matches(keys) != QKeySequence::NoMatch)
+            owners << reserved.second;
+    }
+    return owners;
+}
+
 bool UserShortcuts::save()
 {
     if (!QDir().mkpath(QFileInfo(m_userFile).absolutePath()))
@@ -296,10 +314,16 @@ void ShortcutEditor::onRecorded(const QKeySequence& keys)
     QStringList names;
     for (const Action* other : others)
         names << describe(other);
-    m_conflict->setText(names.isEmpty() ? QString()
-                                        : QStringLiteral("%1 conflicts with %2.").arg(portable(keys), names.join(QStringLiteral(", "))));
-    m_take->setVisible(!names.isEmpty());
-    m_assign->setEnabled(!action.isEmpty() && names.isEmpty());
+    const QStringList reserved = action.isEmpty() ? QStringList() : m_shortcuts->reservedFor(keys);
+    QString text;
+    if (!reserved.isEmpty())
+        text = QStringLiteral("%1 is kept for %2; choose other keys.").arg(portable(keys), reserved.join(QStringLiteral(", ")));
+    else if (!names.isEmpty())
+        text = QStringLiteral("%1 conflicts with %2.").arg(portable(keys), names.join(QStringLiteral(", ")));
+    m_conflict->setText(text);
+    // The window's own keys cannot be taken.
+    m_take->setVisible(!names.isEmpty() && reserved.isEmpty());
+    m_assign->setEnabled(!action.isEmpty() && names.isEmpty() && reserved.isEmpty());
     refresh();
 }
 
@@ -308,7 +332,8 @@ void ShortcutEditor::assign()
     const QString action = selectedAction();
     const QKeySequence keys = m_recorder->keySequence();
     // A conflicting key is only taken when the user says so.
-    if (action.isEmpty() || !m_shortcuts->manager()->conflictsWith(keys, action).isEmpty())
+    if (action.isEmpty() || !m_shortcuts->manager()->conflictsWith(keys, action).isEmpty()
+        || !m_shortcuts->reservedFor(keys).isEmpty())
         return;
     if (keys == m_shortcuts->manager()->shortcut(action))
         return;
@@ -320,7 +345,7 @@ void ShortcutEditor::takeKey()
 {
     const QString action = selectedAction();
     const QKeySequence keys = m_recorder->keySequence();
-    if (action.isEmpty() || keys.isEmpty())
+    if (action.isEmpty() || keys.isEmpty() || !m_shortcuts->reservedFor(keys).isEmpty())
         return;
     for (const Action* other : m_shortcuts->manager()->conflictsWith(keys, action))
         m_shortcuts->manager()->setShortcut(other->name(), QKeySequence());

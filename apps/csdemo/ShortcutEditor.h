@@ -2,6 +2,8 @@
 
 #include <QDialog>
 #include <QKeySequence>
+#include <QList>
+#include <QPair>
 #include <QString>
 
 QT_BEGIN_NAMESPACE
@@ -39,6 +41,13 @@ public:
 
     KALDOR::VELT::Cs::ShortcutManager* manager() const;
     QString userFile() const;
+    // Keeps `keys` for a command of the window that is no action of the pool
+    // (`owner` names it), so that the editor gives them to no action.
+    void reserve(const QKeySequence& keys, const QString& owner);
+    // The owners of the reserved keys that equal `keys` or begin with them,
+    // or that they begin with.
+    QStringList reservedFor(const QKeySequence& keys) const;
+
     // What went wrong while reading the schemes, one line each; empty when
     // nothing did.
     QStringList problems() const;
@@ -50,6 +59,7 @@ private:
     KALDOR::VELT::Cs::ShortcutManager* m_manager;
     QString m_userFile;
     QStringList m_problems;
+    QList<QPair<QKeySequence, QString>> m_reserved;
 };
 
 // The "Keyboard Shortcuts" dialog: every action with its shortcut and its

@@ -128,6 +128,24 @@ TEST_F(Editor, MarksAConflictWhileTypingAndTakesTheKeyOnRequest)
     EXPECT_TRUE(present) << "the removed key is an entry of its own";
 }
 
+TEST_F(Editor, KeepsTheWindowsOwnKeys)
+{
+    open();
+    ASSERT_TRUE(editor->selectAction("ID_LINE"));
+    // The palette's Ctrl+K, and a chord it would make unreachable.
+    QTest::keyClick(recorder, Qt::Key_K, Qt::ControlModifier);
+    for (int chord = 0; chord < 2; ++chord) {
+        SCOPED_TRACE(chord);
+        EXPECT_TRUE(conflict->text().contains("kept for Find Command")) << qPrintable(conflict->text());
+        EXPECT_FALSE(button("assign")->isEnabled());
+        EXPECT_FALSE(button("take")->isVisibleTo(editor));
+        QTest::mouseClick(button("assign"), Qt::LeftButton);
+        QTest::mouseClick(button("take"), Qt::LeftButton);
+        EXPECT_EQ(shortcutOf("ID_LINE"), "Ctrl+D, L");
+        QTest::keyClick(recorder, Qt::Key_A);
+    }
+}
+
 TEST_F(Editor, MarksAPrefixOfAChord)
 {
     open();
