@@ -423,7 +423,7 @@ void DemoWindow::onCommandIssued(const QString& line)
     }
     if (found) {
         for (const Parameter* parameter : found->parameters()) {
-            const QString prompt = QString::fromLocal8Bit(parameter->textProperty("prompt"));
+            const QString prompt = parameter->textPropertyString("prompt");
             if (!prompt.isEmpty()) {
                 log(QStringLiteral("    %1 %2: %3")
                         .arg(QString::fromLatin1(Parameter::typ2Str(parameter->type())), -8)

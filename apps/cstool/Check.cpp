@@ -87,7 +87,7 @@ QList<Fault> checkMap(const QString& path)
 
 QList<Fault> checkFile(const ScanEntry& entry)
 {
-    if (!entry.openable)
+    if (!entry.openable || !entry.unlisted.isEmpty())
         return {unopenableName(entry)};
     switch (entry.kind) {
     case FileKind::Template:

@@ -11,6 +11,8 @@
 #include <QXmlStreamReader>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 
 #include <dirent.h>
 #include <sys/stat.h>
@@ -73,11 +75,16 @@ QString joined(const QString& folder, const QString& name)
     return folder.endsWith(QLatin1Char('/')) ? folder + name : folder + QLatin1Char('/') + name;
 }
 
-void scan(const QByteArray& rawFolder, const QString& folder, bool openable, bool recursive, QList<ScanEntry>* entries)
+void scan(const QByteArray& rawFolder, const QString& folder, bool openable, bool recursive, QList<ScanEntry>* entries,
+          bool top = true)
 {
     DIR* dir = ::opendir(rawFolder.constData());
-    if (!dir)
+    if (!dir) {
+        // The files in a subfolder nobody may list must not vanish unsaid.
+        if (!top)
+            entries->append(ScanEntry{folder, FileKind::Other, openable, QString::fromLocal8Bit(std::strerror(errno))});
         return;
+    }
     while (const dirent* entry = ::readdir(dir)) {
         const QByteArray name(entry->d_name);
         if (name == "." || name == "..")
@@ -91,7 +98,7 @@ void scan(const QByteArray& rawFolder, const QString& folder, bool openable, boo
             continue;
         if (S_ISDIR(own.st_mode)) {
             if (recursive)
-                scan(rawPath, path, nameOpenable, recursive, entries);
+                scan(rawPath, path, nameOpenable, recursive, entries, false);
             continue;
         }
         // A link to a folder is neither a file nor followed.
@@ -138,6 +145,8 @@ QList<ScanEntry> scanFolder(const QString& folder, bool recursive)
 
 Fault unopenableName(const ScanEntry& entry)
 {
+    if (!entry.unlisted.isEmpty())
+        return Fault{entry.path, 0, 0, QStringLiteral("cannot read the folder: ") + entry.unlisted, true};
     return Fault{entry.path, 0, 0, QStringLiteral("cannot read: the name is not valid in the local encoding"), true};
 }
 

@@ -28,6 +28,7 @@ struct ScanEntry
     bool openable = true; // false: the name is not valid in the local encoding,
                           // so Qt cannot open it; `path` shows its bad bytes
                           // escaped as \xNN
+    QString unlisted;     // for a subfolder that cannot be listed: the reason
 };
 
 // The entries of a known kind in `folder`, and in its subfolders when
@@ -36,7 +37,8 @@ struct ScanEntry
 // symbolic links are not entered, so loops end.
 QList<ScanEntry> scanFolder(const QString& folder, bool recursive);
 
-// The fault of an entry Qt cannot open by its name.
+// The fault of an entry Qt cannot open by its name, or of a subfolder that
+// cannot be listed.
 Fault unopenableName(const ScanEntry& entry);
 
 // Positions of the entries of a map file by key, so that faults about an

@@ -20,12 +20,6 @@ using namespace KALDOR::VELT::Cs;
 
 namespace {
 
-// Texts the readers keep in the host's byte encoding rather than in UTF-8.
-bool isLocalText(const QByteArray& name)
-{
-    return name == "prompt" || name == "format";
-}
-
 // The dynamic properties of a template or parameter as name and value, in
 // name order.
 template<typename T>
@@ -37,9 +31,7 @@ QList<QPair<QString, QString>> properties(const T* object)
     for (const QByteArray& name : qAsConst(names)) {
         if (name.startsWith("_q_"))
             continue; // Qt's own bookkeeping
-        const char* value = object->textProperty(name.constData());
-        result << qMakePair(QString::fromUtf8(name),
-                            isLocalText(name) ? QString::fromLocal8Bit(value) : QString::fromUtf8(value));
+        result << qMakePair(QString::fromUtf8(name), object->textPropertyString(name.constData()));
     }
     return result;
 }
@@ -113,7 +105,7 @@ struct Lookup
 
 void writeText(QTextStream& out, const Template* found, const QString& file)
 {
-    out << QStringLiteral("Template \"%1\" from %2").arg(found->objectName(), file) << "\n\n";
+    out << QStringLiteral("Template \"%1\" from %2").arg(found->nameString(), file) << "\n\n";
     QList<QStringList> rows;
     for (const auto& property : properties(found))
         rows << QStringList{property.first, property.second};
@@ -130,7 +122,7 @@ void writeText(QTextStream& out, const Template* found, const QString& file)
         parameters << QStringList{QString::number(parameter->luid()),
                                   QString::fromLatin1(Parameter::typ2Str(parameter->type())),
                                   parameterFlags(parameter),
-                                  QString::fromLocal8Bit(parameter->description()),
+                                  parameter->descriptionString(),
                                   lines.isEmpty() ? QStringLiteral("-") : lines.join(QLatin1Char('\n'))};
     }
     if (parameters.isEmpty()) {
@@ -152,13 +144,13 @@ QJsonObject toJson(const Template* found, const QString& file)
             {QStringLiteral("type"), QString::fromLatin1(Parameter::typ2Str(parameter->type()))},
             {QStringLiteral("trigger"), parameter->isTrigger()},
             {QStringLiteral("checker"), parameter->isChecker()},
-            {QStringLiteral("description"), QString::fromLocal8Bit(parameter->description())},
+            {QStringLiteral("description"), parameter->descriptionString()},
             {QStringLiteral("switchid"), parameter->switchid()},
             {QStringLiteral("properties"), toJson(properties(parameter))},
         });
     }
     return QJsonObject{
-        {QStringLiteral("name"), found->objectName()},
+        {QStringLiteral("name"), found->nameString()},
         {QStringLiteral("file"), file},
         {QStringLiteral("properties"), toJson(properties(found))},
         {QStringLiteral("parameters"), parameters},

@@ -30,6 +30,9 @@ const char* const MainHelp =
     "  -h, --help         show this help, or a command's with COMMAND --help\n"
     "  --version          show the version\n"
     "\n"
+    "Every command takes --format=json for one JSON document instead of text.\n"
+    "Faults are \"path:line:column: error: message\" lines; columns count from 1.\n"
+    "\n"
     "Exit status: 0 when all is well, 1 when a checked file has a fault,\n"
     "2 for a usage error or an unreadable path.\n";
 
@@ -42,19 +45,28 @@ const char* const CheckHelp =
     "  .map    with the map reader; each entry must name a template file of\n"
     "          the map's folder that defines the entry's template\n"
     "\n"
-    "Prints one line per fault, \"path:line:column: error: message\", then a\n"
-    "summary. A template or action file is checked up to its first fault.\n"
+    "Also reports the template names the map builder rejects: an empty name,\n"
+    "and a name defined twice in a file or by two files of a folder. Other\n"
+    "files of a folder are passed over; a map is always named .map.\n"
+    "\n"
+    "Prints one line per fault, \"path:line:column: error: message\" (columns\n"
+    "from 1), then a summary. A template or action file is checked up to its\n"
+    "first fault. An entry of a folder that cannot be read (a dangling link, a\n"
+    "loop of links, a pipe, a file without read permission, a name not valid\n"
+    "in the local encoding, shown with its bad bytes as \\xNN) is reported as\n"
+    "\"path: error: cannot read: reason\".\n"
     "\n"
     "Options:\n"
     "  --format=FORMAT    \"text\" (the default) or \"json\": a JSON array of\n"
-    "                     {file, line, column, severity, message}\n"
+    "                     {file, line, column, severity, message}; line and\n"
+    "                     column are null for a fault without a position\n"
     "  -h, --help         show this help\n"
     "\n"
     "Exit status: 0 without faults, 1 with faults, 2 for a usage error or an\n"
     "unreadable path.\n";
 
 const char* const MapHelp =
-    "Usage: cstool map build DIR\n"
+    "Usage: cstool map build [--format=text|json] DIR\n"
     "       cstool map check [--format=text|json] DIR\n"
     "\n"
     "A template folder's map file, DIR/.map, tells the template pool which\n"
@@ -67,15 +79,17 @@ const char* const MapHelp =
     "Run \"cstool map build --help\" or \"cstool map check --help\" for more.\n";
 
 const char* const MapBuildHelp =
-    "Usage: cstool map build DIR\n"
+    "Usage: cstool map build [--format=text|json] DIR\n"
     "\n"
     "Scans the template files DIR/*.tcmd for template names and writes the map\n"
     "file DIR/.map, replacing the old one only when the new one is complete.\n"
-    "A template name defined twice (the first file keeps it) and a template\n"
-    "without a name are reported as faults. When a template file cannot be\n"
-    "read, nothing is written.\n"
+    "A template name defined twice (the first file keeps it, and the fault\n"
+    "names it) and a template without a name are reported as faults. When a\n"
+    "template file cannot be read, nothing is written.\n"
     "\n"
     "Options:\n"
+    "  --format=FORMAT    \"text\" (the default) or \"json\": {map, written,\n"
+    "                     templates, files, faults}\n"
     "  -h, --help         show this help\n"
     "\n"
     "Exit status: 0 when the map was written, 1 when it was written but the\n"
@@ -96,30 +110,35 @@ const char* const MapCheckHelp =
     "date, 2 for a usage error or an unreadable path.\n";
 
 const char* const ShowHelp =
-    "Usage: cstool show DIR NAME\n"
+    "Usage: cstool show [--format=text|json] DIR NAME\n"
     "\n"
-    "Finds the template NAME the way the application does, through a template\n"
-    "pool on DIR (its map file, else NAME.tcmd), and shows its properties and\n"
-    "its parameters: luid, type, flags, description and properties.\n"
+    "Finds the template NAME the way the template pool does (the map of DIR,\n"
+    "read from DIR/.map or built from DIR/*.tcmd, else NAME.tcmd) and shows\n"
+    "its properties and its parameters: luid, type, flags, description and\n"
+    "properties. A fault of the map or of the template file is printed first.\n"
     "\n"
     "Options:\n"
+    "  --format=FORMAT    \"text\" (the default) or \"json\": {template, faults},\n"
+    "                     template null when there is none of that name\n"
     "  -h, --help         show this help\n"
     "\n"
     "Exit status: 0 when shown, 1 when there is no such template, 2 for a\n"
     "usage error or an unreadable path.\n";
 
 const char* const ActionsHelp =
-    "Usage: cstool actions PATH\n"
+    "Usage: cstool actions [--format=text|json] PATH\n"
     "\n"
     "Lists the actions of an action file, or of every action file of a folder\n"
     "as the application loads them, in name order: name, type, menu text and\n"
-    "script.\n"
+    "script. Each file's fault is printed first, as check prints it; what was\n"
+    "read before it is still listed.\n"
     "\n"
     "Options:\n"
+    "  --format=FORMAT    \"text\" (the default) or \"json\": {actions, faults}\n"
     "  -h, --help         show this help\n"
     "\n"
-    "Exit status: 0 when listed, 1 when the file has a fault (what was read\n"
-    "before it is listed), 2 for a usage error or an unreadable path.\n";
+    "Exit status: 0 when listed, 1 when a file has a fault, 2 for a usage\n"
+    "error or an unreadable path.\n";
 
 int usageError(const QString& message, const QString& command)
 {

@@ -72,6 +72,8 @@ public:
     /// storage the caller owns (as Qt's meta type does); nothing is allocated
     /// or freed.
     static void* operator new(std::size_t size, void* where) noexcept { return (void)size, where; }
+    /// The placement form's partner, called only when a constructor throws
+    /// during placement construction; frees nothing.
     static void operator delete(void* pointer, void* where) noexcept { (void)pointer, (void)where; }
 
     /// The action's name, its object name.

@@ -91,6 +91,15 @@ public:
     /// convert.
     int inteProperty(const char* name) const;
 
+    /// The description decoded from the local 8-bit encoding, as the reader
+    /// stores it.
+    QString descriptionString() const;
+    /// The text of `textProperty(name)` decoded as the reader stores it:
+    /// "prompt" and "format" from the host's byte encoding (the host's text
+    /// hook, else the local 8-bit encoding), every other property from UTF-8;
+    /// empty when there is none.
+    QString textPropertyString(const char* name) const;
+
     /// Reads one "parameter" element: the reader stands on its start tag and
     /// on return on its end tag, or has an error raised. Set the parent
     /// template first: its name is the context of the translations.

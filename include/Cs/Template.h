@@ -49,6 +49,12 @@ public:
     /// convert.
     int inteProperty(const char* name) const;
 
+    /// The name decoded from UTF-8, as the reader stores it.
+    QString nameString() const;
+    /// The text of `textProperty(name)` decoded from UTF-8, as the reader
+    /// stores every template property; empty when there is none.
+    QString textPropertyString(const char* name) const;
+
     /// The parameters in order; the template owns them.
     const std::vector<Parameter*>& parameters() const;
     /// Appends `p` and makes the template its parent (and owner); false for

@@ -51,6 +51,16 @@ int Template::inteProperty(const char* name) const
     return PropertyText::integer(this, name);
 }
 
+QString Template::nameString() const
+{
+    return QString::fromStdString(d->name);
+}
+
+QString Template::textPropertyString(const char* name) const
+{
+    return QString::fromUtf8(property(name).toByteArray());
+}
+
 const std::vector<Parameter*>& Template::parameters() const
 {
     return d->parameters;

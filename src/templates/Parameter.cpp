@@ -77,6 +77,19 @@ int Parameter::inteProperty(const char* name) const
     return PropertyText::integer(this, name);
 }
 
+QString Parameter::descriptionString() const
+{
+    return QString::fromLocal8Bit(d->description.c_str(), int(d->description.size()));
+}
+
+QString Parameter::textPropertyString(const char* name) const
+{
+    const QByteArray text = property(name).toByteArray();
+    if (isHostTextProperty(QLatin1String(name)))
+        return Host::fromHost(text.constData());
+    return QString::fromUtf8(text);
+}
+
 void Parameter::load(QXmlStreamReader& reader)
 {
     d->readAttributes(reader);
@@ -158,7 +171,7 @@ void ParameterImpl::storeProperty(const QString& name, const QString& value)
         q->setProperty(key.constData(), value.toUtf8().toInt(nullptr, 10));
     } else if (value == QLatin1String("true") || value == QLatin1String("false")) {
         q->setProperty(key.constData(), value == QLatin1String("true"));
-    } else if (name == QLatin1String("prompt") || name == QLatin1String("format")) {
+    } else if (isHostTextProperty(name)) {
         q->setProperty(key.constData(), Host::toHost(translate(value)));
     } else if (name == QLatin1String("switch")) {
         // "id,label[,...]": empty parts count, so ",," still splits.

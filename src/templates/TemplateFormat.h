@@ -2,6 +2,7 @@
 
 #include <QLatin1String>
 #include <QString>
+#include <QStringView>
 #include <QXmlStreamReader>
 
 #include <cstddef>
@@ -40,6 +41,12 @@ constexpr QLatin1String CheckerAttribute = name("checker");
 constexpr QLatin1String DimProperty = name("dim");
 constexpr char DimSeparator = '@';
 
+// The parameter properties that the reader stores in the host's byte
+// encoding; all other texts of a template file are stored as UTF-8, but for
+// the description, stored in the local 8-bit encoding.
+constexpr QLatin1String PromptProperty = name("prompt");
+constexpr QLatin1String FormatProperty = name("format");
+
 // Parameter type names, indexed by Parameter::Type.
 constexpr int TypeCount = 14;
 constexpr const char* TypeNames[TypeCount] = {
@@ -53,6 +60,13 @@ template <typename Text>
 inline bool isName(const Text& text, QLatin1String name)
 {
     return text.size() == name.size() && text == name;
+}
+
+// Whether the parameter property `name` is kept in the host's byte encoding.
+template <typename Text>
+inline bool isHostTextProperty(const Text& name)
+{
+    return isName(name, PromptProperty) || isName(name, FormatProperty);
 }
 
 // The type named exactly `text`, or -1 when no type has that name.
@@ -84,13 +98,31 @@ inline QString unexpectedAttribute(const QXmlStreamAttribute& attribute)
     return QStringLiteral("Unexpected attribute: ") + attribute.qualifiedName().toString();
 }
 
+// How text that is only blanks but written as a CDATA section or as
+// character references counts: the reader calls only literal whitespace
+// "whitespace". The runtime readers take such text as a value; the strict
+// checker treats it as the whitespace it is.
+enum class Blanks { AreText, AreWhitespace };
+
+// Whether `text` holds XML whitespace only (space, tab, carriage return,
+// line feed).
+inline bool isBlank(QStringView text)
+{
+    for (const QChar c : text) {
+        if (c != QLatin1Char(' ') && c != QLatin1Char('\t') && c != QLatin1Char('\r') && c != QLatin1Char('\n'))
+            return false;
+    }
+    return true;
+}
+
 // Consumes the content of the element whose start tag the reader stands on,
 // up to and including its end tag. Each child start tag goes to `onStart`,
 // which reads the child and returns false to stop; the last text chunk that
 // is not whitespace only goes to `text` (when not null). True when the end
 // tag was reached, false when `onStart` stopped or the reader failed.
 template <typename OnStart>
-bool readContent(QXmlStreamReader& reader, OnStart&& onStart, QString* text = nullptr)
+bool readContent(QXmlStreamReader& reader, OnStart&& onStart, QString* text = nullptr,
+                 Blanks blanks = Blanks::AreText)
 {
     while (!reader.atEnd() && !reader.hasError()) {
         switch (reader.readNext()) {
@@ -101,7 +133,7 @@ bool readContent(QXmlStreamReader& reader, OnStart&& onStart, QString* text = nu
         case QXmlStreamReader::EndElement:
             return true;
         case QXmlStreamReader::Characters:
-            if (text && !reader.isWhitespace()) {
+            if (text && !reader.isWhitespace() && !(blanks == Blanks::AreWhitespace && isBlank(reader.text()))) {
                 // A copy of its own: toString() may share the reader's text
                 // buffer, which the reader must then copy at the next token.
                 // A caller's string with room enough is reused as it is.
@@ -122,7 +154,7 @@ bool readContent(QXmlStreamReader& reader, OnStart&& onStart, QString* text = nu
 }
 
 // Reads an element that holds text only: any child element is a fault.
-inline bool readTextContent(QXmlStreamReader& reader, QString* text)
+inline bool readTextContent(QXmlStreamReader& reader, QString* text, Blanks blanks = Blanks::AreText)
 {
     return readContent(
         reader,
@@ -130,7 +162,7 @@ inline bool readTextContent(QXmlStreamReader& reader, QString* text)
             reader.raiseError(unexpectedElement(reader));
             return false;
         },
-        text);
+        text, blanks);
 }
 
 // The "name" attribute of a "template" or "property" element for the runtime

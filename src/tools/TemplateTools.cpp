@@ -217,7 +217,7 @@ bool TemplateToolsImpl::checkTemplateProperty(QXmlStreamReader& reader)
     value.resize(0);
     if (!checkNameAttribute(reader, name))
         return false;
-    if (!readTextContent(reader, &value))
+    if (!readTextContent(reader, &value, Blanks::AreWhitespace))
         return false;
     if (!checkPropertyFilled(reader, name, value))
         return false;
@@ -297,7 +297,7 @@ bool TemplateToolsImpl::checkParameterProperty(QXmlStreamReader& reader)
             value += item;
             return true;
         },
-        &value);
+        &value, Blanks::AreWhitespace);
     if (!ended || !checkPropertyFilled(reader, name, value))
         return false;
     return checkPropertyValue(reader, findRule(ParameterRules, name), QStringLiteral("Unknown parameter property: "),
@@ -306,7 +306,7 @@ bool TemplateToolsImpl::checkParameterProperty(QXmlStreamReader& reader)
 
 bool TemplateToolsImpl::checkString(QXmlStreamReader& reader, const QString& property, QString& item)
 {
-    if (!readTextContent(reader, &item))
+    if (!readTextContent(reader, &item, Blanks::AreWhitespace))
         return false;
     // An empty item would otherwise end the check as if the file had passed.
     return !item.isEmpty() || fail(reader, QStringLiteral("empty string in property: ") + property);

@@ -179,11 +179,11 @@ INSTANTIATE_TEST_SUITE_P(
         ExitCase{"ActionsMissing", {QStringLiteral("actions"), QStringLiteral("none.vcui")}, 2, "no such file"},
         ExitCase{"Help", {QStringLiteral("--help")}, 0, "Usage: cstool [--help] [--version] COMMAND"},
         ExitCase{"CheckHelp", {QStringLiteral("check"), QStringLiteral("--help")}, 0, "Usage: cstool check"},
-        ExitCase{"MapHelp", {QStringLiteral("map"), QStringLiteral("--help")}, 0, "Usage: cstool map build DIR"},
-        ExitCase{"MapBuildHelp", {QStringLiteral("map"), QStringLiteral("build"), QStringLiteral("--help")}, 0, "Usage: cstool map build DIR"},
+        ExitCase{"MapHelp", {QStringLiteral("map"), QStringLiteral("--help")}, 0, "Usage: cstool map build [--format=text|json] DIR"},
+        ExitCase{"MapBuildHelp", {QStringLiteral("map"), QStringLiteral("build"), QStringLiteral("--help")}, 0, "Usage: cstool map build [--format=text|json] DIR"},
         ExitCase{"MapCheckHelp", {QStringLiteral("map"), QStringLiteral("check"), QStringLiteral("-h")}, 0, "Usage: cstool map check"},
-        ExitCase{"ShowHelp", {QStringLiteral("show"), QStringLiteral("--help")}, 0, "Usage: cstool show DIR NAME"},
-        ExitCase{"ActionsHelp", {QStringLiteral("actions"), QStringLiteral("--help")}, 0, "Usage: cstool actions PATH"},
+        ExitCase{"ShowHelp", {QStringLiteral("show"), QStringLiteral("--help")}, 0, "Usage: cstool show [--format=text|json] DIR NAME"},
+        ExitCase{"ActionsHelp", {QStringLiteral("actions"), QStringLiteral("--help")}, 0, "Usage: cstool actions [--format=text|json] PATH"},
         ExitCase{"Version", {QStringLiteral("--version")}, 0, "cstool " VELT_VERSION}),
     [](const ::testing::TestParamInfo<ExitCase>& info) { return std::string(info.param.name); });
 
@@ -295,8 +295,13 @@ class ScannedFolder : public ::testing::Test
 {
 protected:
     void SetUp() override { ASSERT_TRUE(dir.isValid()); }
-    // QTemporaryDir cannot remove a name Qt cannot encode.
-    void TearDown() override { ::unlink(badName().constData()); }
+    // QTemporaryDir cannot remove a name Qt cannot encode, nor, for other
+    // users than root, the contents of a closed folder.
+    void TearDown() override
+    {
+        ::unlink(badName().constData());
+        ::chmod(QFile::encodeName(path("closed")).constData(), 0755);
+    }
 
     QString path(const char* name) const { return dir.filePath(QString::fromUtf8(name)); }
     void write(const char* name, const QByteArray& content) const { writeFile(dir, QString::fromUtf8(name), content); }
@@ -380,6 +385,9 @@ TEST_F(ScannedFolder, UnreadableFileIsReportedWhereRightsCanBeDropped)
 {
     write("locked.tcmd", GoodTemplates);
     ASSERT_EQ(::chmod(QFile::encodeName(path("locked.tcmd")).constData(), 0), 0);
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("closed")));
+    write("closed/inside.tcmd", GoodTemplates);
+    ASSERT_EQ(::chmod(QFile::encodeName(path("closed")).constData(), 0), 0);
     ASSERT_EQ(::chmod(QFile::encodeName(dir.path()).constData(), 0755), 0);
     // Permission bits do not stop root: root runs cstool as "nobody".
     QStringList command{QStringLiteral(CSTOOL_PATH)};
@@ -394,8 +402,9 @@ TEST_F(ScannedFolder, UnreadableFileIsReportedWhereRightsCanBeDropped)
 
     const ToolRun check = cstoolAs({QStringLiteral("check"), QStringLiteral(".")});
     EXPECT_EQ(check.exitCode, 2);
-    EXPECT_EQ(check.outLines(), (QStringList{QStringLiteral("./locked.tcmd: error: cannot read: Permission denied"),
-                                             QStringLiteral("1 file checked, 1 fault")}));
+    EXPECT_EQ(check.outLines(), (QStringList{QStringLiteral("./closed: error: cannot read the folder: Permission denied"),
+                                             QStringLiteral("./locked.tcmd: error: cannot read: Permission denied"),
+                                             QStringLiteral("2 files checked, 2 faults")}));
 }
 
 TEST_F(ScannedFolder, MapBuildReportsWhatItCannotReadAndKeepsTheOldMap)

@@ -90,3 +90,72 @@ TEST_F(Translation, PromptAndFormatGoThroughTheHostEncoding)
     EXPECT_STREQ(parameter->textProperty("format"), "host:L\xc3\xa4nge %1");
     EXPECT_STREQ(parameter->description(), "Anfang der Linie");
 }
+
+namespace {
+
+// A host whose byte encoding is Latin-1, unlike the UTF-8 of the file.
+QByteArray toLatin1Host(const QString& text)
+{
+    return text.toLatin1();
+}
+
+QString fromLatin1Host(const char* text)
+{
+    return QString::fromLatin1(text);
+}
+
+} // namespace
+
+TEST(TextAccessors, DecodeEachTextAsTheReaderStoredIt)
+{
+    struct Latin1Host
+    {
+        Latin1Host()
+        {
+            Base::instance()->setFunction(240, reinterpret_cast<void*>(&fromLatin1Host));
+            Base::instance()->setFunction(241, reinterpret_cast<void*>(&toLatin1Host));
+        }
+        ~Latin1Host()
+        {
+            Base::instance()->setFunction(240, nullptr);
+            Base::instance()->setFunction(241, nullptr);
+        }
+    } host;
+    Template circle;
+    const QString error = loadElement(circle, QStringLiteral(
+        "<template name=\"Kreis-\u00e4\">"
+        "<property name=\"echo\">Gr\u00f6\u00dfe</property><property name=\"form_id\">7</property>"
+        "<parameters><parameter description=\"Mittelpunkt \u00fc\">"
+        "<property name=\"prompt\">Punkt w\u00e4hlen</property>"
+        "<property name=\"format\">L\u00e4nge %1</property>"
+        "<property name=\"callback\">\u00e9l\u00e8ve</property>"
+        "<property name=\"switch\">3,M\u00fcnze</property>"
+        "</parameter></parameters></template>"));
+    ASSERT_EQ(error, QString());
+    ASSERT_EQ(circle.parameters().size(), 1u);
+    const Parameter* centre = circle.parameters().front();
+    // The bytes as stored: the prompt in the host's encoding, the rest UTF-8.
+    ASSERT_EQ(QByteArray(centre->textProperty("prompt")), QByteArray("Punkt w\xe4hlen"));
+
+    const struct
+    {
+        const char* name;
+        QString text;
+        QString expected;
+    } cases[] = {
+        {"template name", circle.nameString(), QStringLiteral("Kreis-\u00e4")},
+        {"template text property", circle.textPropertyString("echo"), QStringLiteral("Gr\u00f6\u00dfe")},
+        {"template integer property", circle.textPropertyString("form_id"), QStringLiteral("7")},
+        {"template property missing", circle.textPropertyString("none"), QString()},
+        {"description", centre->descriptionString(), QStringLiteral("Mittelpunkt \u00fc")},
+        {"prompt", centre->textPropertyString("prompt"), QStringLiteral("Punkt w\u00e4hlen")},
+        {"format", centre->textPropertyString("format"), QStringLiteral("L\u00e4nge %1")},
+        {"other parameter property", centre->textPropertyString("callback"), QStringLiteral("\u00e9l\u00e8ve")},
+        {"switch", centre->textPropertyString("switch"), QStringLiteral("M\u00fcnze")},
+        {"parameter property missing", centre->textPropertyString("none"), QString()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(c.text, c.expected);
+    }
+}

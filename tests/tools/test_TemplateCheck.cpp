@@ -1,3 +1,4 @@
+#include <Cs/Template.h>
 #include <Cs/TemplateTools.h>
 
 #include "Capture.h"
@@ -415,4 +416,90 @@ TEST(ValidateTemplates, EmptyOrMissingDirectoryPassesSilently)
     EXPECT_TRUE(tools.validateTemplates(dir.path()));
     EXPECT_TRUE(tools.validateTemplates(QDir(dir.path()).filePath(QStringLiteral("missing"))));
     EXPECT_EQ(capture.take(), QByteArray());
+}
+
+namespace {
+
+struct BlankCase
+{
+    const char* name;
+    const char* body;     // inside the template
+    const char* message;  // the checker's fault
+};
+
+void PrintTo(const BlankCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class BlankValue : public ::testing::TestWithParam<BlankCase>
+{
+};
+
+} // namespace
+
+// Blanks written as CDATA or character references are whitespace to the
+// checker, as literal blanks are: a property or item made of them is empty,
+// and no parse function sees them.
+TEST_P(BlankValue, CountsAsWhitespace)
+{
+    const BlankCase& c = GetParam();
+    QTemporaryDir dir;
+    const QString path = writeFile(dir, QStringLiteral("blank.tcmd"), inTemplate(c.body));
+    TemplateTools tools;
+    for (int type = 0; type < 13; ++type)
+        tools.setParseFunction(type, rejectAll);
+    parsedValues().clear();
+    FileError error;
+    EXPECT_FALSE(tools.checkTemplate(path, &error));
+    EXPECT_EQ(error.message, QString::fromUtf8(c.message));
+    EXPECT_EQ(parsedValues(), std::vector<std::string>());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    CdataAndReferences, BlankValue,
+    ::testing::Values(
+        BlankCase{"TextPropertyCdata", "<property name=\"echo\"><![CDATA[ ]]></property>",
+                  "empty value for property: echo"},
+        BlankCase{"TextPropertyReferences", "<property name=\"echo\">&#32;&#9;&#10;&#x0D;</property>",
+                  "empty value for property: echo"},
+        BlankCase{"IntegerPropertyCdata", "<property name=\"form_id\"><![CDATA[\t\n]]></property>",
+                  "empty value for property: form_id"},
+        BlankCase{"IntegerPropertyReferences", "<property name=\"form_id\"> &#32; </property>",
+                  "empty value for property: form_id"},
+        BlankCase{"BlankAfterAValue", "<property name=\"form_id\">x<![CDATA[ ]]>&#32;</property>",
+                  "property value error: x"},
+        BlankCase{"ParameterPropertyCdata",
+                  "<parameters><parameter><property name=\"prompt\"><![CDATA[ ]]></property></parameter></parameters>",
+                  "empty value for property: prompt"},
+        BlankCase{"OptionsCdata",
+                  "<parameters><parameter type=\"number\"><property name=\"options\"><![CDATA[  ]]></property>"
+                  "</parameter></parameters>",
+                  "empty value for property: options"},
+        BlankCase{"SwitchReferences",
+                  "<parameters><parameter type=\"point\"><property name=\"switch\">&#32;</property>"
+                  "</parameter></parameters>",
+                  "empty value for property: switch"},
+        BlankCase{"StringItemCdata",
+                  "<parameters><parameter><property name=\"dim\"><string><![CDATA[ ]]></string></property>"
+                  "</parameter></parameters>",
+                  "empty string in property: dim"},
+        BlankCase{"StringItemReferences",
+                  "<parameters><parameter><property name=\"dim\"><string>a</string><string>&#9;</string>"
+                  "</property></parameter></parameters>",
+                  "empty string in property: dim"}),
+    [](const ::testing::TestParamInfo<BlankCase>& info) { return std::string(info.param.name); });
+
+TEST(BlankValue, TheRuntimeReaderKeepsItAsAValue)
+{
+    QTemporaryDir dir;
+    const QString path = writeFile(dir, QStringLiteral("blank.tcmd"),
+                                   inTemplate("<property name=\"echo\"><![CDATA[ ]]></property>"
+                                              "<property name=\"custom\">&#9;</property>"));
+    QList<KALDOR::VELT::Cs::Template*> templates;
+    ASSERT_TRUE(TemplateTools().loadTemplate(path, templates));
+    ASSERT_EQ(templates.size(), 1);
+    EXPECT_STREQ(templates.first()->textProperty("echo"), " ");
+    EXPECT_STREQ(templates.first()->textProperty("custom"), "\t");
+    qDeleteAll(templates);
 }
