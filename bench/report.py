@@ -247,6 +247,22 @@ def main(argv):
         t.add(7, "runOnWorkThread: waiting thread's CPU time / wait", "10 waits of 20 ms", "-", floor_text,
               "-", "-", "< 0.05", "not measured", "missing from the run")
 
+    ssize = "10,000 actions of CAD texts"
+    t.ratio(8, "ActionSearch::search, three letters / bare case-insensitive QString::contains over the display texts",
+            ssize, "search/three_letters", "search/bare_contains_three", target=3,
+            note="50 hits ranked; the baseline only finds")
+    t.ratio(8, "ActionSearch::search, one letter / the same bare contains", ssize,
+            "search/one_letter", "search/bare_contains_one",
+            note="nearly every action is a hit: most of the time goes to ranking them")
+    t.ratio(8, "first one-letter search of a new index / the same bare contains", ssize,
+            "search/first_one_letter", "search/bare_contains_one",
+            note="makes the collation key of every tied display text, once")
+    t.ratio(8, "index built after loading / reading the same texts, every character, from the actions", ssize,
+            "search/build_index", "search/bare_read_texts", target=1.5)
+    t.ratio(8, "index refreshed after one text changed / the same reading", ssize,
+            "search/refresh_one_changed", "search/bare_read_texts",
+            note="looks at every action for changes, indexes one")
+
     table = t.markdown()
     print()
     print(table)

@@ -1,4 +1,5 @@
 #include "DemoWindow.h"
+#include "Palette.h"
 
 #include <Cs/Action.h>
 #include <Cs/ActionPool.h>
@@ -299,6 +300,7 @@ DemoWindow::DemoWindow(const QString& examples, QWidget* parent)
     layout->addWidget(splitter, 1);
     setCentralWidget(central);
 
+    m_palette = new Palette(m_actions.data(), this);
     buildMenus();
     buildRibbon();
     if (const Action* grid = m_actions->action(QStringLiteral("ID_GRID")))
@@ -339,6 +341,9 @@ static QStringList formsOf(const QList<Action*>& actions)
 void DemoWindow::buildMenus()
 {
     QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
+    QAction* find = file->addAction(QStringLiteral("Find &Command..."));
+    find->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_K));
+    connect(find, &QAction::triggered, m_palette, [this] { m_palette->open(); });
     // Shortcut set apart: the overload taking it is gone from Qt 6.
     QAction* quit = file->addAction(QStringLiteral("&Quit"));
     quit->setShortcut(QKeySequence::Quit);
@@ -465,6 +470,11 @@ void DemoWindow::ran(const QString& name, const QString& arguments)
         m_canvas->moveLast(20, 10);
     else
         m_canvas->add(name);
+}
+
+Palette* DemoWindow::palette() const
+{
+    return m_palette;
 }
 
 bool DemoWindow::hasObjects() const

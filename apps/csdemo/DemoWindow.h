@@ -26,6 +26,7 @@ class Escaper;
 } // namespace KALDOR
 
 class Canvas;
+class Palette;
 
 // The main window of the demo: a menu bar and a ribbon made of clones of the
 // example actions, a drawing canvas and a log of what the command system did
@@ -45,6 +46,9 @@ public:
     bool chooseLayer(const QString& layer);
     // Brings the ribbon tab of the actions of `form` to the front.
     void showRibbonTab(const QString& form);
+
+    // The command palette, opened with Ctrl+K.
+    Palette* palette() const;
 
     // What the demo's commands call when they run.
     void ran(const QString& name, const QString& arguments);
@@ -66,4 +70,5 @@ private:
     QTabWidget* m_ribbon = nullptr;
     Canvas* m_canvas = nullptr;
     QPlainTextEdit* m_log = nullptr;
+    Palette* m_palette = nullptr;
 };

@@ -2,12 +2,14 @@
 
 #include "CommandLine.h"
 #include "DemoWindow.h"
+#include "Palette.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDir>
 #include <QFileInfo>
 #include <QPixmap>
+#include <QSettings>
 
 #include <cstdio>
 #include <cstdlib>
@@ -81,6 +83,7 @@ public:
         m_parser.addVersionOption();
         m_parser.addOption(m_screenshot);
         m_parser.addOption(m_examples);
+        m_parser.addOption(m_palette);
     }
 
     // Before the display is opened, Qt's own options (-platform ...) are
@@ -89,6 +92,8 @@ public:
 
     QString screenshot() const { return m_parser.value(m_screenshot); }
     QString examples() const { return m_parser.value(m_examples); }
+    bool showsPalette() const { return m_parser.isSet(m_palette); }
+    QString paletteQuery() const { return m_parser.value(m_palette); }
 
 private:
     QCommandLineParser m_parser;
@@ -98,6 +103,10 @@ private:
     const QCommandLineOption m_examples{
         QStringLiteral("examples"), QStringLiteral("The folder with the \"actions\" and \"templates\" examples."),
         QStringLiteral("dir")};
+    const QCommandLineOption m_palette{
+        QStringLiteral("palette"),
+        QStringLiteral("With --screenshot: show the command palette (Ctrl+K) with <query> typed in."),
+        QStringLiteral("query")};
 };
 
 bool isArgument(const char* argument, std::initializer_list<const char*> names)
@@ -144,11 +153,19 @@ int main(int argc, char* argv[])
     window.resize(1000, 640);
     window.show();
     const QString file = options.screenshot();
-    if (file.isEmpty())
+    if (file.isEmpty()) {
+        // The palette's recent commands outlive the session; a screenshot's
+        // session is not the user's and leaves them alone.
+        QCoreApplication::setOrganizationName(QStringLiteral("VELT"));
+        QSettings settings;
+        window.palette()->keepRecentIn(&settings);
         return app.exec();
+    }
 
     QCoreApplication::processEvents();
     playSession(window);
+    if (options.showsPalette())
+        window.palette()->open(options.paletteQuery());
     QCoreApplication::processEvents();
     if (!window.grab().save(file, "PNG")) {
         std::fprintf(stderr, "csdemo: cannot write %s\n", qPrintable(file));

@@ -47,26 +47,33 @@ QString typeOf(const Action* action)
 
 } // namespace
 
-int listActions(const QString& path, Report::Format format)
+bool loadActions(const QString& path, ActionPool& pool, Report* report)
 {
     const QFileInfo info(path);
     if (!info.exists()) {
         complain(QStringLiteral("%1: no such file or directory").arg(path));
-        return ExitUsage;
+        return false;
     }
-    // What was read before a fault is still listed, as the application keeps it.
-    ActionPool pool;
-    Report report(format);
+    // What was read before a fault stays, as the application keeps it.
     if (info.isDir()) {
         for (const ScanEntry& entry : actionFiles(path)) {
             if (entry.openable)
-                load(pool, entry.path, &report);
+                load(pool, entry.path, report);
             else
-                report.add(unopenableName(entry));
+                report->add(unopenableName(entry));
         }
     } else {
-        load(pool, path, &report);
+        load(pool, path, report);
     }
+    return true;
+}
+
+int listActions(const QString& path, Report::Format format)
+{
+    ActionPool pool;
+    Report report(format);
+    if (!loadActions(path, pool, &report))
+        return ExitUsage;
 
     QTextStream& out = standardOutput();
     if (format == Report::Json) {

@@ -4,6 +4,14 @@
 
 #include <QString>
 #include <QStringList>
+
+namespace KALDOR {
+namespace VELT {
+namespace Cs {
+class ActionPool;
+} // namespace Cs
+} // namespace VELT
+} // namespace KALDOR
 #include <QTextStream>
 
 // The tool's standard output (results) and standard error (messages).
@@ -26,3 +34,11 @@ int checkMapFile(const QString& directory, Report::Format format);
 int showTemplate(const QString& directory, const QString& name, Report::Format format);
 // cstool actions PATH: the actions of a file or folder.
 int listActions(const QString& path, Report::Format format);
+// cstool find PATH QUERY: the ranked hits of QUERY over those actions,
+// `limit` at most.
+int findActions(const QString& path, const QString& query, int limit, Report::Format format);
+
+// Loads the action file `path`, or the action files of the folder `path` in
+// the order the application does, into `pool`; their faults go to `report`.
+// False, with a message, when `path` does not exist.
+bool loadActions(const QString& path, KALDOR::VELT::Cs::ActionPool& pool, Report* report);

@@ -25,6 +25,7 @@ const char* const MainHelp =
     "  map check DIR      check that DIR/.map is there and up to date\n"
     "  show DIR NAME      show a template found in DIR\n"
     "  actions PATH       list the actions of a file or folder\n"
+    "  find PATH QUERY    rank the actions of a file or folder for a query\n"
     "\n"
     "Options:\n"
     "  -h, --help         show this help, or a command's with COMMAND --help\n"
@@ -140,6 +141,28 @@ const char* const ActionsHelp =
     "Exit status: 0 when listed, 1 when a file has a fault, 2 for a usage\n"
     "error or an unreadable path.\n";
 
+const char* const FindHelp =
+    "Usage: cstool find [--limit N] [--format=text|json] PATH QUERY\n"
+    "\n"
+    "Ranks the actions of an action file, or of every action file of a folder,\n"
+    "for QUERY as a command palette does, best first, so that authors see what\n"
+    "a few typed letters find: display text, name, script and score of each\n"
+    "hit. The letters match without regard to case or accents; every word of\n"
+    "QUERY must match the display text, ribbon text, hint, script or name. An\n"
+    "empty QUERY lists every action in the order of their display texts.\n"
+    "Hidden and widget actions are never found.\n"
+    "\n"
+    "Options:\n"
+    "  --limit N          show at most N hits (default 50)\n"
+    "  --format=FORMAT    \"text\" (the default) or \"json\": {hits, faults},\n"
+    "                     each hit {text, name, script, score, ranges}, the\n"
+    "                     ranges [start, length] pairs of the matched letters\n"
+    "  -h, --help         show this help\n"
+    "\n"
+    "Exit status: 0 when something was found, 1 when nothing was or the file\n"
+    "has a fault (what was read before it is searched), 2 for a usage error or\n"
+    "an unreadable path.\n";
+
 int usageError(const QString& message, const QString& command)
 {
     complain(message);
@@ -166,24 +189,35 @@ struct Arguments
     int positionals;
     bool more = false;
     bool hasFormat = false;
+    bool hasLimit = false;
 
     QStringList values;
     Report::Format format = Report::Text;
+    int limit = 50;
 
     int parse(const QStringList& arguments)
     {
         QCommandLineParser parser;
         const QCommandLineOption helpOption(QStringList{QStringLiteral("h"), QStringLiteral("help")});
         const QCommandLineOption formatOption(QStringLiteral("format"), QString(), QStringLiteral("format"));
+        const QCommandLineOption limitOption(QStringLiteral("limit"), QString(), QStringLiteral("count"));
         parser.addOption(helpOption);
         if (hasFormat)
             parser.addOption(formatOption);
+        if (hasLimit)
+            parser.addOption(limitOption);
         if (!parser.parse(QStringList{command} + arguments))
             return usageError(parser.errorText(), command);
         if (parser.isSet(helpOption))
             return showHelp(help);
         if (hasFormat && parser.isSet(formatOption) && !parseFormat(parser.value(formatOption), &format))
             return usageError(QStringLiteral("unknown format \"%1\"; use text or json").arg(parser.value(formatOption)), command);
+        if (hasLimit && parser.isSet(limitOption)) {
+            bool number = false;
+            limit = parser.value(limitOption).toInt(&number);
+            if (!number || limit < 1)
+                return usageError(QStringLiteral("--limit needs a whole number of 1 or more, not \"%1\"").arg(parser.value(limitOption)), command);
+        }
         values = parser.positionalArguments();
         if (values.size() < positionals || (!more && values.size() > positionals)) {
             return usageError(values.size() < positionals ? QStringLiteral("missing argument")
@@ -244,6 +278,13 @@ int run(const QStringList& arguments)
         Arguments args{command, ActionsHelp, 1, false, true};
         const int parsed = args.parse(rest);
         return parsed >= 0 ? parsed : listActions(args.values.at(0), args.format);
+    }
+    if (command == QLatin1String("find")) {
+        Arguments args{command, FindHelp, 2};
+        args.hasFormat = true;
+        args.hasLimit = true;
+        const int parsed = args.parse(rest);
+        return parsed >= 0 ? parsed : findActions(args.values.at(0), args.values.at(1), args.limit, args.format);
     }
     if (command.startsWith(QLatin1Char('-')))
         return usageError(QStringLiteral("unknown option \"%1\"").arg(command), QString());

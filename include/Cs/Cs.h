@@ -43,6 +43,8 @@
 #include <Cs/Action.h>
 #include <Cs/ActionMapper.h>
 #include <Cs/ActionPool.h>
+#include <Cs/ActionSearch.h>
+#include <Cs/ActionSearchModel.h>
 #include <Cs/WidgetMapper.h>
 
 #include <Cs/Builder.h>

@@ -30,6 +30,8 @@ class ParameterImpl;
 ///   when the host has none);
 /// - `textProperty` of every other property: UTF-8 (`QString::fromUtf8`).
 ///
+/// `descriptionString` and `textPropertyString` decode each text that way.
+///
 /// The description and the "prompt" and "format" properties are read
 /// through `QCoreApplication::translate`, with the template's name as the
 /// context, before they are stored.

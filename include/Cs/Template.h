@@ -22,8 +22,9 @@ class TemplateImpl;
 /// list of its parameters, which are child objects of the template.
 ///
 /// Every `const char*` text a template hands out or takes is UTF-8: `name`,
-/// `textProperty` and the constructor's name (`QString::fromUtf8` reads them).
-/// Its parameters differ: see `Parameter`.
+/// `textProperty` and the constructor's name (`QString::fromUtf8` reads them;
+/// `nameString` and `textPropertyString` give them decoded). Its parameters
+/// differ: see `Parameter`.
 class VELT_CS_EXPORT Template : public QObject
 {
     Q_OBJECT

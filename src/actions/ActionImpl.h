@@ -2,6 +2,7 @@
 
 #include "Impl.h"
 
+#include <Cs/Action.h>
 #include <Cs/WidgetMapper.h>
 
 #include <QPointer>
@@ -26,6 +27,10 @@ public:
 
     // Copies a clone's checked and enabled state into the action.
     void syncFrom(const QAction* clone);
+
+    // The state of `action`, for the library's own readers that look at every
+    // action often and must not pay for copies of its texts (the search index).
+    static const ActionImpl* of(const Action* action) { return action->d; }
 
     Action* q;
     // Set while onChanged copies a clone's state in; the echo that comes back

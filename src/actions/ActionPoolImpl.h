@@ -2,6 +2,8 @@
 
 #include "Impl.h"
 
+#include <Cs/ActionPool.h>
+
 #include <QMap>
 #include <QString>
 
@@ -22,6 +24,12 @@ public:
 
     // Drops every entry that points at `object`, which is being destroyed.
     void forget(const QObject* object);
+
+    // The registry of `pool`, for the library's own readers (the search index).
+    static const ActionPoolImpl* of(const ActionPool* pool) { return pool->d; }
+    // While the pool's trigger slot runs (and so inside `commandIssued`), the
+    // action whose trigger it handles; null otherwise.
+    static QObject* triggerSender(const ActionPool* pool) { return pool->sender(); }
 
     ActionPool* q;
     // Not owning; ordered by QString's operator<, so case-sensitive.

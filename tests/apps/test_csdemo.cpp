@@ -34,6 +34,41 @@ TEST(CsDemo, ScreenshotIsAFilledPngOfTheWindowSize)
     EXPECT_GT(colours.size(), 50);
 }
 
+TEST(CsDemo, PaletteScreenshotShowsItOpenOverTheWindow)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString closed = dir.filePath(QStringLiteral("closed.png"));
+    const QString open = dir.filePath(QStringLiteral("open.png"));
+    const QString examples = QStringLiteral(VELT_SOURCE_DIR "/examples");
+
+    ASSERT_EQ(runTool(QStringLiteral(CSDEMO_PATH), {QStringLiteral("--screenshot"), closed, QStringLiteral("--examples"), examples})
+                  .exitCode,
+              0);
+    const ToolRun run = runTool(QStringLiteral(CSDEMO_PATH), {QStringLiteral("--screenshot"), open, QStringLiteral("--palette"),
+                                                              QStringLiteral("ze"), QStringLiteral("--examples"), examples});
+    ASSERT_EQ(run.exitCode, 0) << qPrintable(run.err);
+    QImage withPalette;
+    QImage without;
+    ASSERT_TRUE(withPalette.load(open, "PNG"));
+    ASSERT_TRUE(without.load(closed, "PNG"));
+    EXPECT_EQ(withPalette.size(), QSize(1000, 640));
+
+    // The palette and its shadow cover the top middle of the window; the
+    // rest is as before.
+    int changedInside = 0;
+    int changedOutside = 0;
+    for (int y = 0; y < withPalette.height(); y += 2) {
+        for (int x = 0; x < withPalette.width(); x += 2) {
+            const bool inside = x > 150 && x < 850 && y > 25 && y < 200;
+            if (withPalette.pixel(x, y) != without.pixel(x, y))
+                ++(inside ? changedInside : changedOutside);
+        }
+    }
+    EXPECT_GT(changedInside, 2000);
+    EXPECT_LT(changedOutside, changedInside / 20);
+}
+
 TEST(CsDemo, MissingExamplesAreAUsageError)
 {
     QTemporaryDir dir;

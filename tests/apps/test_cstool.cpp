@@ -177,6 +177,14 @@ INSTANTIATE_TEST_SUITE_P(
         ExitCase{"ActionsFolder", {QStringLiteral("actions"), ExampleActions}, 0, "ID_LAYER"},
         ExitCase{"ActionsFaultyFile", {QStringLiteral("actions"), QStringLiteral("check/bad.vcui")}, 1, "ID_OFFSET"},
         ExitCase{"ActionsMissing", {QStringLiteral("actions"), QStringLiteral("none.vcui")}, 2, "no such file"},
+        ExitCase{"FindFound", {QStringLiteral("find"), ExampleActions, QStringLiteral("ze")}, 0, "ID_ZOOM_EXTENTS"},
+        ExitCase{"FindNothing", {QStringLiteral("find"), ExampleActions, QStringLiteral("qqq")}, 1, "No action matches \"qqq\"."},
+        ExitCase{"FindFaultyFile", {QStringLiteral("find"), QStringLiteral("check/bad.vcui"), QStringLiteral("offset")}, 1, "ID_OFFSET"},
+        ExitCase{"FindMissing", {QStringLiteral("find"), QStringLiteral("none.vcui"), QStringLiteral("a")}, 2, "no such file"},
+        ExitCase{"FindNoQuery", {QStringLiteral("find"), ExampleActions}, 2, "missing argument"},
+        ExitCase{"FindZeroLimit", {QStringLiteral("find"), QStringLiteral("--limit=0"), ExampleActions, QStringLiteral("a")}, 2, "--limit needs a whole number"},
+        ExitCase{"FindWordLimit", {QStringLiteral("find"), QStringLiteral("--limit"), QStringLiteral("few"), ExampleActions, QStringLiteral("a")}, 2, "not \"few\""},
+        ExitCase{"FindHelp", {QStringLiteral("find"), QStringLiteral("--help")}, 0, "Usage: cstool find"},
         ExitCase{"Help", {QStringLiteral("--help")}, 0, "Usage: cstool [--help] [--version] COMMAND"},
         ExitCase{"CheckHelp", {QStringLiteral("check"), QStringLiteral("--help")}, 0, "Usage: cstool check"},
         ExitCase{"MapHelp", {QStringLiteral("map"), QStringLiteral("--help")}, 0, "Usage: cstool map build [--format=text|json] DIR"},
@@ -536,4 +544,40 @@ TEST(CsTool, JsonOfShowAndMapCommands)
     const ToolRun check = cstool({QStringLiteral("map"), QStringLiteral("check"), QStringLiteral("--format=json"), QStringLiteral("maps/nomap")});
     EXPECT_EQ(check.exitCode, 1);
     EXPECT_EQ(faultLines(parsed(check).toArray()), QStringList{QStringLiteral("maps/nomap/.map:-:-: map file is missing")});
+}
+
+TEST(CsTool, FindRanksTheHitsOneLineEach)
+{
+    const ToolRun run = cstool({QStringLiteral("find"), ExampleActions, QStringLiteral("li")});
+    ASSERT_EQ(run.exitCode, 0) << qPrintable(run.err);
+    const QStringList lines = run.outLines();
+    ASSERT_EQ(lines.size(), 2 + 2) << qPrintable(run.out);
+    EXPECT_TRUE(lines.at(0).contains(QRegularExpression(QStringLiteral("^Text +Name +Script +Score$"))));
+    EXPECT_TRUE(lines.at(2).contains(QRegularExpression(QStringLiteral("^Line +ID_LINE +line +5\\d{5}$")))) << qPrintable(lines.at(2));
+    EXPECT_TRUE(lines.at(3).contains(QRegularExpression(QStringLiteral("^Polyline +ID_POLYLINE +polyline +3\\d{5}$")))) << qPrintable(lines.at(3));
+
+    const ToolRun limited = cstool({QStringLiteral("find"), QStringLiteral("--limit"), QStringLiteral("1"), ExampleActions, QString()});
+    EXPECT_EQ(limited.exitCode, 0);
+    EXPECT_EQ(limited.outLines().size(), 2 + 1);
+}
+
+TEST(CsTool, FindWritesJson)
+{
+    const ToolRun run = cstool({QStringLiteral("find"), QStringLiteral("--format=json"), ExampleActions, QStringLiteral("zo ex")});
+    ASSERT_EQ(run.exitCode, 0) << qPrintable(run.err);
+    const QJsonObject document = QJsonDocument::fromJson(run.out.toUtf8()).object();
+    EXPECT_EQ(document.value(QStringLiteral("faults")).toArray(), QJsonArray());
+    const QJsonArray hits = document.value(QStringLiteral("hits")).toArray();
+    ASSERT_EQ(hits.size(), 1) << qPrintable(run.out);
+    const QJsonObject hit = hits.at(0).toObject();
+    EXPECT_EQ(hit.value(QStringLiteral("text")).toString(), QStringLiteral("Zoom Extents"));
+    EXPECT_EQ(hit.value(QStringLiteral("name")).toString(), QStringLiteral("ID_ZOOM_EXTENTS"));
+    EXPECT_EQ(hit.value(QStringLiteral("script")).toString(), QStringLiteral("zoom extents"));
+    EXPECT_EQ(hit.value(QStringLiteral("score")).toInt() / 100000, 4);
+    EXPECT_EQ(hit.value(QStringLiteral("ranges")).toArray(),
+              (QJsonArray{QJsonArray{0, 2}, QJsonArray{5, 2}}));
+
+    const ToolRun none = cstool({QStringLiteral("find"), QStringLiteral("--format=json"), ExampleActions, QStringLiteral("qqq")});
+    EXPECT_EQ(none.exitCode, 1);
+    EXPECT_EQ(QJsonDocument::fromJson(none.out.toUtf8()).object().value(QStringLiteral("hits")).toArray(), QJsonArray());
 }
