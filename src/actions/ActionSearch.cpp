@@ -47,23 +47,29 @@ bool changed(QString& indexed, const QString& current)
 QStringView shownText(const QString& menu, const QString& ribbon, std::u16string& scratch)
 {
     const QString& text = menu.isEmpty() ? ribbon : menu;
-    const char16_t* units = reinterpret_cast<const char16_t*>(text.utf16());
-    const int length = int(text.size());
-    int end = 0;
-    bool ampersand = false;
-    for (; end < length && units[end] != u'\t'; ++end)
-        ampersand = ampersand || units[end] == u'&';
-    if (!ampersand)
-        return QStringView(units, end);
-    scratch.resize(size_t(end));
-    int kept = 0;
-    for (int i = 0; i < end; ++i) {
-        if (units[i] != u'&')
-            scratch[size_t(kept++)] = units[i];
-        else if (i + 1 < end && units[i + 1] == u'&')
-            scratch[size_t(kept++)] = units[++i];
+    QStringView shown(text);
+    const qsizetype tab = shown.indexOf(QLatin1Char('\t'));
+    if (tab >= 0)
+        shown = shown.left(tab);
+    qsizetype ampersand = shown.indexOf(QLatin1Char('&'));
+    if (ampersand < 0)
+        return shown;
+    // Copied a run at a time, from one "&" to the next.
+    scratch.clear();
+    qsizetype from = 0;
+    while (ampersand >= 0) {
+        scratch.append(shown.utf16() + from, shown.utf16() + ampersand);
+        from = ampersand + 1;
+        // "&&" shows one "&".
+        const qsizetype next = from < shown.size() && shown.at(from) == QLatin1Char('&') ? from + 1 : from;
+        ampersand = next < shown.size() ? shown.indexOf(QLatin1Char('&'), next) : -1;
+        if (next != from) {
+            scratch.push_back(u'&');
+            from = next;
+        }
     }
-    return QStringView(scratch.data(), kept);
+    scratch.append(shown.utf16() + from, shown.utf16() + shown.size());
+    return QStringView(scratch.data(), qsizetype(scratch.size()));
 }
 
 QString displayOf(const QString& menu, const QString& ribbon)
@@ -190,8 +196,8 @@ void ActionSearchImpl::compact()
 {
     if (garbage < 4096 || garbage * 2 < text.size())
         return;
-    std::vector<char16_t> keptText;
-    std::vector<quint8> keptFlags;
+    Units keptText;
+    Flags keptFlags;
     keptText.reserve(text.size() - garbage);
     keptFlags.reserve(text.size() - garbage);
     for (Entry& entry : entries) {
@@ -262,8 +268,8 @@ void ActionSearchImpl::rankRecent()
 
 ActionSearchImpl::Query ActionSearchImpl::makeQuery(const QString& text)
 {
-    std::vector<char16_t> folded;
-    std::vector<quint8> ignored;
+    Units folded;
+    Flags ignored;
     fold(text, folded, ignored, nullptr);
     Query query;
     size_t at = 0;
@@ -389,8 +395,8 @@ QList<ActionSearch::Range> ActionSearchImpl::ranges(const QString& display, std:
         return result;
     std::sort(positions.begin(), positions.end());
     positions.erase(std::unique(positions.begin(), positions.end()), positions.end());
-    std::vector<char16_t> folded;
-    std::vector<quint8> ignored;
+    Units folded;
+    Flags ignored;
     std::vector<Span> spans;
     fold(display, folded, ignored, nullptr, &spans);
     size_t i = 0;

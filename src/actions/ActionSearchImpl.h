@@ -57,9 +57,9 @@ public:
     // A folded query: its words, joined by single spaces and run together.
     struct Query
     {
-        std::vector<char16_t> joined;
-        std::vector<char16_t> letters;
-        std::vector<quint8> newWord; // per letter: starts a word
+        SearchText::Units joined;
+        SearchText::Units letters;
+        SearchText::Flags newWord; // per letter: starts a word
         struct Word
         {
             int offset = 0; // in letters
@@ -93,8 +93,8 @@ public:
     // parting from this one, so sharing means "unchanged".
     QMap<QString, Action*> snapshot;
     std::vector<Entry> entries;
-    std::vector<char16_t> text;
-    std::vector<quint8> flags;
+    SearchText::Units text;
+    SearchText::Flags flags;
     size_t garbage = 0; // units of the buffers no entry uses any more
     QStringList recent;
     int capacity = 30;

@@ -194,8 +194,8 @@ const AsciiTables& asciiTables()
     return tables;
 }
 
-void foldAscii(const char16_t* units, int length, std::vector<char16_t>& out, std::vector<quint8>& flags,
-               quint64* mask, std::vector<Span>* spans)
+void foldAscii(const char16_t* units, int length, Units& out, Flags& flags, quint64* mask,
+               std::vector<Span>* spans)
 {
     const AsciiTables& t = asciiTables();
     const size_t first = out.size();
@@ -228,7 +228,7 @@ void foldAscii(const char16_t* units, int length, std::vector<char16_t>& out, st
 
 } // namespace
 
-void fold(QStringView text, std::vector<char16_t>& out, std::vector<quint8>& flags, quint64* mask,
+void fold(QStringView text, Units& out, Flags& flags, quint64* mask,
           std::vector<Span>* spans)
 {
     if (text.size() > MaxLength)

@@ -4,6 +4,8 @@
 #include <QtGlobal>
 
 #include <climits>
+#include <memory>
+#include <new>
 #include <utility>
 #include <vector>
 
@@ -26,10 +28,41 @@ constexpr int MaxLength = 1024;
 // Where a folded unit came from in the original text: [first, end).
 using Span = std::pair<int, int>;
 
+// An allocator that leaves new elements uninitialised: the folded buffers
+// are always written right after they grow, so zeroing them first is waste.
+template <typename T>
+struct Uninitialized : std::allocator<T>
+{
+    template <typename U>
+    struct rebind
+    {
+        using other = Uninitialized<U>;
+    };
+    Uninitialized() = default;
+    template <typename U>
+    Uninitialized(const Uninitialized<U>&) noexcept
+    {
+    }
+    template <typename U>
+    void construct(U* at) noexcept
+    {
+        ::new (static_cast<void*>(at)) U;
+    }
+    template <typename U, typename... Args>
+    void construct(U* at, Args&&... args)
+    {
+        ::new (static_cast<void*>(at)) U(std::forward<Args>(args)...);
+    }
+};
+
+// Folded units and their flags.
+using Units = std::vector<char16_t, Uninitialized<char16_t>>;
+using Flags = std::vector<quint8, Uninitialized<quint8>>;
+
 // Appends the folded form of `text` (at most MaxLength units) to `out` and
 // its flags to `flags`; ORs the units' bits into `*mask` when not null, and
 // appends each unit's origin to `spans` when not null.
-void fold(QStringView text, std::vector<char16_t>& out, std::vector<quint8>& flags, quint64* mask,
+void fold(QStringView text, Units& out, Flags& flags, quint64* mask,
           std::vector<Span>* spans = nullptr);
 
 // The bit of a folded unit in a letter mask (0 for a space): a text can only
