@@ -88,7 +88,14 @@ public:
 
     // Before the display is opened, Qt's own options (-platform ...) are
     // unknown here: help wins over them.
-    void process() { processCommandLine(m_parser); }
+    void process()
+    {
+        processCommandLine(m_parser);
+        // The palette is only drawn into a picture; a window started with
+        // it alone would pass over it without a word.
+        if (showsPalette() && screenshot().isEmpty())
+            exitWithUsageError(m_parser, QStringLiteral("--palette needs --screenshot FILE"));
+    }
 
     QString screenshot() const { return m_parser.value(m_screenshot); }
     QString examples() const { return m_parser.value(m_examples); }
