@@ -34,8 +34,9 @@ const char* const MainHelp =
     "Every command takes --format=json for one JSON document instead of text.\n"
     "Faults are \"path:line:column: error: message\" lines; columns count from 1.\n"
     "\n"
-    "Exit status: 0 when all is well, 1 when a checked file has a fault,\n"
-    "2 for a usage error or an unreadable path.\n";
+    "Exit status: 0 when all is well, 1 when a file has a fault or what was\n"
+    "asked for is not there (a template, a hit, an up-to-date map), 2 for a\n"
+    "usage error or an unreadable path.\n";
 
 const char* const CheckHelp =
     "Usage: cstool check [--format=text|json] PATH...\n"
