@@ -77,6 +77,7 @@ run)
         "$cstool" check examples
         "$cstool" map check examples/templates
         "$cstool" show examples/templates line
+        "$cstool" shortcuts examples/actions examples/shortcuts/defaults.vkeys
         "$run_dir/apps/csdemo/csdemo$program_suffix" --screenshot "$run_dir/csdemo.png" && echo "screenshot: $run_dir/csdemo.png"
     else
         "$run_dir/apps/csexample/csexample$program_suffix"

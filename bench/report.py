@@ -263,6 +263,14 @@ def main(argv):
             "search/refresh_one_changed", "search/bare_read_texts",
             note="looks at every action for changes, indexes one")
 
+    ksize = "10,000 actions, 1 % sharing keys"
+    t.ratio(9, "ShortcutManager::conflicts / bare QHash grouping of the same sequences", ksize,
+            "shortcuts/conflicts", "shortcuts/bare_group", target=2)
+    t.ratio(9, "ShortcutManager::apply / bare QAction::setShortcut loop", ksize,
+            "shortcuts/apply", "shortcuts/bare_set_shortcut", target=1.5)
+    t.ratio(9, "ShortcutScheme::load / bare QXmlStreamReader pass", "1 file, 10,000 entries",
+            "shortcuts/load", "shortcuts/bare_pass", target=1.5)
+
     table = t.markdown()
     print()
     print(table)

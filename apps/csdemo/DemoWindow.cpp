@@ -1,6 +1,8 @@
 #include "DemoWindow.h"
 #include "Palette.h"
 
+#include "ShortcutEditor.h"
+
 #include <Cs/Action.h>
 #include <Cs/ActionPool.h>
 #include <Cs/Builder.h>
@@ -303,6 +305,18 @@ DemoWindow::DemoWindow(const QString& examples, QWidget* parent)
     m_palette = new Palette(m_actions.data(), this);
     buildMenus();
     buildRibbon();
+    // Clones follow a shortcut set after they are made.
+    m_shortcuts.reset(new UserShortcuts(m_actions.data(), dir.filePath(QStringLiteral("shortcuts/defaults.vkeys")),
+                                        UserShortcuts::standardUserFile()));
+    // The window's own commands, those of the File menu, are no actions of
+    // the pool; the editor must not hand out their keys.
+    const QList<QAction*> menus = menuBar()->actions();
+    if (!menus.isEmpty() && menus.first()->menu()) {
+        for (const QAction* own : menus.first()->menu()->actions()) {
+            if (!own->shortcut().isEmpty())
+                m_shortcuts->reserve(own->shortcut(), own->text().remove(QLatin1Char('&')).remove(QStringLiteral("...")));
+        }
+    }
     if (const Action* grid = m_actions->action(QStringLiteral("ID_GRID")))
         m_canvas->setGrid(grid->isChecked());
     // Inside the current folder, the shorter path reads better.
@@ -319,6 +333,8 @@ DemoWindow::DemoWindow(const QString& examples, QWidget* parent)
     log(QStringLiteral("Loaded %1 actions. Click a command: each line it issues goes to the command manager,")
             .arg(m_actions->actions().size()));
     log(QStringLiteral("its template's prompts are shown, and the invoker runs it through pipe 0."));
+    for (const QString& problem : m_shortcuts->problems())
+        log(QStringLiteral("Shortcuts: ") + problem);
 }
 
 DemoWindow::~DemoWindow()
@@ -344,6 +360,10 @@ void DemoWindow::buildMenus()
     QAction* find = file->addAction(QStringLiteral("Find &Command..."));
     find->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_K));
     connect(find, &QAction::triggered, m_palette, [this] { m_palette->open(); });
+    QAction* keys = file->addAction(QStringLiteral("&Keyboard Shortcuts\u2026"));
+    keys->setObjectName(QStringLiteral("keyboardShortcuts"));
+    connect(keys, &QAction::triggered, this, &DemoWindow::showShortcutEditor);
+    file->addSeparator();
     // Shortcut set apart: the overload taking it is gone from Qt 6.
     QAction* quit = file->addAction(QStringLiteral("&Quit"));
     quit->setShortcut(QKeySequence::Quit);
@@ -373,11 +393,29 @@ void DemoWindow::buildRibbon()
                 continue;
             if (action->type() == QLatin1String("widget"))
                 bar->addWidget(new QLabel(QStringLiteral("  %1 ").arg(action->ribbonText()), bar));
-            if (QAction* clone = action->clone(bar, 1))
+            if (QAction* clone = action->clone(bar, 1)) {
+                // The menu clone takes the key; two in one window would make
+                // it ambiguous, and neither would fire.
+                clone->setShortcutContext(Qt::WidgetShortcut);
                 bar->addAction(clone);
+            }
         }
         m_ribbon->addTab(bar, form);
     }
+}
+
+ShortcutEditor* DemoWindow::showShortcutEditor()
+{
+    if (!m_shortcutEditor)
+        m_shortcutEditor = new ShortcutEditor(m_shortcuts.get(), this);
+    m_shortcutEditor->show();
+    m_shortcutEditor->raise();
+    return m_shortcutEditor;
+}
+
+UserShortcuts* DemoWindow::shortcuts() const
+{
+    return m_shortcuts.get();
 }
 
 bool DemoWindow::click(const QString& name)

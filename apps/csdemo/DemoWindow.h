@@ -5,6 +5,7 @@
 #include <Cs/TemplatePool.h>
 
 #include <QMainWindow>
+#include <QPointer>
 #include <QScopedPointer>
 
 #include <memory>
@@ -27,16 +28,19 @@ class Escaper;
 
 class Canvas;
 class Palette;
+class ShortcutEditor;
+class UserShortcuts;
 
 // The main window of the demo: a menu bar and a ribbon made of clones of the
 // example actions, a drawing canvas and a log of what the command system did
-// with each command line the actions issued.
+// with each command line the actions issued. The actions' keyboard shortcuts
+// are the examples' defaults with the user's own changes laid over them.
 class DemoWindow : public QMainWindow
 {
     Q_OBJECT
 
 public:
-    // `examples` holds the "actions" and "templates" folders.
+    // `examples` holds the "actions", "templates" and "shortcuts" folders.
     explicit DemoWindow(const QString& examples, QWidget* parent = nullptr);
     ~DemoWindow() override;
 
@@ -49,6 +53,11 @@ public:
 
     // The command palette, opened with Ctrl+K.
     Palette* palette() const;
+    // Opens the "Keyboard Shortcuts" editor, or raises the open one; the
+    // window owns it.
+    ShortcutEditor* showShortcutEditor();
+    // The shortcuts of the actions, owned by the window.
+    UserShortcuts* shortcuts() const;
 
     // What the demo's commands call when they run.
     void ran(const QString& name, const QString& arguments);
@@ -64,6 +73,9 @@ private:
     KALDOR::VELT::Cs::CommandManager m_commands;
     KALDOR::VELT::Cs::CommandInvoker m_invoker;
     QScopedPointer<KALDOR::VELT::Cs::ActionPool> m_actions;
+    // After the pool, so that it goes first.
+    std::unique_ptr<UserShortcuts> m_shortcuts;
+    QPointer<ShortcutEditor> m_shortcutEditor;
     std::unique_ptr<KALDOR::VELT::Cs::CommandFactory> m_factory;
     std::unique_ptr<KALDOR::VELT::Cs::Escaper> m_escaper;
     std::unique_ptr<KALDOR::VELT::Cs::Command> m_zoom;

@@ -3,11 +3,13 @@
 #include "CommandLine.h"
 #include "DemoWindow.h"
 #include "Palette.h"
+#include "ShortcutEditor.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDir>
 #include <QFileInfo>
+#include <QKeySequenceEdit>
 #include <QPixmap>
 #include <QSettings>
 
@@ -42,6 +44,18 @@ void playSession(DemoWindow& window)
     window.click(QStringLiteral("ID_ZOOM_EXTENTS"));
     window.click(QStringLiteral("ID_LINE"));
     window.showRibbonTab(QStringLiteral("View"));
+}
+
+// The shortcut editor open on a key being recorded that another action has.
+QWidget* showConflict(DemoWindow& window)
+{
+    ShortcutEditor* editor = window.showShortcutEditor();
+    // Tall enough for every example action.
+    editor->resize(720, 640);
+    editor->selectAction(QStringLiteral("ID_LINE"));
+    auto* recorder = editor->findChild<QKeySequenceEdit*>(QStringLiteral("recorder"));
+    recorder->setKeySequence(QKeySequence(QStringLiteral("Ctrl+E")));
+    return editor;
 }
 
 // Headless, Qt warns about what a picture does not need (a runtime folder,
@@ -84,6 +98,7 @@ public:
         m_parser.addOption(m_screenshot);
         m_parser.addOption(m_examples);
         m_parser.addOption(m_palette);
+        m_parser.addOption(m_shortcuts);
     }
 
     // Before the display is opened, Qt's own options (-platform ...) are
@@ -101,6 +116,7 @@ public:
     QString examples() const { return m_parser.value(m_examples); }
     bool showsPalette() const { return m_parser.isSet(m_palette); }
     QString paletteQuery() const { return m_parser.value(m_palette); }
+    bool shortcuts() const { return m_parser.isSet(m_shortcuts); }
 
 private:
     QCommandLineParser m_parser;
@@ -114,6 +130,8 @@ private:
         QStringLiteral("palette"),
         QStringLiteral("With --screenshot: show the command palette (Ctrl+K) with <query> typed in."),
         QStringLiteral("query")};
+    const QCommandLineOption m_shortcuts{
+        QStringLiteral("shortcuts"), QStringLiteral("With --screenshot: render the Keyboard Shortcuts editor instead.")};
 };
 
 bool isArgument(const char* argument, std::initializer_list<const char*> names)
@@ -174,7 +192,12 @@ int main(int argc, char* argv[])
     if (options.showsPalette())
         window.palette()->open(options.paletteQuery());
     QCoreApplication::processEvents();
-    if (!window.grab().save(file, "PNG")) {
+    QWidget* shown = &window;
+    if (options.shortcuts()) {
+        shown = showConflict(window);
+        QCoreApplication::processEvents();
+    }
+    if (!shown->grab().save(file, "PNG")) {
         std::fprintf(stderr, "csdemo: cannot write %s\n", qPrintable(file));
         return 1;
     }

@@ -5,6 +5,7 @@
 
 #include <Cs/ActionPool.h>
 #include <Cs/FileError.h>
+#include <Cs/ShortcutScheme.h>
 #include <Cs/Template.h>
 #include <Cs/TemplateTools.h>
 
@@ -45,6 +46,15 @@ QList<Fault> checkActionFile(const QString& path)
     ActionPool pool;
     FileError error;
     if (pool.load(path, &error))
+        return {};
+    return {faultOf(error, path)};
+}
+
+QList<Fault> checkShortcutFile(const QString& path)
+{
+    ShortcutScheme scheme;
+    FileError error;
+    if (scheme.load(path, &error))
         return {};
     return {faultOf(error, path)};
 }
@@ -96,6 +106,8 @@ QList<Fault> checkFile(const ScanEntry& entry)
         return checkActionFile(entry.path);
     case FileKind::Map:
         return checkMap(entry.path);
+    case FileKind::Shortcuts:
+        return checkShortcutFile(entry.path);
     case FileKind::Other:
         break;
     }
@@ -124,7 +136,7 @@ bool collectFiles(const QStringList& paths, QList<ScanEntry>* files)
             complain(QStringLiteral("a map file is named .map: %1").arg(path));
             ok = false;
         } else if (kindOf(path) == FileKind::Other) {
-            complain(QStringLiteral("%1: not a template (.tcmd), action (.vcui) or map (.map) file").arg(path));
+            complain(QStringLiteral("%1: not a template (.tcmd), action (.vcui), map (.map) or shortcut (.vkeys) file").arg(path));
             ok = false;
         } else {
             *files << ScanEntry{path, kindOf(path), true};

@@ -25,6 +25,11 @@ qint64 reportedColumn(const Fault& fault)
     return fault.line > 0 && fault.column < 1 ? 1 : fault.column;
 }
 
+QString severityName(const Fault& fault)
+{
+    return fault.severity == Fault::Warning ? QStringLiteral("warning") : QStringLiteral("error");
+}
+
 } // namespace
 
 bool Report::hasUnreadable() const
@@ -40,7 +45,11 @@ int Report::exitCode() const
 {
     if (hasUnreadable())
         return ExitUsage;
-    return m_faults.isEmpty() ? ExitOk : ExitFault;
+    for (const Fault& fault : m_faults) {
+        if (fault.severity == Fault::Error)
+            return ExitFault;
+    }
+    return ExitOk;
 }
 
 QJsonArray Report::toJson() const
@@ -52,7 +61,7 @@ QJsonArray Report::toJson() const
             {QStringLiteral("file"), fault.file},
             {QStringLiteral("line"), positioned ? QJsonValue(fault.line) : QJsonValue()},
             {QStringLiteral("column"), positioned ? QJsonValue(reportedColumn(fault)) : QJsonValue()},
-            {QStringLiteral("severity"), QStringLiteral("error")},
+            {QStringLiteral("severity"), severityName(fault)},
             {QStringLiteral("message"), fault.message},
         });
     }
@@ -64,9 +73,10 @@ void Report::writeLines(QTextStream& out) const
     for (const Fault& fault : m_faults) {
         // A fault without a position names the file alone, as compilers do.
         if (fault.line > 0)
-            out << fault.file << ':' << fault.line << ':' << reportedColumn(fault) << ": error: " << fault.message << '\n';
+            out << fault.file << ':' << fault.line << ':' << reportedColumn(fault) << ": " << severityName(fault) << ": "
+                << fault.message << '\n';
         else
-            out << fault.file << ": error: " << fault.message << '\n';
+            out << fault.file << ": " << severityName(fault) << ": " << fault.message << '\n';
     }
     out.flush();
 }

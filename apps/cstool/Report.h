@@ -24,6 +24,8 @@ struct Fault
     qint64 column = 0;
     QString message;
     bool unreadable = false; // the file could not be read at all
+    enum Severity { Error, Warning };
+    Severity severity = Error; // a warning alone does not fail a subcommand
 };
 
 // The library's record of a fault as cstool reports it; `path` stands in when
@@ -32,7 +34,7 @@ Fault faultOf(const KALDOR::VELT::Cs::FileError& error, const QString& path);
 
 // Collects faults and writes them either as compiler-style lines
 // ("path:line:column: error: message", "path: error: message" without a
-// position) followed by a summary, or as one JSON array. Every subcommand
+// position; "warning" for a warning) followed by a summary, or as one JSON array. Every subcommand
 // that reports faults goes through it, so the forms never drift apart.
 //
 // Columns count characters from 1, as editors do. The library gives 0 for a
@@ -51,7 +53,7 @@ public:
     bool hasUnreadable() const;
     Format format() const { return m_format; }
 
-    // ExitUsage when a file could not be read, else ExitFault with faults,
+    // ExitUsage when a file could not be read, else ExitFault with errors,
     // else ExitOk.
     int exitCode() const;
 

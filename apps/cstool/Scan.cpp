@@ -125,6 +125,8 @@ FileKind kindOf(const QString& path)
         return FileKind::Template;
     if (suffix.compare(QLatin1String("vcui"), Qt::CaseInsensitive) == 0)
         return FileKind::Actions;
+    if (suffix.compare(QLatin1String("vkeys"), Qt::CaseInsensitive) == 0)
+        return FileKind::Shortcuts;
     return FileKind::Other;
 }
 

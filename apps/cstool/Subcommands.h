@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QTextStream>
 
 namespace KALDOR {
 namespace VELT {
@@ -12,7 +13,6 @@ class ActionPool;
 } // namespace Cs
 } // namespace VELT
 } // namespace KALDOR
-#include <QTextStream>
 
 // The tool's standard output (results) and standard error (messages).
 QTextStream& standardOutput();
@@ -24,7 +24,8 @@ void complain(const QString& message);
 // Whether `directory` is one; complains when not.
 bool isDirectoryArgument(const QString& directory);
 
-// cstool check PATH...: template, action and map files, or folders of them.
+// cstool check PATH...: template, action, map and shortcut files, or folders
+// of them.
 int checkPaths(const QStringList& paths, Report::Format format);
 // cstool map build DIR: writes DIR/.map.
 int buildMapFile(const QString& directory, Report::Format format);
@@ -37,6 +38,11 @@ int listActions(const QString& path, Report::Format format);
 // cstool find PATH QUERY: the ranked hits of QUERY over those actions,
 // `limit` at most.
 int findActions(const QString& path, const QString& query, int limit, Report::Format format);
+
+// cstool shortcuts ACTIONS [SCHEME...]: the shortcuts of the actions of a file
+// or folder with the schemes laid over them, lowest first, and their
+// conflicts.
+int showShortcuts(const QString& actions, const QStringList& schemes, Report::Format format);
 
 // Loads the action file `path`, or the action files of the folder `path` in
 // the order the application does, into `pool`; their faults go to `report`.

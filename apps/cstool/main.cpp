@@ -16,16 +16,19 @@ namespace {
 const char* const MainHelp =
     "Usage: cstool [--help] [--version] COMMAND [ARGS...]\n"
     "\n"
-    "Checks and shows the action, template and map files of the VELT command\n"
-    "system library.\n"
+    "Checks and shows the action, template, map and shortcut files of the VELT\n"
+    "command system library.\n"
     "\n"
     "Commands:\n"
-    "  check PATH...      check template (.tcmd), action (.vcui) and map (.map) files\n"
+    "  check PATH...      check template (.tcmd), action (.vcui), map (.map) and\n"
+    "                     shortcut (.vkeys) files\n"
     "  map build DIR      write the map file DIR/.map\n"
     "  map check DIR      check that DIR/.map is there and up to date\n"
     "  show DIR NAME      show a template found in DIR\n"
     "  actions PATH       list the actions of a file or folder\n"
     "  find PATH QUERY    rank the actions of a file or folder for a query\n"
+    "  shortcuts ACTIONS [SCHEME...]\n"
+    "                     show the actions' shortcuts and their conflicts\n"
     "\n"
     "Options:\n"
     "  -h, --help         show this help, or a command's with COMMAND --help\n"
@@ -46,17 +49,18 @@ const char* const CheckHelp =
     "  *.vcui  with the action file reader\n"
     "  .map    with the map reader; each entry must name a template file of\n"
     "          the map's folder that defines the entry's template\n"
+    "  *.vkeys with the shortcut scheme reader\n"
     "\n"
     "Also reports the template names the map builder rejects: an empty name,\n"
     "and a name defined twice in a file or by two files of a folder. Other\n"
     "files of a folder are passed over; a map is always named .map.\n"
     "\n"
     "Prints one line per fault, \"path:line:column: error: message\" (columns\n"
-    "from 1), then a summary. A template or action file is checked up to its\n"
-    "first fault. An entry of a folder that cannot be read (a dangling link, a\n"
-    "loop of links, a pipe, a file without read permission, a name not valid\n"
-    "in the local encoding, shown with its bad bytes as \\xNN) is reported as\n"
-    "\"path: error: cannot read: reason\".\n"
+    "from 1), then a summary. A template, action or shortcut file is checked up\n"
+    "to its first fault. An entry of a folder that cannot be read (a dangling\n"
+    "link, a loop of links, a pipe, a file without read permission, a name not\n"
+    "valid in the local encoding, shown with its bad bytes as \\xNN) is\n"
+    "reported as \"path: error: cannot read: reason\".\n"
     "\n"
     "Options:\n"
     "  --format=FORMAT    \"text\" (the default) or \"json\": a JSON array of\n"
@@ -163,6 +167,25 @@ const char* const FindHelp =
     "Exit status: 0 when something was found, 1 when nothing was or the file\n"
     "has a fault (what was read before it is searched), 2 for a usage error or\n"
     "an unreadable path.\n";
+
+const char* const ShortcutsHelp =
+    "Usage: cstool shortcuts [--format=text|json] ACTIONS [SCHEME...]\n"
+    "\n"
+    "Loads the actions of an action file or folder, lays the shortcut schemes\n"
+    "(.vkeys) over them in the order given, lowest first (say the defaults,\n"
+    "then a user's own), and shows each action's shortcut with the scheme it\n"
+    "comes from. Then each conflict, in compiler form with both places: two\n"
+    "actions with the same keys, or one whose keys begin another's (\"Ctrl+K\"\n"
+    "makes \"Ctrl+K, Ctrl+C\" unreachable). A scheme entry for an action that\n"
+    "is not there is warned about too.\n"
+    "\n"
+    "Options:\n"
+    "  --format=FORMAT    \"text\" (the default) or \"json\": an object with the\n"
+    "                     \"shortcuts\" and the \"faults\" (conflicts, warnings)\n"
+    "  -h, --help         show this help\n"
+    "\n"
+    "Exit status: 0 without conflicts, 1 with a conflict or a fault in a file,\n"
+    "2 for a usage error or an unreadable path.\n";
 
 int usageError(const QString& message, const QString& command)
 {
@@ -286,6 +309,11 @@ int run(const QStringList& arguments)
         args.hasLimit = true;
         const int parsed = args.parse(rest);
         return parsed >= 0 ? parsed : findActions(args.values.at(0), args.values.at(1), args.limit, args.format);
+    }
+    if (command == QLatin1String("shortcuts")) {
+        Arguments args{command, ShortcutsHelp, 1, true, true};
+        const int parsed = args.parse(rest);
+        return parsed >= 0 ? parsed : showShortcuts(args.values.at(0), args.values.mid(1), args.format);
     }
     if (command.startsWith(QLatin1Char('-')))
         return usageError(QStringLiteral("unknown option \"%1\"").arg(command), QString());

@@ -47,6 +47,9 @@
 #include <Cs/ActionSearchModel.h>
 #include <Cs/WidgetMapper.h>
 
+#include <Cs/ShortcutManager.h>
+#include <Cs/ShortcutScheme.h>
+
 #include <Cs/Builder.h>
 #include <Cs/Factory.h>
 

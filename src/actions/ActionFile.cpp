@@ -4,6 +4,8 @@
 #include <Cs/ActionPool.h>
 #include <Cs/FileError.h>
 
+#include "ReadableFile.h"
+
 #include <QCoreApplication>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
@@ -71,33 +73,19 @@ public:
 
     bool read()
     {
-        while (!xml.atEnd()) {
-            xml.readNext();
-            if (!xml.isStartElement())
-                continue;
-            if (xml.name() == ActionsElement)
-                readActions();
-            else
-                raiseUnexpected();
-        }
-        return !xml.hasError();
+        return readDocument(xml, ActionsElement, [this] { readActions(); });
     }
 
     QXmlStreamReader xml;
 
 private:
-    void raiseUnexpected()
-    {
-        xml.raiseError(QStringLiteral("Unexpected element: ") + xml.name().toString());
-    }
-
     void readActions()
     {
         while (xml.readNextStartElement()) {
             if (xml.name() == ActionElement)
                 readAction();
             else
-                raiseUnexpected();
+                raiseUnexpectedElement(xml);
         }
     }
 
@@ -189,12 +177,7 @@ bool read(QIODevice* device, ActionPool* pool, FileError* error)
     Reader reader(device, pool);
     if (reader.read())
         return true;
-    if (error) {
-        error->kind = FileError::ContentError;
-        error->line = reader.xml.lineNumber();
-        error->column = reader.xml.columnNumber();
-        error->message = reader.xml.errorString();
-    }
+    takeXmlError(reader.xml, error);
     return false;
 }
 

@@ -6,14 +6,13 @@
 #include "actions/ActionFile.h"
 #include "actions/ActionNames.h"
 #include "actions/ActionPoolImpl.h"
-#include "Logging.h"
 #include "ReadableFile.h"
+#include "SaveFile.h"
 #include "host/Host.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace KALDOR {
 namespace VELT {
@@ -133,9 +132,7 @@ bool ActionPool::load(const QString& fileName)
     FileError error;
     if (load(fileName, &error))
         return true;
-    if (error.kind == FileError::ContentError)
-        debugStream() << "An error has occurred while loading " << QFileInfo(fileName).fileName()
-                 << " at line " << error.line << ", column " << error.column << ": " << error.message;
+    debugContentError(error);
     return false;
 }
 
@@ -161,18 +158,8 @@ bool ActionPool::load(const QString& fileName, FileError* error)
 
 bool ActionPool::save(const QString& fileName)
 {
-    // The old file is replaced only once the new one is complete.
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
-        return false;
-    // commit() does not notice when writing out the buffered tail fails (a
-    // full disk) and would put a cut-off file in place of the old one: the
-    // flush must succeed first.
-    if (!ActionFile::write(&file, actions()) || !file.flush()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    const QList<Action*> all = actions();
+    return saveAtomically(fileName, [&all](QIODevice* device) { return ActionFile::write(device, all); });
 }
 
 bool ActionPool::save(const char* fileName)

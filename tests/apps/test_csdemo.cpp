@@ -3,6 +3,8 @@
 #include "QtPrinters.h"
 #include "ToolRun.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QSet>
 #include <QTemporaryDir>
@@ -32,6 +34,27 @@ TEST(CsDemo, ScreenshotIsAFilledPngOfTheWindowSize)
             colours.insert(image.pixel(x, y));
     }
     EXPECT_GT(colours.size(), 50);
+}
+
+TEST(CsDemo, ShortcutsScreenshotShowsTheEditorOnAConflict)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString file = dir.filePath(QStringLiteral("keys.png"));
+    // The user's own shortcuts are read from a folder of the test's.
+    const QByteArray previous = qgetenv("XDG_CONFIG_HOME");
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(dir.path()));
+    const ToolRun run = runTool(QStringLiteral(CSDEMO_PATH),
+                                {QStringLiteral("--screenshot"), file, QStringLiteral("--shortcuts"),
+                                 QStringLiteral("--examples"), QStringLiteral(VELT_SOURCE_DIR "/examples")});
+    qputenv("XDG_CONFIG_HOME", previous);
+
+    ASSERT_EQ(run.exitCode, 0) << qPrintable(run.err);
+    QImage image;
+    ASSERT_TRUE(image.load(file, "PNG"));
+    EXPECT_EQ(image.size(), QSize(720, 640));
+    // Nothing was changed, so nothing was saved.
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath(QStringLiteral("csdemo/shortcuts.vkeys"))));
 }
 
 TEST(CsDemo, PaletteScreenshotShowsItOpenOverTheWindow)

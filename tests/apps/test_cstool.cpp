@@ -1,5 +1,5 @@
 // cstool run as a process on fixture files: exit codes, the compiler-style
-// fault lines, JSON, the map commands, show and actions.
+// fault lines, JSON, the map commands, show, actions and shortcuts.
 
 #include "QtPrinters.h"
 #include "TestFiles.h"
@@ -159,7 +159,7 @@ INSTANTIATE_TEST_SUITE_P(
         ExitCase{"CheckClean", {QStringLiteral("check"), QStringLiteral("check/good.tcmd"), QStringLiteral("check/good.vcui")}, 0, "2 files checked, 0 faults"},
         ExitCase{"CheckExamples", {QStringLiteral("check"), Examples}, 0, "files checked, 0 faults"},
         ExitCase{"CheckMissingPath", {QStringLiteral("check"), QStringLiteral("check/none.tcmd")}, 2, "check/none.tcmd: no such file or directory"},
-        ExitCase{"CheckUnknownKind", {QStringLiteral("check"), QStringLiteral("check/notes.txt")}, 2, "not a template (.tcmd), action (.vcui) or map (.map) file"},
+        ExitCase{"CheckUnknownKind", {QStringLiteral("check"), QStringLiteral("check/notes.txt")}, 2, "not a template (.tcmd), action (.vcui), map (.map) or shortcut (.vkeys) file"},
         ExitCase{"CheckNoPath", {QStringLiteral("check")}, 2, "missing argument"},
         ExitCase{"CheckUnknownFormat", {QStringLiteral("check"), QStringLiteral("--format=xml"), QStringLiteral("check")}, 2, "unknown format"},
         ExitCase{"CheckUnknownOption", {QStringLiteral("check"), QStringLiteral("--strict"), QStringLiteral("check")}, 2, "strict"},
@@ -192,6 +192,15 @@ INSTANTIATE_TEST_SUITE_P(
         ExitCase{"MapCheckHelp", {QStringLiteral("map"), QStringLiteral("check"), QStringLiteral("-h")}, 0, "Usage: cstool map check"},
         ExitCase{"ShowHelp", {QStringLiteral("show"), QStringLiteral("--help")}, 0, "Usage: cstool show [--format=text|json] DIR NAME"},
         ExitCase{"ActionsHelp", {QStringLiteral("actions"), QStringLiteral("--help")}, 0, "Usage: cstool actions [--format=text|json] PATH"},
+        ExitCase{"CheckShortcutFile", {QStringLiteral("check"), QStringLiteral("shortcuts/bad.vkeys")}, 1, "shortcuts/bad.vkeys:4:49: error: Invalid key sequence \"Ctrl+Foo\" of ID_ARC: an unknown key"},
+        ExitCase{"CheckShortcutFolder", {QStringLiteral("check"), QStringLiteral("shortcuts")}, 1, "4 files checked, 1 fault"},
+        ExitCase{"ShortcutsClean", {QStringLiteral("shortcuts"), QStringLiteral("shortcuts/actions.vcui"), QStringLiteral("shortcuts/defaults.vkeys")}, 0, "4 actions, 0 conflicts"},
+        ExitCase{"ShortcutsExamples", {QStringLiteral("shortcuts"), ExampleActions, Examples + QStringLiteral("/shortcuts/defaults.vkeys")}, 0, "14 actions, 0 conflicts"},
+        ExitCase{"ShortcutsFaultyScheme", {QStringLiteral("shortcuts"), QStringLiteral("shortcuts/actions.vcui"), QStringLiteral("shortcuts/bad.vkeys")}, 1, "Ctrl+Foo"},
+        ExitCase{"ShortcutsMissingScheme", {QStringLiteral("shortcuts"), QStringLiteral("shortcuts/actions.vcui"), QStringLiteral("none.vkeys")}, 2, "none.vkeys: no such file"},
+        ExitCase{"ShortcutsMissingActions", {QStringLiteral("shortcuts"), QStringLiteral("none.vcui")}, 2, "no such file"},
+        ExitCase{"ShortcutsNoArgument", {QStringLiteral("shortcuts")}, 2, "missing argument"},
+        ExitCase{"ShortcutsHelp", {QStringLiteral("shortcuts"), QStringLiteral("--help")}, 0, "Usage: cstool shortcuts"},
         ExitCase{"Version", {QStringLiteral("--version")}, 0, "cstool " VELT_VERSION}),
     [](const ::testing::TestParamInfo<ExitCase>& info) { return std::string(info.param.name); });
 
@@ -544,6 +553,70 @@ TEST(CsTool, JsonOfShowAndMapCommands)
     const ToolRun check = cstool({QStringLiteral("map"), QStringLiteral("check"), QStringLiteral("--format=json"), QStringLiteral("maps/nomap")});
     EXPECT_EQ(check.exitCode, 1);
     EXPECT_EQ(faultLines(parsed(check).toArray()), QStringList{QStringLiteral("maps/nomap/.map:-:-: map file is missing")});
+}
+
+TEST(CsTool, ShortcutsLayersTheSchemesAndWarnsAtBothPlaces)
+{
+    const ToolRun run = cstool({QStringLiteral("shortcuts"), QStringLiteral("shortcuts/actions.vcui"),
+                                QStringLiteral("shortcuts/defaults.vkeys"), QStringLiteral("shortcuts/user.vkeys")});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.err, QString());
+    EXPECT_EQ(run.outLines(),
+              (QStringList{
+                  QStringLiteral("Action     Shortcut        From"),
+                  QStringLiteral("---------  --------------  ------------------------"),
+                  QStringLiteral("ID_ARC     Ctrl+K          shortcuts/user.vkeys"),
+                  QStringLiteral("ID_CIRCLE  Ctrl+K, Ctrl+C  shortcuts/defaults.vkeys"),
+                  QStringLiteral("ID_LINE    Ctrl+L          shortcuts/defaults.vkeys"),
+                  QStringLiteral("ID_OFFSET  Ctrl+L          shortcuts/user.vkeys"),
+                  QStringLiteral("shortcuts/user.vkeys:6:5: warning: ID_SPLINE is not an action of shortcuts/actions.vcui"),
+                  QStringLiteral("shortcuts/user.vkeys:5:5: warning: ID_ARC: Ctrl+K makes Ctrl+K, Ctrl+C of ID_CIRCLE "
+                                 "(shortcuts/defaults.vkeys:6:5) unreachable"),
+                  QStringLiteral("shortcuts/user.vkeys:4:5: warning: ID_OFFSET: Ctrl+L is also the shortcut of ID_LINE "
+                                 "(shortcuts/defaults.vkeys:7:5)"),
+                  QStringLiteral("4 actions, 2 conflicts"),
+              }));
+
+    // Laid the other way round, the defaults' entries are the later ones.
+    const ToolRun swapped = cstool({QStringLiteral("shortcuts"), QStringLiteral("shortcuts/actions.vcui"),
+                                    QStringLiteral("shortcuts/user.vkeys"), QStringLiteral("shortcuts/defaults.vkeys")});
+    EXPECT_EQ(swapped.exitCode, 1);
+    EXPECT_TRUE(swapped.out.contains(QStringLiteral("shortcuts/defaults.vkeys:7:5: warning: ID_LINE: Ctrl+L is also the "
+                                                    "shortcut of ID_OFFSET (shortcuts/user.vkeys:4:5)")))
+        << qPrintable(swapped.out);
+    EXPECT_TRUE(swapped.out.contains(QStringLiteral("ID_ARC     Ctrl+A  "))) << qPrintable(swapped.out);
+
+    // A scheme that cannot be read is reported as the other subcommands do.
+    const ToolRun folder = cstool({QStringLiteral("shortcuts"), QStringLiteral("shortcuts/actions.vcui"), QStringLiteral("shortcuts")});
+    EXPECT_EQ(folder.exitCode, 2);
+    EXPECT_TRUE(folder.out.contains(QStringLiteral("shortcuts: error: cannot read: "))) << qPrintable(folder.out);
+}
+
+TEST(CsTool, ShortcutsJsonHoldsTheShortcutsAndTheWarnings)
+{
+    const ToolRun run = cstool({QStringLiteral("shortcuts"), QStringLiteral("--format=json"), QStringLiteral("shortcuts/actions.vcui"),
+                                QStringLiteral("shortcuts/defaults.vkeys"), QStringLiteral("shortcuts/user.vkeys")});
+    EXPECT_EQ(run.exitCode, 1);
+    QJsonParseError parseError;
+    const QJsonObject document = QJsonDocument::fromJson(run.out.toUtf8(), &parseError).object();
+    ASSERT_EQ(parseError.error, QJsonParseError::NoError) << qPrintable(run.out);
+
+    const QJsonArray shortcuts = document.value(QStringLiteral("shortcuts")).toArray();
+    ASSERT_EQ(shortcuts.size(), 4);
+    const QJsonObject circle = shortcuts.at(1).toObject();
+    EXPECT_EQ(circle.value(QStringLiteral("action")).toString(), QStringLiteral("ID_CIRCLE"));
+    EXPECT_EQ(circle.value(QStringLiteral("shortcut")).toString(), QStringLiteral("Ctrl+K, Ctrl+C"));
+    EXPECT_EQ(circle.value(QStringLiteral("file")).toString(), QStringLiteral("shortcuts/defaults.vkeys"));
+    EXPECT_EQ(circle.value(QStringLiteral("line")).toInt(), 6);
+    EXPECT_EQ(circle.value(QStringLiteral("column")).toInt(), 5);
+
+    const QJsonArray faults = document.value(QStringLiteral("faults")).toArray();
+    ASSERT_EQ(faults.size(), 3);
+    const QJsonObject offset = faults.at(2).toObject();
+    EXPECT_EQ(offset.value(QStringLiteral("file")).toString(), QStringLiteral("shortcuts/user.vkeys"));
+    EXPECT_EQ(offset.value(QStringLiteral("line")).toInt(), 4);
+    EXPECT_EQ(offset.value(QStringLiteral("severity")).toString(), QStringLiteral("warning"));
+    EXPECT_TRUE(offset.value(QStringLiteral("message")).toString().startsWith(QStringLiteral("ID_OFFSET: Ctrl+L is also")));
 }
 
 TEST(CsTool, FindRanksTheHitsOneLineEach)

@@ -1,6 +1,6 @@
 // The XML schemas against the library: the template schema must agree with
 // the strict checker on which files are valid, and files the library writes
-// must be valid under the action and map schemas.
+// must be valid under the action, map and shortcut schemas.
 
 #include "QtPrinters.h"
 #include "TestFiles.h"
@@ -8,6 +8,7 @@
 
 #include <Cs/ActionPool.h>
 #include <Cs/FileError.h>
+#include <Cs/ShortcutScheme.h>
 #include <Cs/TemplateTools.h>
 
 #include <QDir>
@@ -347,4 +348,71 @@ TEST(ActionAndMapSchemas, AcceptTheExamplesAndWhatTheLibraryWrites)
     TemplateTools tools;
     ASSERT_TRUE(tools.saveMap(map, {{QStringLiteral("a"), QStringLiteral("/d/x.tcmd")}, {QStringLiteral("b"), QStringLiteral("/d/y.tcmd")}}));
     EXPECT_EQ(lint(map, QStringLiteral("schemas/maps.xsd")), Lint::Valid);
+}
+
+namespace {
+
+QString shortcutFile(const QString& entries)
+{
+    return QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Shortcuts name=\"Pravon\" version=\"Pravon 23.10\">\n%1\n</Shortcuts>\n")
+        .arg(entries);
+}
+
+using ShortcutSchema = SchemaTest<SchemaCase>;
+
+} // namespace
+
+// The schema holds to the reader's structure; key names and the number of
+// chords are beyond it.
+TEST_P(ShortcutSchema, AgreesWithTheSchemeReader)
+{
+    const SchemaCase& c = GetParam();
+    const QString file = write(QStringLiteral("x.vkeys"), c.content);
+    ASSERT_NE(lint(file), Lint::Malformed);
+
+    ShortcutScheme scheme;
+    FileError error;
+    const bool read = scheme.load(file, &error);
+    const Lint schema = lint(file, QStringLiteral("schemas/shortcuts.xsd"));
+    if (c.rule == Rule::Beyond && !read)
+        EXPECT_EQ(schema, Lint::Valid) << "a rule beyond the schema: " << qPrintable(error.message);
+    else
+        EXPECT_EQ(schema, read ? Lint::Valid : Lint::Invalid) << "the reader says " << (read ? "valid" : qPrintable(error.message));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ShortcutSchema,
+    ::testing::Values(
+        SchemaCase{"AsWritten", shortcutFile(QStringLiteral("<Shortcut action=\"ID_A\">Ctrl+K, Ctrl+C</Shortcut><Shortcut action=\"ID_B\"/>")), Rule::Expressible},
+        SchemaCase{"NoEntries", shortcutFile(QString()), Rule::Expressible},
+        SchemaCase{"OtherRoot", QStringLiteral("<Keys/>"), Rule::Expressible},
+        SchemaCase{"OtherChild", shortcutFile(QStringLiteral("<Key action=\"ID_A\">A</Key>")), Rule::Expressible},
+        SchemaCase{"OtherRootAttribute", QStringLiteral("<Shortcuts owner=\"me\"/>"), Rule::Expressible},
+        SchemaCase{"OtherAttribute", shortcutFile(QStringLiteral("<Shortcut action=\"ID_A\" when=\"x\">A</Shortcut>")), Rule::Expressible},
+        SchemaCase{"NoAction", shortcutFile(QStringLiteral("<Shortcut>A</Shortcut>")), Rule::Expressible},
+        SchemaCase{"EmptyAction", shortcutFile(QStringLiteral("<Shortcut action=\"\">A</Shortcut>")), Rule::Expressible},
+        SchemaCase{"ActionTwice", shortcutFile(QStringLiteral("<Shortcut action=\"ID_A\">A</Shortcut><Shortcut action=\"ID_A\">B</Shortcut>")), Rule::Expressible},
+        SchemaCase{"ChildElement", shortcutFile(QStringLiteral("<Shortcut action=\"ID_A\">A<b/></Shortcut>")), Rule::Expressible},
+        SchemaCase{"UnknownKey", shortcutFile(QStringLiteral("<Shortcut action=\"ID_A\">Ctrl+Foo</Shortcut>")), Rule::Beyond},
+        SchemaCase{"FiveChords", shortcutFile(QStringLiteral("<Shortcut action=\"ID_A\">A, B, C, D, E</Shortcut>")), Rule::Beyond}),
+    [](const ::testing::TestParamInfo<SchemaCase>& info) { return std::string(info.param.name); });
+
+TEST(ShortcutSchemaFiles, AcceptTheExamplesAndWhatTheLibraryWrites)
+{
+    if (Xmllint.isEmpty())
+        GTEST_SKIP() << "xmllint (Debian package libxml2-utils) is not installed";
+    const QDir examples(QDir(Source).filePath(QStringLiteral("examples/shortcuts")));
+    const QStringList files = examples.entryList({QStringLiteral("*.vkeys")}, QDir::Files);
+    EXPECT_FALSE(files.isEmpty());
+    for (const QString& name : files)
+        EXPECT_EQ(lint(examples.filePath(name), QStringLiteral("schemas/shortcuts.xsd")), Lint::Valid) << qPrintable(name);
+
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    ShortcutScheme scheme;
+    scheme.setShortcut(QStringLiteral("ID_A"), QKeySequence(QStringLiteral("Ctrl+<, F2")));
+    scheme.setShortcut(QStringLiteral("ID_B"), QKeySequence());
+    const QString saved = dir.filePath(QStringLiteral("saved.vkeys"));
+    ASSERT_TRUE(scheme.save(saved));
+    EXPECT_EQ(lint(saved, QStringLiteral("schemas/shortcuts.xsd")), Lint::Valid);
 }

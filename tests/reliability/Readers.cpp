@@ -4,6 +4,7 @@
 #include <Cs/ActionPool.h>
 #include <Cs/FileError.h>
 #include <Cs/Parameter.h>
+#include <Cs/ShortcutScheme.h>
 #include <Cs/Template.h>
 #include <Cs/TemplateTools.h>
 
@@ -74,6 +75,16 @@ ReadOutcome loadMap(const QString& path)
     return outcome;
 }
 
+ReadOutcome loadShortcuts(const QString& path)
+{
+    ReadOutcome outcome;
+    ShortcutScheme scheme;
+    outcome.ok = scheme.load(path, &outcome.error);
+    for (const QString& action : scheme.actions())
+        outcome.values << action << scheme.shortcut(action).toString(QKeySequence::PortableText);
+    return outcome;
+}
+
 const Format templateFormat = {
     "<templates><template name=\"t\"><property name=\"echo\">", "</property></template></templates>\n",
     "<templates><template name=\"", "\"><property name=\"echo\">e</property></template></templates>\n",
@@ -99,6 +110,12 @@ const std::vector<Reader>& readers()
           "<maps><map key=\"", "\" value=\"v.tcmd\"/></maps>\n",
           "<maps><map key=\"k\" value=\"v.tcmd\">", "</map></maps>\n", true},
          loadMap, true},
+        // Its character data is a key sequence: other text is refused.
+        {"ShortcutFile", QStringLiteral("input.vkeys"), QStringLiteral("valid.vkeys"),
+         {"<Shortcuts><Shortcut action=\"ID_a\">", "</Shortcut></Shortcuts>\n",
+          "<Shortcuts><Shortcut action=\"", "\">Ctrl+A</Shortcut></Shortcuts>\n",
+          "<Shortcuts>", "</Shortcuts>\n", false},
+         loadShortcuts, true},
     };
     return all;
 }

@@ -1,0 +1,212 @@
+#include "shortcuts/ShortcutFile.h"
+
+#include <Cs/FileError.h>
+
+#include "ReadableFile.h"
+#include "shortcuts/KeySequences.h"
+
+#include <QXmlStreamReader>
+#include <QXmlStreamWriter>
+
+#include <algorithm>
+
+namespace KALDOR {
+namespace VELT {
+namespace Cs {
+namespace ShortcutFile {
+
+namespace {
+
+// Schema locations and the like may be given in the XML Schema instance
+// namespace; they say nothing about the shortcuts.
+const QLatin1String SchemaInstance("http://www.w3.org/2001/XMLSchema-instance");
+
+class Reader
+{
+public:
+    Reader(QIODevice* device, Entries* entries)
+        : xml(device)
+        , entries(entries)
+    {
+    }
+
+    bool read()
+    {
+        return readDocument(xml, ShortcutsElement, [this] { readShortcuts(); });
+    }
+
+    QXmlStreamReader xml;
+
+private:
+    // Raises an error for the first of `attributes` not in `known`; false then.
+    template <int N>
+    bool checkAttributes(const QXmlStreamAttributes& attributes, const QLatin1String (&known)[N])
+    {
+        for (const QXmlStreamAttribute& attribute : attributes) {
+            if (attribute.namespaceUri() == SchemaInstance)
+                continue;
+            bool found = false;
+            for (const QLatin1String& name : known)
+                found = found || (attribute.namespaceUri().isEmpty() && attribute.name() == name);
+            if (!found) {
+                xml.raiseError(QStringLiteral("Unexpected attribute: ") + attribute.qualifiedName().toString());
+                return false;
+            }
+        }
+        return true;
+    }
+
+    void readShortcuts()
+    {
+        static const QLatin1String known[] = {NameAttribute, VersionAttribute};
+        if (!checkAttributes(xml.attributes(), known))
+            return;
+        while (xml.readNextStartElement()) {
+            if (xml.name() == ShortcutElement)
+                readShortcut();
+            else
+                raiseUnexpectedElement(xml);
+        }
+    }
+
+    void readShortcut()
+    {
+        static const QLatin1String known[] = {ActionAttribute};
+        QString action;
+        {
+            // Let go before the text is read: while a copy of the attributes
+            // is held, the reader copies them again at the next token.
+            const QXmlStreamAttributes attributes = xml.attributes();
+            if (!checkAttributes(attributes, known))
+                return;
+            action = attributes.value(ActionAttribute).toString();
+        }
+        if (action.isEmpty()) {
+            xml.raiseError(QStringLiteral("Missing attribute: action"));
+            return;
+        }
+        if (!readText())
+            return;
+        const QString& text = m_text;
+        KeySequences::Keys keys;
+        const QString fault = KeySequences::parse(text, &keys);
+        if (!fault.isEmpty()) {
+            xml.raiseError(QStringLiteral("Invalid key sequence \"%1\" of %2: %3").arg(text.trimmed(), action, fault));
+            return;
+        }
+        if (!entries->add(action, keys))
+            xml.raiseError(QStringLiteral("Shortcut of %1 given twice").arg(action));
+    }
+
+    // Reads the text of the current element into m_text, as readElementText
+    // reads it, but into one buffer for every entry: a string made for each
+    // short text was a tenth of the time of reading a scheme. False when an
+    // error was raised, also for a child element.
+    bool readText()
+    {
+        m_text.resize(0);
+        while (!xml.atEnd()) {
+            switch (xml.readNext()) {
+            case QXmlStreamReader::Characters:
+            case QXmlStreamReader::EntityReference:
+                m_text.append(xml.text());
+                break;
+            case QXmlStreamReader::Comment:
+            case QXmlStreamReader::ProcessingInstruction:
+                break;
+            case QXmlStreamReader::EndElement:
+                return true;
+            case QXmlStreamReader::StartElement:
+                xml.raiseError(QStringLiteral("Expected character data."));
+                return false;
+            default:
+                return false;
+            }
+        }
+        return false;
+    }
+
+    Entries* entries;
+    QString m_text;
+};
+
+} // namespace
+
+QVector<Entries::Entry>::const_iterator Entries::lowerBound(const QString& action) const
+{
+    return std::lower_bound(m_entries.cbegin(), m_entries.cend(), action,
+                            [](const Entry& entry, const QString& name) { return entry.action < name; });
+}
+
+const Entries::Entry* Entries::find(const QString& action) const
+{
+    const auto it = lowerBound(action);
+    return it != m_entries.cend() && it->action == action ? &*it : nullptr;
+}
+
+void Entries::set(const QString& action, const KeySequences::Keys& keys)
+{
+    const auto it = lowerBound(action);
+    const int index = int(it - m_entries.cbegin());
+    if (it != m_entries.cend() && it->action == action)
+        m_entries[index].keys = keys;
+    else
+        m_entries.insert(index, Entry{action, keys});
+}
+
+bool Entries::add(const QString& action, const KeySequences::Keys& keys)
+{
+    // A name past the last one, as in every file written in name order, goes
+    // straight to the end.
+    if (m_entries.isEmpty() || m_entries.constLast().action < action) {
+        m_entries.append(Entry{action, keys});
+        return true;
+    }
+    if (contains(action))
+        return false;
+    set(action, keys);
+    return true;
+}
+
+void Entries::remove(const QString& action)
+{
+    const auto it = lowerBound(action);
+    if (it != m_entries.cend() && it->action == action)
+        m_entries.remove(int(it - m_entries.cbegin()));
+}
+
+bool read(QIODevice* device, Entries* entries, FileError* error)
+{
+    Reader reader(device, entries);
+    if (reader.read())
+        return true;
+    takeXmlError(reader.xml, error);
+    return false;
+}
+
+bool write(QIODevice* device, const Entries& entries)
+{
+    QXmlStreamWriter xml(device);
+    xml.setAutoFormatting(true);
+    xml.writeStartDocument();
+    xml.writeStartElement(ShortcutsElement);
+    xml.writeAttribute(NameAttribute, QStringLiteral("Pravon"));
+    xml.writeAttribute(VersionAttribute, QStringLiteral("Pravon 23.10"));
+    for (const Entries::Entry& entry : entries.all()) {
+        xml.writeStartElement(ShortcutElement);
+        xml.writeAttribute(ActionAttribute, entry.action);
+        // An empty element is an explicit "no shortcut".
+        const QString keys = entry.keys.sequence().toString(QKeySequence::PortableText);
+        if (!keys.isEmpty())
+            xml.writeCharacters(keys);
+        xml.writeEndElement();
+    }
+    xml.writeEndElement();
+    xml.writeEndDocument();
+    return !xml.hasError();
+}
+
+} // namespace ShortcutFile
+} // namespace Cs
+} // namespace VELT
+} // namespace KALDOR

@@ -1,0 +1,247 @@
+// csdemo's "Keyboard Shortcuts" editor driven through its widgets.
+
+#include "DemoWindow.h"
+#include "QtPrinters.h"
+#include "ShortcutEditor.h"
+#include "TestFiles.h"
+
+#include <Cs/Action.h>
+#include <Cs/ShortcutManager.h>
+#include <Cs/ShortcutScheme.h>
+
+#include <QKeySequenceEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using KALDOR::VELT::Cs::ShortcutScheme;
+
+namespace {
+
+// A demo window whose user settings live in a folder of their own.
+class Editor : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(config.isValid());
+        previous = qgetenv("XDG_CONFIG_HOME");
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(config.path()));
+    }
+    void TearDown() override { qputenv("XDG_CONFIG_HOME", previous); }
+
+    void open()
+    {
+        window.reset(new DemoWindow(QStringLiteral(VELT_SOURCE_DIR "/examples")));
+        editor = window->showShortcutEditor();
+        table = editor->findChild<QTableWidget*>(QStringLiteral("table"));
+        recorder = editor->findChild<QKeySequenceEdit*>(QStringLiteral("recorder"));
+        conflict = editor->findChild<QLabel*>(QStringLiteral("conflict"));
+        ASSERT_TRUE(table && recorder && conflict);
+    }
+
+    QPushButton* button(const char* name) const { return editor->findChild<QPushButton*>(QString::fromLatin1(name)); }
+
+    int rowOf(const QString& action) const
+    {
+        for (int row = 0; row < table->rowCount(); ++row) {
+            if (table->item(row, 1)->text() == action)
+                return row;
+        }
+        return -1;
+    }
+
+    bool isMarked(const QString& action) const { return table->item(rowOf(action), 0)->background().style() != Qt::NoBrush; }
+
+    QString shortcutOf(const QString& action) const
+    {
+        return window->shortcuts()->manager()->shortcut(action).toString(QKeySequence::PortableText);
+    }
+
+    // The user's file as the next session reads it.
+    QString saved(const QString& action, bool* present = nullptr) const
+    {
+        ShortcutScheme scheme;
+        scheme.load(UserShortcuts::standardUserFile());
+        if (present)
+            *present = scheme.contains(action);
+        return scheme.shortcut(action).toString(QKeySequence::PortableText);
+    }
+
+    // The menu clone of `action`, which takes its key.
+    QAction* menuClone(const QString& action) const
+    {
+        for (QAction* entry : window->menuBar()->actions()) {
+            if (!entry->menu())
+                continue;
+            for (QAction* item : entry->menu()->actions()) {
+                if (item->objectName() == action)
+                    return item;
+            }
+        }
+        return nullptr;
+    }
+
+    QTemporaryDir config;
+    QByteArray previous;
+    QScopedPointer<DemoWindow> window;
+    ShortcutEditor* editor = nullptr;
+    QTableWidget* table = nullptr;
+    QKeySequenceEdit* recorder = nullptr;
+    QLabel* conflict = nullptr;
+};
+
+TEST_F(Editor, MarksAConflictWhileTypingAndTakesTheKeyOnRequest)
+{
+    open();
+    ASSERT_TRUE(editor->selectAction("ID_LINE"));
+    QTest::keyClick(recorder, Qt::Key_E, Qt::ControlModifier);
+
+    EXPECT_EQ(recorder->keySequence(), QKeySequence(QStringLiteral("Ctrl+E")));
+    EXPECT_TRUE(conflict->text().contains("Zoom Extents (ID_ZOOM_EXTENTS)")) << qPrintable(conflict->text());
+    EXPECT_TRUE(isMarked("ID_ZOOM_EXTENTS"));
+    EXPECT_FALSE(isMarked("ID_CIRCLE"));
+    EXPECT_FALSE(button("assign")->isEnabled());
+    // Refused until the user takes the key: nothing changed yet.
+    QTest::mouseClick(button("assign"), Qt::LeftButton);
+    EXPECT_EQ(shortcutOf("ID_LINE"), "Ctrl+D, L");
+
+    QTest::mouseClick(button("take"), Qt::LeftButton);
+    EXPECT_EQ(shortcutOf("ID_LINE"), "Ctrl+E");
+    EXPECT_EQ(shortcutOf("ID_ZOOM_EXTENTS"), "");
+    EXPECT_TRUE(conflict->text().isEmpty());
+    EXPECT_FALSE(isMarked("ID_ZOOM_EXTENTS"));
+    EXPECT_TRUE(window->shortcuts()->manager()->conflicts().isEmpty());
+    ASSERT_TRUE(menuClone("ID_LINE"));
+    EXPECT_EQ(menuClone("ID_LINE")->shortcut(), QKeySequence(QStringLiteral("Ctrl+E")));
+
+    bool present = false;
+    EXPECT_EQ(saved("ID_LINE"), "Ctrl+E");
+    EXPECT_EQ(saved("ID_ZOOM_EXTENTS", &present), "");
+    EXPECT_TRUE(present) << "the removed key is an entry of its own";
+}
+
+TEST_F(Editor, KeepsTheWindowsOwnKeys)
+{
+    open();
+    ASSERT_TRUE(editor->selectAction("ID_LINE"));
+    // The palette's Ctrl+K, and a chord it would make unreachable.
+    QTest::keyClick(recorder, Qt::Key_K, Qt::ControlModifier);
+    for (int chord = 0; chord < 2; ++chord) {
+        SCOPED_TRACE(chord);
+        EXPECT_TRUE(conflict->text().contains("kept for Find Command")) << qPrintable(conflict->text());
+        EXPECT_FALSE(button("assign")->isEnabled());
+        EXPECT_FALSE(button("take")->isVisibleTo(editor));
+        QTest::mouseClick(button("assign"), Qt::LeftButton);
+        QTest::mouseClick(button("take"), Qt::LeftButton);
+        EXPECT_EQ(shortcutOf("ID_LINE"), "Ctrl+D, L");
+        QTest::keyClick(recorder, Qt::Key_A);
+    }
+}
+
+TEST_F(Editor, MarksAPrefixOfAChord)
+{
+    open();
+    ASSERT_TRUE(editor->selectAction("ID_MOVE"));
+    QTest::keyClick(recorder, Qt::Key_D, Qt::ControlModifier);
+    for (const char* chord : {"ID_ARC", "ID_CIRCLE", "ID_LINE", "ID_POLYLINE", "ID_RECTANGLE"})
+        EXPECT_TRUE(isMarked(chord)) << chord;
+    EXPECT_FALSE(isMarked("ID_COPY"));
+}
+
+TEST_F(Editor, AssignsResetsAndResetsAll)
+{
+    open();
+    ASSERT_TRUE(editor->selectAction("ID_MOVE"));
+    EXPECT_FALSE(button("reset")->isEnabled());
+    QTest::keyClick(recorder, Qt::Key_F9);
+    EXPECT_TRUE(conflict->text().isEmpty());
+    QTest::mouseClick(button("assign"), Qt::LeftButton);
+    EXPECT_EQ(shortcutOf("ID_MOVE"), "F9");
+    EXPECT_TRUE(table->item(rowOf("ID_MOVE"), 2)->font().bold());
+    EXPECT_EQ(table->item(rowOf("ID_MOVE"), 3)->text(), QKeySequence(QStringLiteral("Ctrl+M")).toString(QKeySequence::NativeText));
+    EXPECT_EQ(saved("ID_MOVE"), "F9");
+
+    ASSERT_TRUE(button("reset")->isEnabled());
+    QTest::mouseClick(button("reset"), Qt::LeftButton);
+    EXPECT_EQ(shortcutOf("ID_MOVE"), "Ctrl+M");
+    EXPECT_FALSE(table->item(rowOf("ID_MOVE"), 2)->font().bold());
+    bool present = true;
+    saved("ID_MOVE", &present);
+    EXPECT_FALSE(present);
+
+    ASSERT_TRUE(editor->selectAction("ID_SNAP"));
+    QTest::mouseClick(button("clear"), Qt::LeftButton);
+    EXPECT_EQ(shortcutOf("ID_SNAP"), "");
+    QTest::mouseClick(button("resetAll"), Qt::LeftButton);
+    EXPECT_EQ(shortcutOf("ID_SNAP"), "F3");
+    EXPECT_TRUE(window->shortcuts()->manager()->user().actions().isEmpty());
+}
+
+TEST_F(Editor, FiltersByTextNameOrKeys)
+{
+    open();
+    auto* filter = editor->findChild<QLineEdit*>(QStringLiteral("filter"));
+    ASSERT_TRUE(filter);
+    const struct
+    {
+        const char* typed;
+        QStringList shown;
+    } cases[] = {
+        {"circ", {"ID_CIRCLE"}},
+        {"id_zoom", {"ID_ZOOM_EXTENTS"}},
+        {"F7", {"ID_GRID"}},
+        {"nothing like it", {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        filter->clear();
+        QTest::keyClicks(filter, QString::fromLatin1(c.typed));
+        QStringList shown;
+        for (int row = 0; row < table->rowCount(); ++row) {
+            if (!table->isRowHidden(row))
+                shown << table->item(row, 1)->text();
+        }
+        EXPECT_EQ(shown, c.shown);
+    }
+    filter->clear();
+    EXPECT_EQ(rowOf("ID_ARC"), 0);
+    EXPECT_FALSE(table->isRowHidden(0));
+    // The filter's clear button fades in and out through an animation
+    // without a parent, freed only when it ends.
+    QTest::qWait(400);
+}
+
+TEST_F(Editor, UserLayerIsAppliedAtStart)
+{
+    // Left by an earlier session: one change, one entry equal to the default
+    // and one for an action the examples do not have.
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(UserShortcuts::standardUserFile()).absolutePath()));
+    ASSERT_TRUE(writeFile(UserShortcuts::standardUserFile(),
+                          "<Shortcuts><Shortcut action=\"ID_GRID\">F10</Shortcut>"
+                          "<Shortcut action=\"ID_SNAP\">F3</Shortcut>"
+                          "<Shortcut action=\"ID_SPLINE\">F11</Shortcut></Shortcuts>"));
+    open();
+    EXPECT_EQ(shortcutOf("ID_GRID"), "F10");
+    EXPECT_TRUE(window->shortcuts()->manager()->isModified("ID_GRID"));
+    EXPECT_FALSE(window->shortcuts()->manager()->isModified("ID_SNAP"));
+    ASSERT_TRUE(menuClone("ID_GRID"));
+    EXPECT_EQ(menuClone("ID_GRID")->shortcut(), QKeySequence(QStringLiteral("F10")));
+    EXPECT_TRUE(window->shortcuts()->problems().isEmpty());
+
+    // A change keeps the entry for the action that is not there.
+    ASSERT_TRUE(editor->selectAction("ID_GRID"));
+    QTest::mouseClick(button("reset"), Qt::LeftButton);
+    bool present = false;
+    EXPECT_EQ(saved("ID_SPLINE", &present), "F11");
+    EXPECT_TRUE(present);
+}
+
+} // namespace
