@@ -106,10 +106,14 @@ public:
     void process()
     {
         processCommandLine(m_parser);
-        // The palette is only drawn into a picture; a window started with
-        // it alone would pass over it without a word.
-        if (showsPalette() && screenshot().isEmpty())
-            exitWithUsageError(m_parser, QStringLiteral("--palette needs --screenshot FILE"));
+        // The palette and the editor are only drawn into a picture; a window
+        // started with them alone would pass over them without a word.
+        if (screenshot().isEmpty()) {
+            for (const QCommandLineOption* option : {&m_palette, &m_shortcuts}) {
+                if (m_parser.isSet(*option))
+                    exitWithUsageError(m_parser, QStringLiteral("--%1 needs --screenshot FILE").arg(option->names().constFirst()));
+            }
+        }
     }
 
     QString screenshot() const { return m_parser.value(m_screenshot); }

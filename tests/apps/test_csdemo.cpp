@@ -153,6 +153,7 @@ TEST(CsDemo, UnknownOptionOrArgumentIsAUsageError)
         {{QStringLiteral("drawing.dwg")}, "unexpected argument 'drawing.dwg'"},
         // Without a picture to draw it in, the palette would be ignored.
         {{QStringLiteral("--palette"), QStringLiteral("ze")}, "--palette needs --screenshot FILE"},
+        {{QStringLiteral("--shortcuts")}, "--shortcuts needs --screenshot FILE"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(qPrintable(c.arguments.join(QLatin1Char(' '))));
