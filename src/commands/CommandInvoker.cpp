@@ -228,10 +228,12 @@ int CommandInvoker::runOnWorkThread(Runnable* runnable)
     if (joined)
         joined->removeOne(&loop);
 
-    // The future's result is the runnable's; read here, it is ordered by the
-    // hand-off above rather than by the future's own (unseen) lock.
+    // The loop's test of the future is a relaxed read, which orders nothing:
+    // the runnable could be read or deleted before the work's last writes to
+    // it are seen. Taking the result under the future's lock, which the pool
+    // thread held to store it, orders everything the work did before.
+    const int result = future.result();
     takeOver(runnable);
-    const int result = runnable->result;
     if (runnable->autoDelete)
         delete runnable;
     return result;

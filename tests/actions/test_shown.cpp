@@ -101,8 +101,8 @@ protected:
     Action action;
 };
 
-// A ribbon tool button shows every change of its action, as a button made
-// after the change would.
+// A ribbon tool button shows every change of its action: after each, what
+// the button shows is its clone's state again.
 TEST_P(ShownStateTest, RibbonToolButtonFollowsTheAction)
 {
     QToolBar ribbon;

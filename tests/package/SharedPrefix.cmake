@@ -10,6 +10,11 @@ if(NOT CXX_COMPILER)
     set(CXX_COMPILER c++)
 endif()
 include(${CMAKE_CURRENT_LIST_DIR}/Clients.cmake)
+# Relative folders are taken from where the script is run (a script's
+# current source folder).
+foreach(var WORK_DIR QT5_BUILD QT6_BUILD)
+    get_filename_component(${var} "${${var}}" ABSOLUTE)
+endforeach()
 
 file(REMOVE_RECURSE ${WORK_DIR})
 set(prefix "${WORK_DIR}/shared prefix")
