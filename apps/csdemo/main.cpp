@@ -90,6 +90,9 @@ class CommandLine
 public:
     CommandLine()
     {
+        // Before the window exists: its user shortcuts and the palette's
+        // settings both live under the organization's config folder.
+        QCoreApplication::setOrganizationName(QStringLiteral("VELT"));
         QCoreApplication::setApplicationName(QStringLiteral("csdemo"));
         QCoreApplication::setApplicationVersion(QStringLiteral(CSDEMO_VERSION));
         m_parser.setApplicationDescription(QStringLiteral("The VELT command system library at work."));
@@ -185,7 +188,6 @@ int main(int argc, char* argv[])
     if (file.isEmpty()) {
         // The palette's recent commands outlive the session; a screenshot's
         // session is not the user's and leaves them alone.
-        QCoreApplication::setOrganizationName(QStringLiteral("VELT"));
         QSettings settings;
         window.palette()->keepRecentIn(&settings);
         return app.exec();
