@@ -18,8 +18,12 @@ void processCommandLine(QCommandLineParser& parser)
         fault = parser.errorText();
     else if (!parser.positionalArguments().isEmpty())
         fault = QStringLiteral("unexpected argument '%1'").arg(parser.positionalArguments().constFirst());
-    if (fault.isEmpty())
-        return;
+    if (!fault.isEmpty())
+        exitWithUsageError(parser, fault);
+}
+
+void exitWithUsageError(const QCommandLineParser& parser, const QString& fault)
+{
     std::fprintf(stderr, "%s: %s\n\n%s", QCoreApplication::applicationName().toLocal8Bit().constData(),
                  fault.toLocal8Bit().constData(), parser.helpText().toLocal8Bit().constData());
     std::exit(2);

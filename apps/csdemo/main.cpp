@@ -90,6 +90,9 @@ class CommandLine
 public:
     CommandLine()
     {
+        // Before the window exists: its user shortcuts and the palette's
+        // settings both live under the organization's config folder.
+        QCoreApplication::setOrganizationName(QStringLiteral("VELT"));
         QCoreApplication::setApplicationName(QStringLiteral("csdemo"));
         QCoreApplication::setApplicationVersion(QStringLiteral(CSDEMO_VERSION));
         m_parser.setApplicationDescription(QStringLiteral("The VELT command system library at work."));
@@ -103,7 +106,18 @@ public:
 
     // Before the display is opened, Qt's own options (-platform ...) are
     // unknown here: help wins over them.
-    void process() { processCommandLine(m_parser); }
+    void process()
+    {
+        processCommandLine(m_parser);
+        // The palette and the editor are only drawn into a picture; a window
+        // started with them alone would pass over them without a word.
+        if (screenshot().isEmpty()) {
+            for (const QCommandLineOption* option : {&m_palette, &m_shortcuts}) {
+                if (m_parser.isSet(*option))
+                    exitWithUsageError(m_parser, QStringLiteral("--%1 needs --screenshot FILE").arg(option->names().constFirst()));
+            }
+        }
+    }
 
     QString screenshot() const { return m_parser.value(m_screenshot); }
     QString examples() const { return m_parser.value(m_examples); }
@@ -174,7 +188,6 @@ int main(int argc, char* argv[])
     if (file.isEmpty()) {
         // The palette's recent commands outlive the session; a screenshot's
         // session is not the user's and leaves them alone.
-        QCoreApplication::setOrganizationName(QStringLiteral("VELT"));
         QSettings settings;
         window.palette()->keepRecentIn(&settings);
         return app.exec();

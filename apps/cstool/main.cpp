@@ -1,5 +1,5 @@
-// cstool: checks and shows the action, template and map files of the command
-// system library, for the people who write them and for their CI.
+// cstool: checks and shows the action, template, map and shortcut files of the
+// command system library, for the people who write them and for their CI.
 
 #include "Quiet.h"
 #include "Subcommands.h"
@@ -37,8 +37,9 @@ const char* const MainHelp =
     "Every command takes --format=json for one JSON document instead of text.\n"
     "Faults are \"path:line:column: error: message\" lines; columns count from 1.\n"
     "\n"
-    "Exit status: 0 when all is well, 1 when a checked file has a fault,\n"
-    "2 for a usage error or an unreadable path.\n";
+    "Exit status: 0 when all is well, 1 when a file has a fault, shortcuts\n"
+    "conflict or what was asked for is not there (a template, a hit, an\n"
+    "up-to-date map), 2 for a usage error or an unreadable path.\n";
 
 const char* const CheckHelp =
     "Usage: cstool check [--format=text|json] PATH...\n"

@@ -144,10 +144,23 @@ TEST(CsDemo, WithoutADisplaySaysSoAndExitsWithUsageError)
 
 TEST(CsDemo, UnknownOptionOrArgumentIsAUsageError)
 {
-    for (const QString& argument : {QStringLiteral("--bogus"), QStringLiteral("drawing.dwg")}) {
-        SCOPED_TRACE(qPrintable(argument));
-        const ToolRun run = runTool(QStringLiteral(CSDEMO_PATH), {argument});
+    const struct
+    {
+        QStringList arguments;
+        const char* fault;
+    } cases[] = {
+        {{QStringLiteral("--bogus")}, "Unknown option 'bogus'"},
+        {{QStringLiteral("drawing.dwg")}, "unexpected argument 'drawing.dwg'"},
+        // Without a picture to draw it in, the palette would be ignored.
+        {{QStringLiteral("--palette"), QStringLiteral("ze")}, "--palette needs --screenshot FILE"},
+        {{QStringLiteral("--shortcuts")}, "--shortcuts needs --screenshot FILE"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(qPrintable(c.arguments.join(QLatin1Char(' '))));
+        const ToolRun run = runTool(QStringLiteral(CSDEMO_PATH),
+                                    c.arguments + QStringList{QStringLiteral("--examples"), QStringLiteral(VELT_SOURCE_DIR "/examples")});
         EXPECT_EQ(run.exitCode, 2);
+        EXPECT_TRUE(run.err.contains(QLatin1String(c.fault))) << qPrintable(run.err);
         EXPECT_TRUE(run.err.contains(QStringLiteral("Usage:"))) << qPrintable(run.err);
         EXPECT_TRUE(run.out.isEmpty()) << qPrintable(run.out);
     }
