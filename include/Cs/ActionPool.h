@@ -92,6 +92,9 @@ public:
     bool save(const QString& fileName);
     /// Converts `fileName` through the host's text hook, then as above.
     bool save(const char* fileName);
+    /// As `save(fileName)`; on failure the fault, a `FileError::WriteError`
+    /// with the system's reason, goes to `*error` (when not null; not owned).
+    bool save(const QString& fileName, FileError* error);
 
     /// A new pool filled from the "*.vcui" files of `folder` (any case), read
     /// in case-insensitive name order so later files replace earlier actions.

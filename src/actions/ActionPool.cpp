@@ -158,8 +158,13 @@ bool ActionPool::load(const QString& fileName, FileError* error)
 
 bool ActionPool::save(const QString& fileName)
 {
+    return save(fileName, nullptr);
+}
+
+bool ActionPool::save(const QString& fileName, FileError* error)
+{
     const QList<Action*> all = actions();
-    return saveAtomically(fileName, [&all](QIODevice* device) { return ActionFile::write(device, all); });
+    return saveAtomically(fileName, [&all](QIODevice* device) { return ActionFile::write(device, all); }, error);
 }
 
 bool ActionPool::save(const char* fileName)

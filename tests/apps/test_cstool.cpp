@@ -514,6 +514,25 @@ TEST_F(ScannedFolder, MapBuildReportsWhatItCannotReadAndKeepsTheOldMap)
     EXPECT_EQ(faultLines(document.value(QStringLiteral("faults")).toArray()).size(), 2);
 }
 
+TEST_F(ScannedFolder, MapBuildThatCannotWriteSaysWhy)
+{
+    write("good.tcmd", GoodTemplates);
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral(".map")));
+
+    const ToolRun text = run({QStringLiteral("map"), QStringLiteral("build"), QStringLiteral(".")});
+    EXPECT_EQ(text.exitCode, 2);
+    EXPECT_TRUE(text.err.startsWith(QStringLiteral("cstool: ./.map: cannot write the map file: "))) << qPrintable(text.err);
+    EXPECT_FALSE(text.err.contains(QStringLiteral("Unknown error"))) << qPrintable(text.err);
+
+    const ToolRun json = run({QStringLiteral("map"), QStringLiteral("build"), QStringLiteral("--format=json"), QStringLiteral(".")});
+    EXPECT_EQ(json.exitCode, 2);
+    const QJsonObject document = parsed(json).toObject();
+    EXPECT_EQ(document.value(QStringLiteral("written")), QJsonValue(false));
+    const QStringList faults = faultLines(document.value(QStringLiteral("faults")).toArray());
+    ASSERT_EQ(faults.size(), 1) << qPrintable(json.out);
+    EXPECT_TRUE(faults.at(0).startsWith(QStringLiteral("./.map:-:-: cannot write the map file: "))) << qPrintable(faults.at(0));
+}
+
 TEST_F(ScannedFolder, ActionsReportsEachFilesFaultAndListsWhatLoaded)
 {
     write("a.vcui", "<Actions><Action name=\"ID_A\"/></Actions>\n");
