@@ -100,6 +100,10 @@ public:
     /// in case-insensitive name order so later files replace earlier actions.
     /// The caller owns the pool; it is empty when the folder has no such file.
     static ActionPool* fromFolder(const QString& folder);
+    /// As `fromFolder(folder)`, but writes no message: the first fault of
+    /// each file, one that cannot be opened included, is appended to
+    /// `*faults` (when not null; not owned) instead.
+    static ActionPool* fromFolder(const QString& folder, QList<FileError>* faults);
 
 Q_SIGNALS:
     /// A registered action was triggered: its script, with "On" or "Off"

@@ -182,6 +182,21 @@ ActionPool* ActionPool::fromFolder(const QString& folder)
     return pool;
 }
 
+ActionPool* ActionPool::fromFolder(const QString& folder, QList<FileError>* faults)
+{
+    ActionPool* pool = new ActionPool;
+    // Dangling links and other entries that are no plain file are listed
+    // too (QDir::System), so that they are reported rather than passed over.
+    const QFileInfoList files = QDir(folder).entryInfoList(
+        QStringList{QStringLiteral("*.vcui")}, QDir::Files | QDir::System, QDir::Name | QDir::IgnoreCase);
+    for (const QFileInfo& file : files) {
+        FileError error;
+        if (!pool->load(file.absoluteFilePath(), &error) && faults)
+            faults->append(error);
+    }
+    return pool;
+}
+
 void ActionPool::onTriggered(Action* action)
 {
     if (!action)
