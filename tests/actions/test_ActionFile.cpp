@@ -27,11 +27,6 @@ using KALDOR::VELT::Cs::FileError;
 
 namespace {
 
-QString dataPath(const char* name)
-{
-    return QDir(QStringLiteral(VELT_TEST_DATA)).filePath(QString::fromUtf8(name));
-}
-
 QStringList names(const ActionPool& pool)
 {
     QStringList result;
