@@ -104,8 +104,8 @@ bool isHelp(const QString& argument)
     return argument == QLatin1String("-h") || argument == QLatin1String("--help");
 }
 
-// How many arguments a synopsis such as "ACTIONS [SCHEME...]" takes, and
-// the name of the first one that `given` arguments leave out.
+// How many arguments a synopsis such as "ACTIONS [SCHEME...]" takes, and the
+// names of those it requires, for "missing argument NAME".
 struct ArgumentCount
 {
     int required = 0;
