@@ -1,6 +1,5 @@
 #include "commandline/PromptInput.h"
 
-#include <QLocale>
 #include <QRegularExpression>
 
 #include <muParser.h>
@@ -577,16 +576,74 @@ int matchKeyword(const QStringList& keywords, QStringView input, QString* error)
     return oneOf(keywords, found, input, error);
 }
 
+namespace {
+
+// Writes the shortest digits that read back to `value`, plainly between
+// 1e-7 and 1e21 and with an exponent beyond (as ECMAScript writes numbers);
+// returns the end. `out` has room for 32 characters.
+char* writeNumber(double value, char* out)
+{
+    if (value == 0) {
+        *out = '0'; // "-0" too: it reads back as an equal value
+        return out + 1;
+    }
+    char scientific[32];
+    const auto written = std::to_chars(scientific, scientific + sizeof scientific, value, std::chars_format::scientific);
+    const char* p = scientific;
+    if (*p == '-')
+        *out++ = *p++;
+    char digits[20];
+    int count = 0;
+    for (; *p != 'e'; ++p) {
+        if (*p != '.')
+            digits[count++] = *p;
+    }
+    int exponent = 0;
+    std::from_chars(p[1] == '+' ? p + 2 : p + 1, written.ptr, exponent);
+    if (exponent >= 21 || exponent < -7) {
+        *out++ = digits[0];
+        if (count > 1) {
+            *out++ = '.';
+            for (int i = 1; i < count; ++i)
+                *out++ = digits[i];
+        }
+        *out++ = 'e';
+        *out++ = exponent < 0 ? '-' : '+';
+        return std::to_chars(out, out + 4, exponent < 0 ? -exponent : exponent).ptr;
+    }
+    if (exponent < 0) {
+        *out++ = '0';
+        *out++ = '.';
+        for (int i = -1; i > exponent; --i)
+            *out++ = '0';
+        for (int i = 0; i < count; ++i)
+            *out++ = digits[i];
+        return out;
+    }
+    for (int i = 0; i < count || i <= exponent; ++i) {
+        if (i == exponent + 1)
+            *out++ = '.';
+        *out++ = i < count ? digits[i] : '0';
+    }
+    return out;
+}
+
+} // namespace
+
 QString numberText(double value)
 {
-    if (value == 0)
-        return QStringLiteral("0");
-    return QString::number(value, 'g', QLocale::FloatingPointShortest);
+    char text[32];
+    const char* end = writeNumber(value, text);
+    return QString::fromLatin1(text, int(end - text));
 }
 
 QString pointText(const QPointF& point)
 {
-    return numberText(point.x()) + QLatin1Char(',') + numberText(point.y());
+    char text[64];
+    char* end = writeNumber(point.x(), text);
+    *end++ = ',';
+    end = writeNumber(point.y(), end);
+    return QString::fromLatin1(text, int(end - text));
 }
 
 QString formattedNumber(const QString& format, double value)

@@ -330,6 +330,8 @@ bool PromptSessionImpl::takeEmpty(QString* error)
 
 QString PromptSessionImpl::promptOf(const Asked& asked) const
 {
+    if (asked.promptMade)
+        return asked.prompt;
     QString text = asked.text.trimmed();
     // A prompt written with its own colon keeps one.
     if (text.endsWith(QLatin1Char(':')))
@@ -343,7 +345,9 @@ QString PromptSessionImpl::promptOf(const Asked& asked) const
             : answer.text;
         text += QStringLiteral(" <") + shown + QLatin1Char('>');
     }
-    return text + QStringLiteral(": ");
+    asked.prompt = text + QStringLiteral(": ");
+    asked.promptMade = true;
+    return asked.prompt;
 }
 
 PromptSession::PromptSession(const Template* commandTemplate, QObject* parent)
@@ -546,6 +550,8 @@ void PromptSession::setDefaults(const QList<Answer>& earlier)
     d->defaults.clear();
     for (const Answer& answer : earlier)
         d->defaults.insert(answer.luid, answer);
+    for (const PromptSessionImpl::Asked& asked : qAsConst(d->parameters))
+        asked.promptMade = false;
 }
 
 bool PromptSession::hasLastPoint() const

@@ -29,6 +29,10 @@ public:
         QString format;
         QStringList keywords;
         PromptInput::Units units;
+        // The prompt text, made when first asked: a loop asks it again and
+        // again. Defaults change it.
+        mutable QString prompt;
+        mutable bool promptMade = false;
     };
 
     // One answer's trace, to take it back.
