@@ -390,11 +390,17 @@ Status readDistance(QStringView text, const Units& units, const Place& place, do
         const Status status = readPoint(text, place, &point, error);
         return status == Status::Ok ? distanceTo(point, place, value, error) : status;
     }
-    QStringView number = text;
-    double factor = 1;
-    const QStringView suffix = trailingLetters(text);
+    QStringView suffix = trailingLetters(text);
     const int listed = units.names.indexOf(suffix.toString());
-    if (!suffix.isEmpty() && (listed >= 0 || unitFactor(suffix) != 0)) {
+    if (listed < 0 && unitFactor(suffix) == 0)
+        suffix = QStringView();
+    // The number first: a keyword such as "Multiple" starts like a unit.
+    double v = 0;
+    const Status status = readNumber(text.chopped(suffix.size()), &v, error);
+    if (status != Status::Ok)
+        return status;
+    double factor = 1;
+    if (!suffix.isEmpty()) {
         if (listed < 0) {
             *error = units.names.isEmpty()
                 ? QStringLiteral("Unit not allowed: %1; this distance takes none").arg(suffix)
@@ -408,12 +414,7 @@ Status readDistance(QStringView text, const Units& units, const Place& place, do
             }
             factor = units.factors.at(listed) / units.factors.at(0);
         }
-        number = text.chopped(suffix.size());
     }
-    double v = 0;
-    const Status status = readNumber(number, &v, error);
-    if (status != Status::Ok)
-        return status;
     v *= factor;
     if (!std::isfinite(v)) {
         *error = notFiniteMessage();

@@ -54,6 +54,8 @@ public:
     void take(Answer answer);
     void end(State state, bool byEmptyInput);
     bool refuse(QString* error, const QString& message) const;
+    // Whether a parameter is asked; refuses otherwise.
+    bool asking(QString* error);
 
     bool readTyped(const Asked& asked, const QString& input, Answer* answer, QString* error);
     bool readValue(const Asked& asked, QStringView input, Answer* answer, QString* error, PromptInput::Status* status);

@@ -368,6 +368,7 @@ const KeywordCase KeywordCases[] = {
     {"KeywordAtANumber", "number", "Pi|Half", "h", "Half"},
     {"KeywordAtADistance", "distance", "Diameter", "d", "Diameter"},
     {"KeywordAtAnAngle", "angle", "Reference", "ref", "Reference"},
+    {"KeywordLikeAUnitAtADistance", "distance", "Multiple", "m", "Multiple"},
     {"RefusedValueIsNoKeyword", "number", "Infinite", "1/0", nullptr, "The value is out of range or not a number"},
     {"StringTakesExactKeyword", "string", "ByLayer|None", "bylayer", "ByLayer"},
     {"StringTakesAStartAsText", "string", "ByLayer|None", "by", ""},
@@ -634,6 +635,41 @@ TEST(PromptSession, BackRestoresTheLastPointOfBeforeTheAnswer)
     ASSERT_TRUE(session.back());
     EXPECT_EQ(session.lastPoint(), QPointF(-1, -1));
     EXPECT_FALSE(session.back());
+}
+
+TEST(PromptSession, NewDefaultsChangeThePromptShown)
+{
+    const auto t = makeTemplate(CircleXml);
+    PromptSession session(t.get());
+    session.start();
+    ASSERT_TRUE(session.feed(QStringLiteral("0,0")));
+    QSignalSpy prompts(&session, &PromptSession::promptChanged);
+    const QList<Answer> earlier{earlierAnswer(2, Parameter::Distance, 2.0, QStringLiteral("2"))};
+    session.setDefaults(earlier);
+    ASSERT_EQ(prompts.count(), 1);
+    EXPECT_EQ(prompts.at(0).at(0).toString(), QStringLiteral("Radius <2.000>: "));
+    session.setDefaults(earlier);
+    EXPECT_EQ(prompts.count(), 1);
+    session.setDefaults({});
+    EXPECT_EQ(session.prompt(), QStringLiteral("Radius: "));
+    EXPECT_EQ(prompts.count(), 2);
+}
+
+TEST(PromptSession, ADeletedParameterCancels)
+{
+    const auto t = makeTemplate(CircleXml);
+    PromptSession session(t.get());
+    QSignalSpy cancelled(&session, &PromptSession::cancelled);
+    session.start();
+    Parameter* center = t->parameters().front();
+    ASSERT_TRUE(t->removeParameter(center));
+    delete center;
+    EXPECT_EQ(session.parameter(), nullptr);
+    QString error;
+    EXPECT_FALSE(session.feed(QStringLiteral("1,1"), &error));
+    EXPECT_EQ(error, QStringLiteral("No parameter is asked"));
+    EXPECT_TRUE(session.isCancelled());
+    EXPECT_EQ(cancelled.count(), 1);
 }
 
 TEST(PromptSession, CancelEndsAndRefusesInput)
