@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Impl.h"
-#include "actions/SearchText.h"
+#include "search/SearchText.h"
 
 #include <Cs/ActionSearch.h>
 

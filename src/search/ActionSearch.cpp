@@ -6,7 +6,7 @@
 #include "actions/ActionImpl.h"
 #include "actions/ActionNames.h"
 #include "actions/ActionPoolImpl.h"
-#include "actions/ActionSearchImpl.h"
+#include "search/ActionSearchImpl.h"
 
 #include <QEvent>
 
