@@ -33,10 +33,12 @@ void DestroyedWatch::destroyedObject(QObject* object)
 
 bool ActionPoolImpl::Distinct::next()
 {
-    for (; m_at != m_actions.cend(); ++m_at) {
-        Action* action = m_at.value();
-        const QString name = action->objectName();
-        if (name != m_at.key()) {
+    for (; m_next != m_actions.cend(); ++m_next) {
+        Action* action = m_next.value();
+        QString name = action->objectName();
+        // The pool's key shares the name's data until the action is renamed.
+        const QString& key = m_next.key();
+        if ((name.constData() != key.constData() || name.size() != key.size()) && name != key) {
             // Given under its name, or under the first key that is not.
             if (m_actions.value(name) == action)
                 continue;
@@ -44,13 +46,11 @@ bool ActionPoolImpl::Distinct::next()
                 continue;
             m_strays.insert(action);
         }
-        m_key = m_at.key();
-        m_action = action;
-        ++m_at;
+        m_at = m_next++;
+        m_name = std::move(name);
         return true;
     }
-    m_key.clear();
-    m_action = nullptr;
+    m_name.clear();
     return false;
 }
 

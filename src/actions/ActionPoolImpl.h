@@ -59,26 +59,29 @@ public:
     // it no longer has, under the first of them.
     //
     //     for (ActionPoolImpl::Distinct it(pool); it.next();)
-    //         use(it.key(), it.action());
+    //         use(it.key(), it.action(), it.name());
     class Distinct
     {
     public:
         explicit Distinct(const ActionPoolImpl* pool)
             : m_actions(pool->actions)
-            , m_at(m_actions.cbegin())
+            , m_next(m_actions.cbegin())
         {
         }
 
-        // Moves to the next action; false past the last.
+        // Moves to the next action; false past the last. The registry must
+        // not change during the walk.
         bool next();
-        const QString& key() const { return m_key; }
-        Action* action() const { return m_action; }
+        const QString& key() const { return m_at.key(); }
+        Action* action() const { return m_at.value(); }
+        // The action's name, as read on the way.
+        const QString& name() const { return m_name; }
 
     private:
         const QMap<QString, Action*>& m_actions;
+        QMap<QString, Action*>::const_iterator m_next;
         QMap<QString, Action*>::const_iterator m_at;
-        QString m_key;
-        Action* m_action = nullptr;
+        QString m_name;
         // Those given under a key that is not their name; rare.
         QSet<const Action*> m_strays;
     };

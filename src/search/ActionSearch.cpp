@@ -184,7 +184,7 @@ void ActionSearchImpl::resync()
         entry.action = it.action();
         entry.key = it.key();
         // Everything `sync` looks at is read now, while the action is at hand.
-        index(entry, entry.action, entry.action->objectName());
+        index(entry, entry.action, it.name());
         entry.fresh = true;
         entry.visible = entry.action->isVisible();
         entry.enabled = entry.action->isEnabled();

@@ -98,7 +98,7 @@ QVector<ShortcutManagerImpl::Effective> ShortcutManagerImpl::effectiveAll() cons
     // An action listed under two names has one shortcut: it is seen once.
     for (ActionPoolImpl::Distinct it(registry); it.next();) {
         Action* action = it.action();
-        const QString name = action->name();
+        const QString& name = it.name();
         const ShortcutFile::Entries::Entry* entry = fromUser.find(name);
         // Every walk sees every name, so that each goes on in order.
         const ShortcutFile::Entries::Entry* byDefault = fromDefaults.find(name);
@@ -164,7 +164,7 @@ void ShortcutManager::apply()
     // action not managed yet.
     if (d->pool) {
         for (ActionPoolImpl::Distinct it(ActionPoolImpl::of(d->pool)); it.next();)
-            d->code.add(it.action()->name(), KeySequences::Keys::of(it.action()->shortcut()));
+            d->code.add(it.name(), KeySequences::Keys::of(it.action()->shortcut()));
     }
     for (const ShortcutManagerImpl::Effective& entry : d->effectiveAll())
         entry.action->setShortcut(entry.keys.sequence());
