@@ -308,7 +308,9 @@ ActionSearchImpl::Query ActionSearchImpl::makeQuery(const QString& text)
     return query;
 }
 
-int ActionSearchImpl::exactOrPrefix(const Entry& entry, const Query& query, std::vector<int>* positions) const
+// The tiers are inline: `evaluate` runs them for every entry at every
+// search, and calls made out of line cost that loop about a fiftieth.
+inline int ActionSearchImpl::exactOrPrefix(const Entry& entry, const Query& query, std::vector<int>* positions) const
 {
     const Field display = field(entry, DisplayField);
     const int joined = int(query.joined.size());
@@ -322,7 +324,7 @@ int ActionSearchImpl::exactOrPrefix(const Entry& entry, const Query& query, std:
     return tiered(display.length == joined ? Equal : Prefix, runScore(display, 0, joined));
 }
 
-int ActionSearchImpl::wordStarts(const Entry& entry, const Query& query, std::vector<int>* positions)
+inline int ActionSearchImpl::wordStarts(const Entry& entry, const Query& query, std::vector<int>* positions)
 {
     const Field display = field(entry, DisplayField);
     const int count = int(query.letters.size());
@@ -333,7 +335,7 @@ int ActionSearchImpl::wordStarts(const Entry& entry, const Query& query, std::ve
     return score == NoMatch ? NoMatch : tiered(WordStarts, score);
 }
 
-int ActionSearchImpl::wordInDisplay(const Entry& entry, const Query& query, const Query::Word& word,
+inline int ActionSearchImpl::wordInDisplay(const Entry& entry, const Query& query, const Query::Word& word,
                                     std::vector<int>* positions, bool* run)
 {
     const Field display = field(entry, DisplayField);
@@ -347,7 +349,7 @@ int ActionSearchImpl::wordInDisplay(const Entry& entry, const Query& query, cons
     return aligner.align(display, letters, nullptr, word.length, Aligner::Fuzzy, positions);
 }
 
-int ActionSearchImpl::wordInOtherTexts(const Entry& entry, const Query& query, const Query::Word& word)
+inline int ActionSearchImpl::wordInOtherTexts(const Entry& entry, const Query& query, const Query::Word& word)
 {
     const char16_t* letters = query.letters.data() + word.offset;
     const quint8* pieces = query.newWord.data() + word.offset;
@@ -364,7 +366,7 @@ int ActionSearchImpl::wordInOtherTexts(const Entry& entry, const Query& query, c
     return best;
 }
 
-int ActionSearchImpl::wordByWord(const Entry& entry, const Query& query, std::vector<int>* positions)
+inline int ActionSearchImpl::wordByWord(const Entry& entry, const Query& query, std::vector<int>* positions)
 {
     int total = 0;
     bool allInDisplay = true;
