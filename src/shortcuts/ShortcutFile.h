@@ -38,6 +38,10 @@ public:
     {
         QString action;
         KeySequences::Keys keys;
+        // Where the entry's element starts in the file read (its "<"); 0 for
+        // an entry set in code.
+        int line = 0;
+        int column = 0;
     };
 
     // The entry of `action`, or null.
@@ -45,8 +49,9 @@ public:
     bool contains(const QString& action) const { return find(action); }
     // Adds or replaces the entry of `action`.
     void set(const QString& action, const KeySequences::Keys& keys);
-    // Adds an entry for an action not there yet; false when it is.
-    bool add(const QString& action, const KeySequences::Keys& keys);
+    // Adds an entry for an action not there yet, read at `line`:`column`;
+    // false when it is.
+    bool add(const QString& action, const KeySequences::Keys& keys, int line = 0, int column = 0);
     void remove(const QString& action);
     void clear() { m_entries.clear(); }
     bool isEmpty() const { return m_entries.isEmpty(); }
@@ -72,5 +77,5 @@ bool write(QIODevice* device, const Entries& entries);
 } // namespace VELT
 } // namespace KALDOR
 
-// A QString and four ints: moved in memory, not copied, when the list grows.
+// A QString and six ints: moved in memory, not copied, when the list grows.
 Q_DECLARE_TYPEINFO(KALDOR::VELT::Cs::ShortcutFile::Entries::Entry, Q_MOVABLE_TYPE);

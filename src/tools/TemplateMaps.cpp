@@ -52,7 +52,7 @@ FileError fault(FileError::Kind kind, const QString& fileName, qint64 line, qint
 // fault is raised on the reader; entries read before it stay in `map`.
 void readEntries(QXmlStreamReader& reader, const QDir& directory, QHash<QString, QString>& map)
 {
-    while (reader.readNextStartElement()) {
+    while (readChildElement(reader)) {
         if (reader.qualifiedName() != MapElement) {
             reader.raiseError(TemplateFormat::unexpectedElement(reader));
             return;
@@ -80,7 +80,7 @@ void readEntries(QXmlStreamReader& reader, const QDir& directory, QHash<QString,
             reader.raiseError(QStringLiteral("Invalid file name: ") + value);
             return;
         }
-        reader.skipCurrentElement();
+        skipElement(reader);
         if (reader.hasError())
             return;
         map.insert(key, directory.absoluteFilePath(value));
@@ -191,7 +191,7 @@ bool TemplateTools::loadMap(const QString& file, QHash<QString, QString>& map, F
         const QDir directory = QFileInfo(file).absoluteDir();
         QXmlStreamReader reader(&device);
         while (!reader.atEnd() && !reader.hasError()) {
-            if (reader.readNext() != QXmlStreamReader::StartElement)
+            if (readToken(reader) != QXmlStreamReader::StartElement)
                 continue;
             if (reader.qualifiedName() != MapsElement) {
                 reader.raiseError(TemplateFormat::unexpectedOutlineElement(reader));
@@ -200,8 +200,7 @@ bool TemplateTools::loadMap(const QString& file, QHash<QString, QString>& map, F
             readEntries(reader, directory, map);
         }
         if (reader.hasError()) {
-            result = fault(FileError::ContentError, file, reader.lineNumber(), reader.columnNumber(),
-                           reader.errorString());
+            takeXmlError(reader, &result);
             if (!error)
                 TemplateToolsImpl::debug(TemplateToolsImpl::positioned(result));
         }
