@@ -170,6 +170,30 @@ QHash<QString, QPair<qint64, qint64>> entryPositions(const QString& mapFile)
     return positions;
 }
 
+bool isInComment(const QString& path, qint64 line, qint64 column)
+{
+    QFile file(path);
+    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return false;
+    // Comments are all that matter here: "<!--" opens one outside another,
+    // "-->" closes it.
+    bool inside = false;
+    for (qint64 number = 1; !file.atEnd() && number <= line; ++number) {
+        const QByteArray text = file.readLine();
+        const int end = number == line ? int(std::min<qint64>(column - 1, text.size())) : int(text.size());
+        for (int i = 0; i < end; ++i) {
+            if (!inside && text.mid(i, 4) == "<!--") {
+                inside = true;
+                i += 3;
+            } else if (inside && text.mid(i, 3) == "-->") {
+                inside = false;
+                i += 2;
+            }
+        }
+    }
+    return inside;
+}
+
 QHash<QString, QString> buildFolderMap(const QString& directory, Report* report)
 {
     QSet<QString> openable;

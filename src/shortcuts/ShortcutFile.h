@@ -1,6 +1,6 @@
 #pragma once
 
-#include "actions/ActionNames.h"
+#include "Latin1.h"
 #include "shortcuts/KeySequences.h"
 
 #include <QKeySequence>

@@ -492,6 +492,21 @@ TEST_F(ScannedFolder, CheckReportsTemplateNamesAsTheMapBuilderDoes)
                                               QStringLiteral("1 file checked, 1 fault")}));
 }
 
+// The map builder reads lines, comments included: a commented-out template
+// still breaks the map, and the message says why it counts.
+TEST_F(ScannedFolder, CheckSaysWhenATemplateNameIsInAComment)
+{
+    write("c.tcmd", "<templates>\n<template name=\"kept\"/>\n<!-- the old one:\n  <template name=\"\">\n-->\n"
+                    "<!-- <template name=\"x\"/> --> <!--\n<template name=\"kept\"/> -->\n</templates>\n");
+    const ToolRun run = this->run({QStringLiteral("check"), QStringLiteral("c.tcmd")});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.outLines(), (QStringList{
+                                  QStringLiteral("c.tcmd:4:3: error: template name is empty (inside a comment, which "
+                                                 "the map builder reads as it reads every line)"),
+                                  QStringLiteral("1 file checked, 1 fault"),
+                              }));
+}
+
 TEST_F(ScannedFolder, ColumnsCountFromOneWhileTheLibraryKeepsItsOwnLine)
 {
     write("empty.tcmd", "");
