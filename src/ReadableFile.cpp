@@ -210,9 +210,11 @@ bool readDocument(QXmlStreamReader& xml, QLatin1String root, const std::function
     return !xml.hasError();
 }
 
-bool readChildElement(QXmlStreamReader& xml)
+bool readChildElement(QXmlStreamReader& xml, TagStart* tag)
 {
     while (!xml.atEnd()) {
+        if (tag)
+            tag->step(xml);
         switch (readToken(xml)) {
         case QXmlStreamReader::StartElement:
             return true;

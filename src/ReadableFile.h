@@ -30,10 +30,13 @@ QXmlStreamReader::TokenType readToken(QXmlStreamReader& xml);
 // "Unexpected element" error for any other. True when no error was raised.
 bool readDocument(QXmlStreamReader& xml, QLatin1String root, const std::function<void()>& readRoot);
 
+class TagStart;
+
 // Reads up to the next child element of the current element (true) or to its
 // end tag (false); text, comments and processing instructions between the
-// children are passed over.
-bool readChildElement(QXmlStreamReader& xml);
+// children are passed over. `tag`, when not null, then tells where the
+// child's start tag begins.
+bool readChildElement(QXmlStreamReader& xml, TagStart* tag = nullptr);
 
 // Reads past the end tag of the current element, whatever it holds.
 void skipElement(QXmlStreamReader& xml);

@@ -8,7 +8,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSet>
-#include <QXmlStreamReader>
 
 #include <algorithm>
 #include <cerrno>
@@ -154,19 +153,10 @@ Fault unopenableName(const ScanEntry& entry)
 
 QHash<QString, QPair<qint64, qint64>> entryPositions(const QString& mapFile)
 {
+    QHash<QString, QString> map;
     QHash<QString, QPair<qint64, qint64>> positions;
-    QFile file(mapFile);
-    // Only a map the library has just read is looked at, so it is a plain file.
-    if (!QFileInfo(mapFile).isFile() || !file.open(QIODevice::ReadOnly))
-        return positions;
-    QXmlStreamReader reader(&file);
-    while (reader.readNextStartElement()) {
-        if (reader.name() == QLatin1String("map")) {
-            positions.insert(reader.attributes().value(QLatin1String("key")).toString(),
-                             qMakePair(reader.lineNumber(), reader.columnNumber()));
-            reader.skipCurrentElement();
-        }
-    }
+    FileError error;
+    TemplateTools().loadMap(mapFile, map, positions, &error);
     return positions;
 }
 

@@ -119,8 +119,8 @@ TEST(CsTool, CheckOfAMapFindsEntriesThatNameNoFileOrNoTemplate)
     EXPECT_EQ(faulty.exitCode, 1);
     EXPECT_EQ(faulty.outLines(),
               (QStringList{
-                  QStringLiteral("maps/faulty/.map:4:43: error: template file \"shapes.tcmd\" does not define \"spiral\""),
-                  QStringLiteral("maps/faulty/.map:5:40: error: template file \"stars.tcmd\" of \"star\" does not exist"),
+                  QStringLiteral("maps/faulty/.map:4:5: error: template file \"shapes.tcmd\" does not define \"spiral\""),
+                  QStringLiteral("maps/faulty/.map:5:5: error: template file \"stars.tcmd\" of \"star\" does not exist"),
                   QStringLiteral("1 file checked, 2 faults"),
               }));
 }
@@ -212,8 +212,8 @@ TEST(CsTool, MapCheckNamesEveryDifference)
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_EQ(run.outLines(),
               (QStringList{
-                  QStringLiteral("maps/stale/.map:3:42: error: \"hexagon\" is listed in \"more.tcmd\" but defined in \"shapes.tcmd\""),
-                  QStringLiteral("maps/stale/.map:4:45: error: \"pentagon\" is listed but no template file defines it"),
+                  QStringLiteral("maps/stale/.map:3:5: error: \"hexagon\" is listed in \"more.tcmd\" but defined in \"shapes.tcmd\""),
+                  QStringLiteral("maps/stale/.map:4:5: error: \"pentagon\" is listed but no template file defines it"),
                   QStringLiteral("maps/stale/.map: error: \"spiral\" is missing from the map"),
                   QStringLiteral("maps/stale/.map is out of date; run \"cstool map build maps/stale\""),
               }));
