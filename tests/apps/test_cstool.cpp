@@ -695,6 +695,24 @@ TEST(CsTool, ShortcutsReportsOneLinePerSharedSequence)
     EXPECT_TRUE(run.out.endsWith(QStringLiteral("2004 actions, 2 conflicts\n"))) << qPrintable(run.out.right(200));
 }
 
+// The places come from the scheme's own reader, in any encoding it reads.
+TEST(CsTool, ShortcutsPointsIntoAUtf16Scheme)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    ASSERT_TRUE(QFile::copy(QDir(Data).filePath(QStringLiteral("shortcuts/actions.vcui")), dir.filePath(QStringLiteral("a.vcui"))));
+    const QString scheme = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-16\"?>\n<Shortcuts>\n"
+                                          "    <Shortcut action=\"ID_SPLINE\">F9</Shortcut>\n</Shortcuts>\n");
+    QFile file(dir.filePath(QStringLiteral("u.vkeys")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("\xff\xfe");
+    file.write(reinterpret_cast<const char*>(scheme.utf16()), scheme.size() * 2);
+    file.close();
+    const ToolRun run = runTool(QStringLiteral(CSTOOL_PATH), {QStringLiteral("shortcuts"), QStringLiteral("a.vcui"), QStringLiteral("u.vkeys")}, dir.path());
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_TRUE(run.out.contains(QStringLiteral("u.vkeys:3:5: warning: ID_SPLINE is not an action of a.vcui"))) << qPrintable(run.out);
+}
+
 TEST(CsTool, ShortcutsRefusesASchemeThatIsNoRegularFile)
 {
     struct Case
