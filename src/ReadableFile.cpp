@@ -241,11 +241,18 @@ void skipElement(QXmlStreamReader& xml)
 
 bool readElementText(QXmlStreamReader& xml, QString* text)
 {
-    text->resize(0);
+    // Resizing a null string would give it a buffer of its own.
+    if (!text->isEmpty())
+        text->resize(0);
     while (!xml.atEnd()) {
         switch (readToken(xml)) {
         case QXmlStreamReader::Characters:
-            text->append(xml.text());
+            // A string without a buffer gets one of the text's size, not one
+            // grown by appending; a caller's buffer is reused.
+            if (text->capacity() == 0)
+                *text = xml.text().toString();
+            else
+                text->append(xml.text());
             break;
         case QXmlStreamReader::Comment:
         case QXmlStreamReader::ProcessingInstruction:

@@ -74,7 +74,7 @@ private:
                 break;
             case QXmlStreamReader::Characters:
                 // Text between the entries would be a key sequence lost.
-                if (!isBlank(xml.text())) {
+                if (!xml.isWhitespace() && !isBlank(xml.text())) {
                     xml.raiseError(QStringLiteral("Unexpected text: ") + xml.text().toString().trimmed());
                     return;
                 }
