@@ -248,11 +248,15 @@ bool readElementText(QXmlStreamReader& xml, QString* text)
         switch (readToken(xml)) {
         case QXmlStreamReader::Characters:
             // A string without a buffer gets one of the text's size, not one
-            // grown by appending; a caller's buffer is reused.
-            if (text->capacity() == 0)
-                *text = xml.text().toString();
-            else
+            // grown by appending; a caller's buffer is reused. Never
+            // toString(): it may share the reader's buffer, which the reader
+            // must then copy at the next token.
+            if (text->capacity() == 0) {
+                const auto chunk = xml.text();
+                *text = QString(chunk.data(), int(chunk.size()));
+            } else {
                 text->append(xml.text());
+            }
             break;
         case QXmlStreamReader::Comment:
         case QXmlStreamReader::ProcessingInstruction:
