@@ -61,15 +61,34 @@ private:
         static const QLatin1String known[] = {NameAttribute, VersionAttribute};
         if (!checkAttributes(xml.attributes(), known))
             return;
-        while (xml.readNextStartElement()) {
-            if (xml.name() == ShortcutElement)
-                readShortcut();
-            else
-                raiseUnexpectedElement(xml);
+        TagStart tag;
+        while (!xml.atEnd()) {
+            tag.step(xml);
+            switch (readToken(xml)) {
+            case QXmlStreamReader::StartElement:
+                if (xml.name() != ShortcutElement) {
+                    raiseUnexpectedElement(xml);
+                    return;
+                }
+                readShortcut(tag);
+                break;
+            case QXmlStreamReader::Characters:
+                // Text between the entries would be a key sequence lost.
+                if (!xml.isWhitespace() && !isBlank(xml.text())) {
+                    xml.raiseError(QStringLiteral("Unexpected text: ") + xml.text().toString().trimmed());
+                    return;
+                }
+                break;
+            case QXmlStreamReader::EndElement:
+            case QXmlStreamReader::Invalid:
+                return;
+            default:
+                break;
+            }
         }
     }
 
-    void readShortcut()
+    void readShortcut(const TagStart& tag)
     {
         static const QLatin1String known[] = {ActionAttribute};
         QString action;
@@ -85,7 +104,13 @@ private:
             xml.raiseError(QStringLiteral("Missing attribute: action"));
             return;
         }
-        if (!readText())
+        if (isBlank(action)) {
+            xml.raiseError(QStringLiteral("Invalid action name \"%1\": blanks only").arg(action));
+            return;
+        }
+        // One buffer for every entry: a string made for each short text was
+        // a tenth of the time of reading a scheme.
+        if (!readElementText(xml, &m_text))
             return;
         const QString& text = m_text;
         KeySequences::Keys keys;
@@ -94,36 +119,8 @@ private:
             xml.raiseError(QStringLiteral("Invalid key sequence \"%1\" of %2: %3").arg(text.trimmed(), action, fault));
             return;
         }
-        if (!entries->add(action, keys))
+        if (!entries->add(action, keys, int(tag.line()), int(tag.column())))
             xml.raiseError(QStringLiteral("Shortcut of %1 given twice").arg(action));
-    }
-
-    // Reads the text of the current element into m_text, as readElementText
-    // reads it, but into one buffer for every entry: a string made for each
-    // short text was a tenth of the time of reading a scheme. False when an
-    // error was raised, also for a child element.
-    bool readText()
-    {
-        m_text.resize(0);
-        while (!xml.atEnd()) {
-            switch (xml.readNext()) {
-            case QXmlStreamReader::Characters:
-            case QXmlStreamReader::EntityReference:
-                m_text.append(xml.text());
-                break;
-            case QXmlStreamReader::Comment:
-            case QXmlStreamReader::ProcessingInstruction:
-                break;
-            case QXmlStreamReader::EndElement:
-                return true;
-            case QXmlStreamReader::StartElement:
-                xml.raiseError(QStringLiteral("Expected character data."));
-                return false;
-            default:
-                return false;
-            }
-        }
-        return false;
     }
 
     Entries* entries;
@@ -149,7 +146,7 @@ void Entries::set(const QString& action, const KeySequences::Keys& keys)
     const auto it = lowerBound(action);
     const int index = int(it - m_entries.cbegin());
     if (it != m_entries.cend() && it->action == action)
-        m_entries[index].keys = keys;
+        m_entries[index] = Entry{action, keys};
     else
         m_entries.insert(index, Entry{action, keys});
 }
@@ -180,7 +177,7 @@ Entries::Batch::~Batch()
     e.m_names.reset();
 }
 
-bool Entries::append(const QString& action, const KeySequences::Keys& keys)
+bool Entries::append(const QString& action, const KeySequences::Keys& keys, int line, int column)
 {
     // A name past either end of those so far cannot be one of them: files
     // in name order, or in the reverse, need no more than that.
@@ -208,23 +205,20 @@ bool Entries::append(const QString& action, const KeySequences::Keys& keys)
         m_highest = action;
     if (lowest)
         m_lowest = action;
-    m_entries.append(Entry{action, keys});
+    m_entries.append(Entry{action, keys, line, column});
     return true;
 }
 
-bool Entries::add(const QString& action, const KeySequences::Keys& keys)
+bool Entries::add(const QString& action, const KeySequences::Keys& keys, int line, int column)
 {
     if (m_batch)
-        return append(action, keys);
+        return append(action, keys, line, column);
     // A name past the last one, as in every file written in name order, goes
     // straight to the end.
-    if (m_entries.isEmpty() || m_entries.constLast().action < action) {
-        m_entries.append(Entry{action, keys});
-        return true;
-    }
-    if (contains(action))
+    const auto it = m_entries.isEmpty() || m_entries.constLast().action < action ? m_entries.cend() : lowerBound(action);
+    if (it != m_entries.cend() && it->action == action)
         return false;
-    set(action, keys);
+    m_entries.insert(int(it - m_entries.cbegin()), Entry{action, keys, line, column});
     return true;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "actions/ActionNames.h"
+#include "Latin1.h"
 #include "shortcuts/KeySequences.h"
 
 #include <QKeySequence>
@@ -41,6 +41,10 @@ public:
     {
         QString action;
         KeySequences::Keys keys;
+        // Where the entry's element starts in the file read (its "<"); 0 for
+        // an entry set in code.
+        int line = 0;
+        int column = 0;
     };
 
     // While a batch lives, `add` appends entries in any order and they are
@@ -63,8 +67,9 @@ public:
     bool contains(const QString& action) const { return find(action); }
     // Adds or replaces the entry of `action`.
     void set(const QString& action, const KeySequences::Keys& keys);
-    // Adds an entry for an action not there yet; false when it is.
-    bool add(const QString& action, const KeySequences::Keys& keys);
+    // Adds an entry for an action not there yet, read at `line`:`column`;
+    // false when it is.
+    bool add(const QString& action, const KeySequences::Keys& keys, int line = 0, int column = 0);
     void remove(const QString& action);
     void clear() { m_entries.clear(); }
     bool isEmpty() const { return m_entries.isEmpty(); }
@@ -74,7 +79,7 @@ private:
     // The first entry not before `action`.
     QVector<Entry>::const_iterator lowerBound(const QString& action) const;
     // `add` within a batch.
-    bool append(const QString& action, const KeySequences::Keys& keys);
+    bool append(const QString& action, const KeySequences::Keys& keys, int line, int column);
 
     QVector<Entry> m_entries;
     // Within a batch: whether entries came in another order than ascending,
@@ -101,5 +106,5 @@ bool write(QIODevice* device, const Entries& entries);
 } // namespace VELT
 } // namespace KALDOR
 
-// A QString and four ints: moved in memory, not copied, when the list grows.
+// A QString and six ints: moved in memory, not copied, when the list grows.
 Q_DECLARE_TYPEINFO(KALDOR::VELT::Cs::ShortcutFile::Entries::Entry, Q_MOVABLE_TYPE);

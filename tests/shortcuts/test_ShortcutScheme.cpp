@@ -97,6 +97,33 @@ TEST_F(SchemeFile, TextAroundACommentIsOneSequence)
     EXPECT_EQ(portable(scheme.shortcut("ID_A")), "Ctrl+K, Ctrl+C");
 }
 
+// Each entry's place is the "<" of its element, whatever comes before it.
+TEST_F(SchemeFile, RecordsWhereEachEntryStarts)
+{
+    ShortcutScheme scheme;
+    FileError error;
+    ASSERT_TRUE(scheme.load(write("<?xml version=\"1.0\"?><Shortcuts><Shortcut action=\"ID_A\">A</Shortcut>\n"
+                                  "  <Shortcut action=\"ID_B\">B</Shortcut><!-- c --><Shortcut action=\"ID_C\"/>\n"
+                                  "<![CDATA[ ]]><Shortcut\n action=\"ID_D\">D</Shortcut></Shortcuts>"),
+                            &error))
+        << error.message.toStdString();
+    const struct
+    {
+        const char* action;
+        int line;
+        int column;
+    } places[] = {{"ID_A", 1, 33}, {"ID_B", 2, 3}, {"ID_C", 2, 49}, {"ID_D", 3, 14}, {"ID_NONE", 0, 0}};
+    for (const auto& place : places) {
+        SCOPED_TRACE(place.action);
+        EXPECT_EQ(scheme.entryLine(place.action), place.line);
+        EXPECT_EQ(scheme.entryColumn(place.action), place.column);
+    }
+    // An entry set in code has no place.
+    scheme.setShortcut("ID_A", QKeySequence(QStringLiteral("F2")));
+    EXPECT_EQ(scheme.entryLine("ID_A"), 0);
+    EXPECT_EQ(scheme.entryColumn("ID_A"), 0);
+}
+
 struct FaultCase
 {
     const char* name;
@@ -128,6 +155,15 @@ const FaultCase faultCases[] = {
      "Expected character data.", 2, 29},
     {"NotWellFormed", "<Shortcuts>\n<Shortcut action=\"ID_A\">A</Shortcuts>", "Opening and ending tag mismatch.", 2, 37},
     {"Empty", "", "Premature end of document.", 1, 0},
+    {"StrayText", "<Shortcuts>\n<Shortcut action=\"ID_B\">B</Shortcut>\n  Ctrl+A\n</Shortcuts>", "Unexpected text: Ctrl+A",
+     4, 1},
+    {"StrayCdata", "<Shortcuts>\n<![CDATA[Ctrl+A]]></Shortcuts>", "Unexpected text: Ctrl+A", 2, 18},
+    {"BlankAction", "<Shortcuts>\n<Shortcut action=\"  \">A</Shortcut>\n</Shortcuts>",
+     "Invalid action name \"  \": blanks only", 2, 22},
+    {"RepeatedModifier", "<Shortcuts>\n<Shortcut action=\"ID_A\">Ctrl+Ctrl+A</Shortcut>\n</Shortcuts>",
+     "Invalid key sequence \"Ctrl+Ctrl+A\" of ID_A: a modifier given twice", 2, 46},
+    {"RepeatedModifierInALaterChord", "<Shortcuts>\n<Shortcut action=\"ID_A\">Ctrl+K, shift+Alt+SHIFT+C</Shortcut>\n</Shortcuts>",
+     "Invalid key sequence \"Ctrl+K, shift+Alt+SHIFT+C\" of ID_A: a modifier given twice", 2, 60},
 };
 
 void PrintTo(const FaultCase& c, std::ostream* os)
