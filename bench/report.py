@@ -271,6 +271,14 @@ def main(argv):
     t.ratio(9, "ShortcutScheme::load / bare QXmlStreamReader pass", "1 file, 10,000 entries",
             "shortcuts/load", "shortcuts/bare_pass", target=1.5)
 
+    psize = "100,000 actions, nothing typed, 50 rows"
+    t.ratio(10, "csdemo's palette opened / ActionSearch::search alone with the same limit", psize,
+            "palette/open_empty_query", "palette/bare_search_empty_query", target=2,
+            note="the index built before; rows laid out and placed")
+    t.ratio(10, "first opening of a new palette / first search of a new index", psize,
+            "palette/first_open", "palette/bare_first_search",
+            note="index and collation keys made at the opening")
+
     table = t.markdown()
     print()
     print(table)
