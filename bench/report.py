@@ -73,6 +73,9 @@ def time_xmllint(schema, directory, rounds=3):
     """Least CPU seconds of one xmllint run over every template file."""
     if not schema or not os.path.exists(schema) or not shutil.which("xmllint"):
         return None, "not available"
+    # A run of some benchmarks alone wrote no template files.
+    if not os.path.isdir(directory):
+        return None, "no files"
     files = sorted(os.path.join(directory, n) for n in os.listdir(directory) if n.endswith(".tcmd"))
     if not files:
         return None, "no files"
