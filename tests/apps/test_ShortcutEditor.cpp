@@ -23,6 +23,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using KALDOR::VELT::Cs::ShortcutScheme;
 
 namespace {
@@ -294,17 +296,35 @@ TEST_F(Editor, CancelPutsBackWhatOkSaved)
 
 TEST_F(Editor, AFileThatCannotBeWrittenKeepsTheDialogOpen)
 {
-    // A folder where the file should be.
-    ASSERT_TRUE(QDir().mkpath(UserShortcuts::standardUserFile()));
-    open();
-    ASSERT_TRUE(editor->selectAction("ID_MOVE"));
-    QTest::keyClick(recorder, Qt::Key_F9);
-    QTest::mouseClick(button("ok"), Qt::LeftButton);
-    EXPECT_TRUE(editor->isVisible());
-    EXPECT_EQ(shortcutOf("ID_MOVE"), "F9") << "the keys typed are assigned on OK";
-    auto* status = editor->findChild<QLabel*>(QStringLiteral("status"));
-    EXPECT_TRUE(status->text().startsWith("Cannot save")) << qPrintable(status->text());
-    EXPECT_TRUE(button("apply")->isEnabled());
+    const QString file = UserShortcuts::standardUserFile();
+    const QString folder = QFileInfo(file).absolutePath();
+    const struct
+    {
+        const char* name;
+        std::function<bool()> spoil;
+        const char* why; // part of the status line
+    } cases[] = {
+        {"a folder where the file should be", [&] { return QDir().mkpath(file); }, "Cannot save"},
+        {"a file where its folder should be",
+         [&] { return QDir().mkpath(QFileInfo(folder).absolutePath()) && writeFile(folder, "not a folder"); },
+         "cannot make the folder"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(c.spoil());
+        open();
+        ASSERT_TRUE(editor->selectAction("ID_MOVE"));
+        QTest::keyClick(recorder, Qt::Key_F9);
+        QTest::mouseClick(button("ok"), Qt::LeftButton);
+        EXPECT_TRUE(editor->isVisible());
+        EXPECT_EQ(shortcutOf("ID_MOVE"), "F9") << "the keys typed are assigned on OK";
+        auto* status = editor->findChild<QLabel*>(QStringLiteral("status"));
+        EXPECT_TRUE(status->text().startsWith("Cannot save")) << qPrintable(status->text());
+        EXPECT_TRUE(status->text().contains(c.why)) << qPrintable(status->text());
+        EXPECT_TRUE(button("apply")->isEnabled());
+        QDir(folder).removeRecursively();
+        QFile::remove(folder);
+    }
 }
 
 TEST_F(Editor, FilteringAwayTheSelectedRowLeavesNothingToEdit)
