@@ -227,20 +227,24 @@ private:
         return action && recent.contains(action->name());
     }
 
+    // The recent commands come first, the disabled ones among them perhaps
+    // last: only the first run of them is the recent section.
     QString section(int row) const
     {
         if (!m_hits->query().trimmed().isEmpty() || !m_hits->search())
             return QString();
         const QStringList recent = m_hits->search()->recent();
-        if (recent.isEmpty())
+        if (recent.isEmpty() || !isRecent(0, recent))
             return QString();
-        const bool here = isRecent(row, recent);
-        if (row > 0 && isRecent(row - 1, recent) == here)
-            return QString();
-        // Recent commands come first: a first row that is not one has no title.
-        if (here)
+        if (row == 0)
             return QStringLiteral("Recently used");
-        return row > 0 ? QStringLiteral("Other commands") : QString();
+        if (isRecent(row, recent))
+            return QString();
+        for (int before = 1; before < row; ++before) {
+            if (!isRecent(before, recent))
+                return QString();
+        }
+        return QStringLiteral("Other commands");
     }
 
     ActionSearchModel* m_hits;

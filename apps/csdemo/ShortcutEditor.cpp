@@ -8,9 +8,9 @@
 #include <Cs/ShortcutScheme.h>
 
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QEvent>
 #include <QKeyEvent>
-#include <QDir>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeySequenceEdit>

@@ -243,6 +243,17 @@ TEST_F(PaletteTest, ShowsCategoriesTogglesAndTheRecentSection)
         EXPECT_EQ(shown(row, Palette::SectionRole).toString(), QString::fromLatin1(cases[row].section));
     }
 
+    // A disabled recent command may rank with the disabled ones: the recent
+    // section is still one.
+    pool.action(QStringLiteral("ID_LINE"))->trigger();
+    pool.action(QStringLiteral("ID_LINE"))->setEnabled(false);
+    palette->open();
+    QStringList titles;
+    for (int row = 0; row < palette->model()->rowCount(); ++row)
+        titles << shown(row, Palette::SectionRole).toString();
+    titles.removeAll(QString());
+    EXPECT_EQ(titles, (QStringList{"Recently used", "Other commands"})) << qPrintable(rows().join(", "));
+
     // Typed, the rows are one list; a toggle run from it shows its new state.
     palette->open(QStringLiteral("gri"));
     EXPECT_EQ(shown(0, Palette::SectionRole).toString(), QString());
