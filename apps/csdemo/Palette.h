@@ -44,7 +44,7 @@ public:
 
     // Shows the palette over its parent with `query` typed in.
     void open(const QString& query = QString());
-    // The rows shown.
+    // The hits shown; the list's own model adds the roles above to them.
     KALDOR::VELT::Cs::ActionSearchModel* model() const;
     KALDOR::VELT::Cs::ActionSearch* search() const;
     QLineEdit* lineEdit() const;
