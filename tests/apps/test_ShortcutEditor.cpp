@@ -49,6 +49,10 @@ protected:
         recorder = editor->findChild<QKeySequenceEdit*>(QStringLiteral("recorder"));
         conflict = editor->findChild<QLabel*>(QStringLiteral("conflict"));
         ASSERT_TRUE(table && recorder && conflict);
+        // The filter's clear button fades in and out through animations
+        // without a parent; one cut short by the next is never freed, and
+        // tests type faster than it fades.
+        editor->findChild<QLineEdit*>(QStringLiteral("filter"))->setClearButtonEnabled(false);
     }
 
     QPushButton* button(const char* name) const { return editor->findChild<QPushButton*>(QString::fromLatin1(name)); }
@@ -342,7 +346,6 @@ TEST_F(Editor, FilteringAwayTheSelectedRowLeavesNothingToEdit)
     QTest::mouseClick(button("clear"), Qt::LeftButton);
     EXPECT_EQ(shortcutOf("ID_MOVE"), "Ctrl+M");
     filter->clear();
-    QTest::qWait(400);
 }
 
 TEST_F(Editor, FiltersByTextNameOrKeys)
@@ -374,9 +377,6 @@ TEST_F(Editor, FiltersByTextNameOrKeys)
     filter->clear();
     EXPECT_EQ(rowOf("ID_ARC"), 0);
     EXPECT_FALSE(table->isRowHidden(0));
-    // The filter's clear button fades in and out through an animation
-    // without a parent, freed only when it ends.
-    QTest::qWait(400);
 }
 
 TEST_F(Editor, UserLayerIsAppliedAtStart)
