@@ -73,9 +73,8 @@ def time_xmllint(schema, directory, rounds=3):
     """Least CPU seconds of one xmllint run over every template file."""
     if not schema or not os.path.exists(schema) or not shutil.which("xmllint"):
         return None, "not available"
-    # A run of some benchmarks alone wrote no template files.
     if not os.path.isdir(directory):
-        return None, "no files"
+        return None, "no files (a filtered run)"
     files = sorted(os.path.join(directory, n) for n in os.listdir(directory) if n.endswith(".tcmd"))
     if not files:
         return None, "no files"
@@ -274,11 +273,18 @@ def main(argv):
     t.ratio(9, "ShortcutScheme::load / bare QXmlStreamReader pass", "1 file, 10,000 entries",
             "shortcuts/load", "shortcuts/bare_pass", target=1.5)
 
-    psize = "100,000 actions, nothing typed, 50 rows"
-    t.ratio(10, "csdemo's palette opened / ActionSearch::search alone with the same limit", psize,
+    psize = "100,000 points: x,y @dx,dy d<a @d<a"
+    t.ratio(10, "PromptSession::feed of typed points / bare split at ',' and '<' with QString::toDouble", psize,
+            "prompt/point_inputs", "prompt/bare_split", per=100000, target=3,
+            note="sessions of a line, 100 points each; every answer with its canonical text and next prompt")
+    t.ratio(10, "PromptSession::feed of an expression / muparser alone, SetExpr and Eval", "one expression of 8 operators",
+            "prompt/expression_input", "prompt/bare_muparser", target=2)
+
+    palette_size = "100,000 actions, nothing typed, 50 rows"
+    t.ratio(11, "csdemo's palette opened / ActionSearch::search alone with the same limit", palette_size,
             "palette/open_empty_query", "palette/bare_search_empty_query", target=2,
             note="the index built before; rows laid out and placed")
-    t.ratio(10, "first opening of a new palette / first search of a new index", psize,
+    t.ratio(11, "first opening of a new palette / first search of a new index", palette_size,
             "palette/first_open", "palette/bare_first_search",
             note="index and collation keys made at the opening")
 
