@@ -91,9 +91,10 @@ bool UserShortcuts::save(QString* reason)
             *reason = QStringLiteral("cannot make the folder %1").arg(QDir::toNativeSeparators(folder));
         return false;
     }
-    if (m_manager->user().save(m_userFile))
+    FileError error;
+    if (m_manager->user().save(m_userFile, &error))
         return true;
     if (reason)
-        reason->clear();
+        *reason = error.message;
     return false;
 }

@@ -306,9 +306,9 @@ TEST_F(Editor, AFileThatCannotBeWrittenKeepsTheDialogOpen)
     {
         const char* name;
         std::function<bool()> spoil;
-        const char* why; // part of the status line
+        const char* why; // part of the reason the status line gives
     } cases[] = {
-        {"a folder where the file should be", [&] { return QDir().mkpath(file); }, "Cannot save"},
+        {"a folder where the file should be", [&] { return QDir().mkpath(file); }, "directory"},
         {"a file where its folder should be",
          [&] { return QDir().mkpath(QFileInfo(folder).absolutePath()) && writeFile(folder, "not a folder"); },
          "cannot make the folder"},
