@@ -282,6 +282,14 @@ def main(argv):
     t.ratio(10, "PromptSession::feed of an expression / muparser alone, SetExpr and Eval", "one expression of 8 operators",
             "prompt/expression_input", "prompt/bare_muparser", target=2)
 
+    palette_size = "100,000 actions, nothing typed, 50 rows"
+    t.ratio(11, "csdemo's palette opened / ActionSearch::search alone with the same limit", palette_size,
+            "palette/open_empty_query", "palette/bare_search_empty_query", target=2,
+            note="the index built before; rows laid out and placed")
+    t.ratio(11, "first opening of a new palette / first search of a new index", palette_size,
+            "palette/first_open", "palette/bare_first_search",
+            note="index and collation keys made at the opening")
+
     table = t.markdown()
     print()
     print(table)
