@@ -1,6 +1,6 @@
 // csdemo: the command system library at work in a small CAD-like window.
 
-#include "CommandLine.h"
+#include "ProgramArguments.h"
 #include "DemoWindow.h"
 #include "Palette.h"
 #include "ShortcutEditor.h"
@@ -84,11 +84,11 @@ void displayMessages(QtMsgType type, const QMessageLogContext& context, const QS
     std::_Exit(2);
 }
 
-// The command line, read once the application object exists.
-class CommandLine
+// The program's options, read once the application object exists.
+class DemoOptions
 {
 public:
-    CommandLine()
+    DemoOptions()
     {
         // Before the window exists: its user shortcuts and the palette's
         // settings both live under the organization's config folder.
@@ -158,7 +158,7 @@ int main(int argc, char* argv[])
     for (int i = 1; i < argc; ++i) {
         if (isArgument(argv[i], {"-h", "--help", "-?", "--help-all", "-v", "--version"})) {
             QCoreApplication app(argc, argv);
-            CommandLine().process();
+            DemoOptions().process();
         }
     }
     // A screenshot is taken without a display.
@@ -173,7 +173,7 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     qInstallMessageHandler(previousHandler);
 
-    CommandLine options;
+    DemoOptions options;
     options.process();
     const QString examplesDir = findExamples(options.examples());
     if (!QFileInfo(QDir(examplesDir).filePath(QStringLiteral("actions"))).isDir()) {
