@@ -34,7 +34,7 @@ else
     dir_suffix=
     program_suffix=
 fi
-base_packages=(cmake g++ make pkg-config "${qt_packages[@]}" libboost-dev
+base_packages=(cmake g++ make pkg-config "${qt_packages[@]}" libboost-dev libmuparser-dev
                libgtest-dev libgmock-dev libxml2-utils)
 
 # Installs the Debian packages that are missing; does nothing when all are there.
