@@ -22,6 +22,11 @@ struct NameCase
     QString refusal;
 };
 
+void PrintTo(const NameCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 class CommandNames : public CommandLineFixture, public ::testing::WithParamInterface<NameCase>
 {
 };
@@ -109,6 +114,11 @@ struct RepeatCase
     QStringList before; // lines entered first
     QString repeated;   // the command an empty line starts again; empty: none
 };
+
+void PrintTo(const RepeatCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class EmptyLine : public CommandLineFixture, public ::testing::WithParamInterface<RepeatCase>
 {
