@@ -60,6 +60,8 @@ public:
     PromptSession* session() const;
     /// The running session's prompt, or "Command: " when idle.
     QString prompt() const;
+    /// The pool the commands come from; not owned, may be null.
+    TemplatePool* pool() const;
 
     /// The lines entered, oldest first, empty lines left out; for a command
     /// started by an alias or by `start`, the name of its template.
@@ -100,6 +102,9 @@ public:
     bool saveAliases(const QString& path, FileError* error = nullptr) const;
 
 Q_SIGNALS:
+    /// `line` is entered at `prompt` (before it is acted on); a command
+    /// given to `start` is shown as its name entered at "Command: ".
+    void entered(const QString& prompt, const QString& line);
     /// A session started, by a typed name, a repeat or `start`; it is not
     /// asking yet (its first `promptChanged` follows).
     void sessionStarted(KALDOR::VELT::Cs::PromptSession* session);

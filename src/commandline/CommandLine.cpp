@@ -159,6 +159,7 @@ CommandLine::~CommandLine()
 
 bool CommandLine::enter(const QString& line, QString* error)
 {
+    Q_EMIT entered(prompt(), line);
     const QString trimmed = line.trimmed();
     if (d->session) {
         if (!trimmed.isEmpty())
@@ -192,6 +193,7 @@ bool CommandLine::start(const QString& name, QString* error)
         return d->refuse(QStringLiteral("Unknown command: ") + name.trimmed(), error);
     if (d->session)
         d->session->cancel();
+    Q_EMIT entered(IdlePrompt, resolved);
     d->history.append(resolved);
     d->begin(t, resolved);
     return true;
@@ -211,6 +213,11 @@ PromptSession* CommandLine::session() const
 QString CommandLine::prompt() const
 {
     return d->session ? d->session->prompt() : IdlePrompt;
+}
+
+TemplatePool* CommandLine::pool() const
+{
+    return d->pool;
 }
 
 QStringList CommandLine::history() const
