@@ -280,7 +280,8 @@ TEST(CsTool, ShowTabulatesPropertiesAndParameters)
     // A parameter with several properties spreads over several lines.
     const int end = lines.indexOf(QRegularExpression(QStringLiteral("^2 +point +trigger +End point +next=2$")));
     ASSERT_GE(end, 0) << qPrintable(run.out);
-    EXPECT_TRUE(lines.value(end + 1).trimmed() == QStringLiteral("prompt=Specify the next point")) << qPrintable(run.out);
+    EXPECT_TRUE(lines.value(end + 1).trimmed() == QStringLiteral("options=Close|Undo")) << qPrintable(run.out);
+    EXPECT_TRUE(lines.value(end + 2).trimmed() == QStringLiteral("prompt=Specify the next point")) << qPrintable(run.out);
     EXPECT_GE(lines.indexOf(QRegularExpression(QStringLiteral("^Luid +Type +Flags +Description +Properties$"))), 0);
     EXPECT_TRUE(run.out.contains(QStringLiteral("switchid=2"))) << qPrintable(run.out);
 }
