@@ -4,6 +4,7 @@
 
 #include <QHash>
 #include <QObject>
+#include <QPointF>
 #include <QString>
 #include <QStringList>
 
@@ -50,6 +51,11 @@ public:
     /// first. False for an unknown name, with the reason in `*error` when
     /// given and emitted as `message`.
     bool start(const QString& name, QString* error = nullptr);
+    /// Answers the running session's prompt with a click in the drawing at
+    /// `point` (see `PromptSession::pick`); once taken, `entered` shows the
+    /// answer's text at the prompt. False when idle or refused, with the
+    /// reason in `*error` when given and emitted as `message`.
+    bool pick(const QPointF& point, QString* error = nullptr);
     /// Cancels the running session, if any (`message` "*Cancel*").
     void cancel();
 
@@ -103,7 +109,8 @@ public:
 
 Q_SIGNALS:
     /// `line` is entered at `prompt` (before it is acted on); a command
-    /// given to `start` is shown as its name entered at "Command: ".
+    /// given to `start` is shown as its name entered at "Command: ", a
+    /// `pick` as its answer's text once taken.
     void entered(const QString& prompt, const QString& line);
     /// A session started, by a typed name, a repeat or `start`; it is not
     /// asking yet (its first `promptChanged` follows).

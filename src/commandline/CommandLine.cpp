@@ -199,6 +199,20 @@ bool CommandLine::start(const QString& name, QString* error)
     return true;
 }
 
+bool CommandLine::pick(const QPointF& point, QString* error)
+{
+    if (!d->session)
+        return d->refuse(QStringLiteral("No command asks for a point"), error);
+    const QString asked = d->session->prompt();
+    QString why;
+    PromptSession* session = d->session;
+    if (!session->pick(point, &why))
+        return d->refuse(why, error);
+    const QList<PromptSession::Answer> answers = session->answers();
+    Q_EMIT entered(asked, answers.isEmpty() ? QString() : answers.last().text);
+    return true;
+}
+
 void CommandLine::cancel()
 {
     if (d->session)
