@@ -409,6 +409,14 @@ void DemoWindow::onSessionStarted(PromptSession* session)
 {
     m_session = session;
     session->setResolver(resolveObjects);
+    // The loop's keywords are the application's: Close ends the figure
+    // (the drawing closes it), Undo takes back a point (the drawing drops
+    // it) and asks again.
+    connect(session, &PromptSession::triggered, this, [session] {
+        const QList<PromptSession::Answer> answers = session->answers();
+        if (!answers.isEmpty() && answers.last().keyword == QLatin1String("Close"))
+            session->finish();
+    });
 }
 
 void DemoWindow::followSession()

@@ -12,13 +12,18 @@ namespace {
 
 constexpr double Pi = 3.14159265358979323846;
 
-// The points answered, in order; a keyword answer is none.
+// The points answered, in order; the keyword "Undo" takes back the point
+// before it.
 QList<QPointF> pointsOf(const QList<PromptSession::Answer>& answers)
 {
     QList<QPointF> points;
     for (const PromptSession::Answer& answer : answers) {
-        if (answer.type == Parameter::Point && answer.keyword.isEmpty())
+        if (answer.type != Parameter::Point)
+            continue;
+        if (answer.keyword.isEmpty())
             points << answer.value.toPointF();
+        else if (answer.keyword == QLatin1String("Undo") && points.size() > 1)
+            points.removeLast();
     }
     return points;
 }

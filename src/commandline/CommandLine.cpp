@@ -5,6 +5,7 @@
 #include <Cs/TemplatePool.h>
 
 #include "commandline/AliasFile.h"
+#include "ReadableFile.h"
 #include "commandline/TextFile.h"
 
 #include <QSet>
@@ -144,6 +145,8 @@ CommandLine::CommandLine(TemplatePool* pool, QObject* parent)
     : QObject(parent)
     , d(new CommandLineImpl(this, pool))
 {
+    // For queued connections and signal spies on sessionStarted.
+    qRegisterMetaType<PromptSession*>();
 }
 
 CommandLine::~CommandLine()
@@ -257,25 +260,31 @@ QStringList CommandLine::aliasFaults() const
 
 bool CommandLine::runScript(const QString& path, FileError* error)
 {
-    return readTextFile(
+    FileError fault;
+    const bool ran = readTextFile(
         path,
         [this](qint64, const QString* text, LineFault* fault) {
             if (!text) {
                 if (!d->session)
                     return true;
                 fault->message = QStringLiteral("The script ends inside the command %1").arg(d->sessionName);
-                cancel();
                 return false;
             }
             if (isCommentLine(*text))
                 return true;
             if (enter(*text, &fault->message))
                 return true;
-            // A script leaves no command half done.
-            cancel();
             return false;
         },
-        error);
+        &fault);
+    // A script leaves no command half done, whatever stopped it.
+    if (fault.kind == FileError::ContentError)
+        cancel();
+    if (error)
+        *error = fault;
+    else
+        debugContentError(fault);
+    return ran;
 }
 
 bool CommandLine::checkScript(const QString& path, FileError* error)

@@ -68,14 +68,14 @@ TEST_P(CsToolRunFault, IsPrintedInCompilerFormAndExitsOne)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, CsToolRunFault,
-    ::testing::Values(FaultCase{"Unknown", "circle\n0,0\n1\n\nzap\n", QStringLiteral("5:1: error: Unknown command: zap")},
+    ::testing::Values(FaultCase{"Unknown", "circle\n0,0\n1\nzap\n", QStringLiteral("4:1: error: Unknown command: zap")},
                       FaultCase{"EndsInside", "line\n0,0\n", QStringLiteral("3:1: error: The script ends inside the command line")},
                       FaultCase{"InvalidUtf8", "note\nd\xe9j\xe0\n", QStringLiteral("2:2: error: Invalid UTF-8")}),
     [](const ::testing::TestParamInfo<FaultCase>& info) { return std::string(info.param.name); });
 
 TEST_F(CsToolRun, JsonListsNamesAnswersAndTriggers)
 {
-    script("line\n0,0\n4,0\nClose\nzoom\n2\n");
+    script("line\n0,0\n4,0\nClose\n\nzoom\n2\n");
     const ToolRun run = cstool({QStringLiteral("run"), QStringLiteral("--format=json"), QStringLiteral("--templates"),
                                 Templates, QStringLiteral("script.vscr")});
     EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
@@ -86,7 +86,7 @@ TEST_F(CsToolRun, JsonListsNamesAnswersAndTriggers)
     const QJsonObject line = commands.at(0).toObject();
     EXPECT_EQ(line.value(QStringLiteral("name")).toString(), QStringLiteral("line"));
     const QJsonArray answers = line.value(QStringLiteral("answers")).toArray();
-    ASSERT_EQ(answers.size(), 3);
+    ASSERT_EQ(answers.size(), 3); // the keyword is an answer; the empty line ends the loop
     EXPECT_EQ(answers.at(1).toObject(), (QJsonObject{{QStringLiteral("luid"), 2},
                                                      {QStringLiteral("type"), QStringLiteral("point")},
                                                      {QStringLiteral("value"), QJsonArray{4, 0}},

@@ -202,7 +202,8 @@ TEST_F(CommandLineTest, LastPointCarriesIntoTheNextCommand)
 TEST_F(CommandLineTest, HistoryKeepsLinesAndResolvedNames)
 {
     commandLine.setAliases({{QStringLiteral("c"), QStringLiteral("circle")}});
-    enterAll({QStringLiteral("c"), QStringLiteral(" 1,1 "), QString(), QStringLiteral("2"), QStringLiteral("CIRCLE")});
+    enterAll({QStringLiteral("c"), QStringLiteral(" 1,1 "), QStringLiteral("2"), QStringLiteral("CIRCLE")});
+    EXPECT_FALSE(commandLine.enter(QString())) << "a point has no default";
     commandLine.start(QStringLiteral("line"));
     commandLine.enter(QStringLiteral("nope"));
     EXPECT_EQ(commandLine.history(),

@@ -119,8 +119,8 @@ TEST_F(CommandLineWidgetTest, UpAndDownWalkTheHistory)
         press(steps[i].first);
         EXPECT_EQ(input->text(), steps[i].second);
     }
-    press(Qt::Key_Up);
-    press(Qt::Key_Up);
+    for (int i = 0; i < 3; ++i)
+        press(Qt::Key_Up);
     press(Qt::Key_Return);
     ASSERT_NE(commandLine.session(), nullptr);
     EXPECT_TRUE(prompt().startsWith(QStringLiteral("Specify the center point")));
