@@ -139,16 +139,26 @@ void Canvas::setBand(Band band, const QPointF& from)
 
 void Canvas::zoomExtents()
 {
+    // Fitted when next painted: a window laid out after a script has its
+    // final size only then.
+    m_fitPending = true;
+    update();
+}
+
+void Canvas::fitExtents()
+{
+    m_fitPending = false;
     QRectF extent;
     for (const Entity& entity : qAsConst(m_entities))
         extent = extent.united(entity.path.boundingRect());
-    if (extent.isEmpty() || width() < 80 || height() < 80)
+    const qreal margin = 30;
+    if (extent.isEmpty() || width() < 3 * margin || height() < 3 * margin)
         return;
-    const qreal margin = 40;
     m_scale = std::min((width() - 2 * margin) / std::max<qreal>(extent.width(), 1),
                        (height() - 2 * margin) / std::max<qreal>(extent.height(), 1));
-    m_origin = QPointF(margin - extent.left() * m_scale, -(margin - extent.top() * m_scale));
-    update();
+    // The extent's centre in the middle of the widget.
+    const QPointF centre = extent.center() * m_scale;
+    m_origin = QPointF(width() / 2.0 - centre.x(), centre.y() - height() / 2.0);
 }
 
 QTransform Canvas::view() const
@@ -169,6 +179,8 @@ QPointF Canvas::toWidget(const QPointF& drawingPoint) const
 
 void Canvas::paintEvent(QPaintEvent*)
 {
+    if (m_fitPending)
+        fitExtents();
     QPainter p(this);
     p.fillRect(rect(), QColor(250, 251, 253));
     if (m_grid) {

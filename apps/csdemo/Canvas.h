@@ -61,6 +61,7 @@ private:
     };
     QList<Entity*> chosen(bool all);
     QTransform view() const;
+    void fitExtents();
 
     QList<Entity> m_entities;
     QPainterPath m_preview;
@@ -70,6 +71,7 @@ private:
     bool m_pointerInside = false;
     QString m_layer = QStringLiteral("0");
     bool m_grid = true;
+    bool m_fitPending = false;
     qreal m_scale = 2;
     QPointF m_origin{60, -40}; // from the bottom left corner, in pixels
 };
