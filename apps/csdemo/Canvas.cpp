@@ -113,6 +113,16 @@ bool Canvas::isEmpty() const
     return m_entities.isEmpty();
 }
 
+QRectF Canvas::entityBounds(int index) const
+{
+    return index >= 0 && index < m_entities.size() ? m_entities.at(index).path.boundingRect() : QRectF();
+}
+
+bool Canvas::bandShown() const
+{
+    return m_band != Band::None && m_pointerInside;
+}
+
 void Canvas::setGrid(bool on)
 {
     m_grid = on;

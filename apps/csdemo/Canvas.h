@@ -29,6 +29,10 @@ public:
     bool eraseEntities(bool all);
     int count() const;
     bool isEmpty() const;
+    // The bounds of entity `index`, in drawing units.
+    QRectF entityBounds(int index) const;
+    // Whether a rubber band is drawn: one is set and the pointer is inside.
+    bool bandShown() const;
 
     void setGrid(bool on);
     void setLayer(const QString& layer);

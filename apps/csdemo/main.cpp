@@ -207,10 +207,16 @@ int main(int argc, char* argv[])
     if (!script.isEmpty()) {
         KALDOR::VELT::Cs::FileError fault;
         if (!window.runScript(script, &fault)) {
-            std::fprintf(stderr, "%s:%lld:%lld: error: %s\n", qPrintable(fault.fileName), fault.line,
-                         std::max<qint64>(fault.column, 1), qPrintable(fault.message));
-            if (fault.kind == KALDOR::VELT::Cs::FileError::OpenError)
+            if (fault.kind == KALDOR::VELT::Cs::FileError::OpenError) {
+                std::fprintf(stderr, "%s: error: cannot read: %s\n", qPrintable(fault.fileName), qPrintable(fault.message));
                 return 2;
+            }
+            std::fprintf(stderr, "%s\n",
+                         qPrintable(QStringLiteral("%1:%2:%3: error: %4")
+                                        .arg(fault.fileName)
+                                        .arg(fault.line)
+                                        .arg(std::max<qint64>(fault.column, 1))
+                                        .arg(fault.message)));
             if (!file.isEmpty())
                 return 1;
         }
