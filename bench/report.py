@@ -271,6 +271,11 @@ def main(argv):
     t.ratio(9, "ShortcutScheme::load / bare QXmlStreamReader pass", "1 file, 10,000 entries",
             "shortcuts/load", "shortcuts/bare_pass", target=1.5)
 
+    t.ratio(10, "CommandLine::runScript / reading its lines and parsing their points bare",
+            "a script of 100,000 lines, 10 points a command", "command_line/run_script",
+            "command_line/bare_read_parse", target=3,
+            note="the baseline splits each point text at ',' and calls toDouble")
+
     table = t.markdown()
     print()
     print(table)
