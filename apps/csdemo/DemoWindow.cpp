@@ -244,6 +244,8 @@ DemoWindow::DemoWindow(const QString& examples, QWidget* parent)
     log(QStringLiteral("command through pipe 0. Type a command, or its alias, below the drawing."));
     for (const QString& problem : m_shortcuts->problems())
         log(QStringLiteral("Shortcuts: ") + problem);
+    // As in CAD programs, typing goes to the command line from the start.
+    m_commandLineWidget->setFocus();
 }
 
 DemoWindow::~DemoWindow()
