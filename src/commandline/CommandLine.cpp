@@ -8,7 +8,7 @@
 #include "ReadableFile.h"
 #include "commandline/TextFile.h"
 
-#include <QSet>
+#include <QMetaMethod>
 
 #include <algorithm>
 
@@ -96,7 +96,9 @@ void CommandLineImpl::end(bool finished)
                 kept.append(answer);
         }
         lastAnswers.insert(name, kept);
-        Q_EMIT q->commandFinished(name, over->transcript());
+        static const QMetaMethod finishedSignal = QMetaMethod::fromSignal(&CommandLine::commandFinished);
+        if (q->isSignalConnected(finishedSignal))
+            Q_EMIT q->commandFinished(name, over->transcript());
     } else {
         Q_EMIT q->message(QStringLiteral("*Cancel*"));
     }
@@ -162,7 +164,10 @@ CommandLine::~CommandLine()
 
 bool CommandLine::enter(const QString& line, QString* error)
 {
-    Q_EMIT entered(prompt(), line);
+    // The prompt is made only for a listener: a long script needs none.
+    static const QMetaMethod enteredSignal = QMetaMethod::fromSignal(&CommandLine::entered);
+    if (isSignalConnected(enteredSignal))
+        Q_EMIT entered(prompt(), line);
     const QString trimmed = line.trimmed();
     if (d->session) {
         if (!trimmed.isEmpty())

@@ -159,7 +159,7 @@ INSTANTIATE_TEST_SUITE_P(
         ExitCase{"CheckClean", {QStringLiteral("check"), QStringLiteral("check/good.tcmd"), QStringLiteral("check/good.vcui")}, 0, "2 files checked, 0 faults"},
         ExitCase{"CheckExamples", {QStringLiteral("check"), Examples}, 0, "files checked, 0 faults"},
         ExitCase{"CheckMissingPath", {QStringLiteral("check"), QStringLiteral("check/none.tcmd")}, 2, "check/none.tcmd: no such file or directory"},
-        ExitCase{"CheckUnknownKind", {QStringLiteral("check"), QStringLiteral("check/notes.txt")}, 2, "not a template (.tcmd), action (.vcui), map (.map) or shortcut (.vkeys) file"},
+        ExitCase{"CheckUnknownKind", {QStringLiteral("check"), QStringLiteral("check/notes.txt")}, 2, "not a template (.tcmd), action (.vcui), map (.map), shortcut (.vkeys), script (.vscr) or alias (.valias) file"},
         ExitCase{"CheckNoPath", {QStringLiteral("check")}, 2, "missing argument"},
         ExitCase{"CheckUnknownFormat", {QStringLiteral("check"), QStringLiteral("--format=xml"), QStringLiteral("check")}, 2, "unknown format"},
         ExitCase{"CheckUnknownOption", {QStringLiteral("check"), QStringLiteral("--strict"), QStringLiteral("check")}, 2, "strict"},
