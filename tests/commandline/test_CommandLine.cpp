@@ -291,3 +291,55 @@ TEST_F(CommandLineTest, DestroyedWithARunningSession)
 }
 
 } // namespace
+
+namespace {
+
+struct PickCase
+{
+    const char* name;
+    QStringList before; // lines entered first
+    bool taken;
+    QString shown; // the answer's text the log shows; empty when refused
+};
+
+void PrintTo(const PickCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class Pick : public CommandLineFixture, public ::testing::WithParamInterface<PickCase>
+{
+};
+
+TEST_P(Pick, AnswersThePromptAndShowsTheAnswer)
+{
+    const PickCase& c = GetParam();
+    enterAll(c.before);
+    QSignalSpy entered(&commandLine, &CommandLine::entered);
+    QSignalSpy messages(&commandLine, &CommandLine::message);
+    const QString asked = commandLine.prompt();
+    QString error;
+    EXPECT_EQ(commandLine.pick(QPointF(3, 4), &error), c.taken);
+    if (c.taken) {
+        ASSERT_EQ(entered.size(), 1);
+        EXPECT_EQ(entered.at(0).at(0).toString(), asked);
+        EXPECT_EQ(entered.at(0).at(1).toString(), c.shown);
+        EXPECT_TRUE(messages.isEmpty());
+    } else {
+        EXPECT_TRUE(entered.isEmpty());
+        EXPECT_FALSE(error.isEmpty());
+        ASSERT_EQ(messages.size(), 1);
+        EXPECT_EQ(messages.at(0).at(0).toString(), error);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Pick,
+    ::testing::Values(PickCase{"Point", {QStringLiteral("circle")}, true, QStringLiteral("3,4")},
+                      PickCase{"DistanceFromTheLastPoint", {QStringLiteral("circle"), QStringLiteral("0,0")}, true,
+                               QStringLiteral("5")},
+                      PickCase{"StringPrompt", {QStringLiteral("note")}, false, QString()},
+                      PickCase{"Idle", {}, false, QString()}),
+    [](const ::testing::TestParamInfo<PickCase>& info) { return std::string(info.param.name); });
+
+} // namespace
