@@ -73,6 +73,8 @@ def time_xmllint(schema, directory, rounds=3):
     """Least CPU seconds of one xmllint run over every template file."""
     if not schema or not os.path.exists(schema) or not shutil.which("xmllint"):
         return None, "not available"
+    if not os.path.isdir(directory):
+        return None, "no files (a filtered run)"
     files = sorted(os.path.join(directory, n) for n in os.listdir(directory) if n.endswith(".tcmd"))
     if not files:
         return None, "no files"
@@ -271,7 +273,13 @@ def main(argv):
     t.ratio(9, "ShortcutScheme::load / bare QXmlStreamReader pass", "1 file, 10,000 entries",
             "shortcuts/load", "shortcuts/bare_pass", target=1.5)
 
-    t.ratio(10, "CommandLine::runScript / reading its lines and parsing their points bare",
+    psize = "100,000 points: x,y @dx,dy d<a @d<a"
+    t.ratio(10, "PromptSession::feed of typed points / bare split at ',' and '<' with QString::toDouble", psize,
+            "prompt/point_inputs", "prompt/bare_split", per=100000, target=3,
+            note="sessions of a line, 100 points each; every answer with its canonical text and next prompt")
+    t.ratio(10, "PromptSession::feed of an expression / muparser alone, SetExpr and Eval", "one expression of 8 operators",
+            "prompt/expression_input", "prompt/bare_muparser", target=2)
+    t.ratio(11, "CommandLine::runScript / reading its lines and parsing their points bare",
             "a script of 100,000 lines, 10 points a command", "command_line/run_script",
             "command_line/bare_read_parse", target=3,
             note="the baseline splits each point text at ',' and calls toDouble")

@@ -98,7 +98,8 @@ public:
     /// and after the end.
     const Parameter* parameter() const;
     /// The prompt of the parameter being asked: its "prompt" property (its
-    /// description when there is none), then ` [K1/K2]` for its keywords,
+    /// description when there is none) trimmed, without a colon at its end,
+    /// then ` [K1/K2]` for its keywords,
     /// then ` <D>` for its default, then `: `. A number default is shown
     /// through the parameter's "format" only when that is exactly one
     /// floating conversion such as `%.3f` or `%g`. Empty when no parameter
@@ -130,8 +131,8 @@ public:
     /// with a message in `*error` when given, otherwise.
     bool answer(const QVariant& value, const QString& text, QString* error = nullptr);
 
-    /// Ends an active session as cancelled and emits `cancelled`; does
-    /// nothing otherwise.
+    /// Ends a session that has not ended (started or not) as cancelled and
+    /// emits `cancelled`; does nothing once ended.
     void cancel();
     /// Ends an active (or not yet started) session as finished and emits
     /// `finished`, e.g. after a "Close" keyword; does nothing once ended.
@@ -152,7 +153,9 @@ public:
 
     /// Makes the last answer in `earlier` for each parameter's luid that
     /// parameter's default (a command run again offers the values of its
-    /// last run).
+    /// last run), when it is of the parameter's type (a keyword one the
+    /// parameter still offers). Replaces the defaults set before; emits
+    /// `promptChanged` when the prompt shown changes.
     void setDefaults(const QList<Answer>& earlier);
 
     /// Whether the session has a last point (set, or given by a point
@@ -172,7 +175,8 @@ public:
     void setResolver(Resolver resolver);
 
 Q_SIGNALS:
-    /// The prompt changed to `prompt`: a new parameter is asked.
+    /// The prompt changed to `prompt`: a parameter is asked (again), or its
+    /// default changed.
     void promptChanged(const QString& prompt);
     /// A trigger parameter was answered; the answer is in `answers`.
     void triggered();

@@ -1,6 +1,5 @@
 #include "commandline/PromptInput.h"
 
-#include <QLocale>
 #include <QRegularExpression>
 
 #include <muParser.h>
@@ -391,11 +390,17 @@ Status readDistance(QStringView text, const Units& units, const Place& place, do
         const Status status = readPoint(text, place, &point, error);
         return status == Status::Ok ? distanceTo(point, place, value, error) : status;
     }
-    QStringView number = text;
-    double factor = 1;
-    const QStringView suffix = trailingLetters(text);
+    QStringView suffix = trailingLetters(text);
     const int listed = units.names.indexOf(suffix.toString());
-    if (!suffix.isEmpty() && (listed >= 0 || unitFactor(suffix) != 0)) {
+    if (listed < 0 && unitFactor(suffix) == 0)
+        suffix = QStringView();
+    // The number first: a keyword such as "Multiple" starts like a unit.
+    double v = 0;
+    const Status status = readNumber(text.chopped(suffix.size()), &v, error);
+    if (status != Status::Ok)
+        return status;
+    double factor = 1;
+    if (!suffix.isEmpty()) {
         if (listed < 0) {
             *error = units.names.isEmpty()
                 ? QStringLiteral("Unit not allowed: %1; this distance takes none").arg(suffix)
@@ -409,12 +414,7 @@ Status readDistance(QStringView text, const Units& units, const Place& place, do
             }
             factor = units.factors.at(listed) / units.factors.at(0);
         }
-        number = text.chopped(suffix.size());
     }
-    double v = 0;
-    const Status status = readNumber(number, &v, error);
-    if (status != Status::Ok)
-        return status;
     v *= factor;
     if (!std::isfinite(v)) {
         *error = notFiniteMessage();
@@ -577,16 +577,74 @@ int matchKeyword(const QStringList& keywords, QStringView input, QString* error)
     return oneOf(keywords, found, input, error);
 }
 
+namespace {
+
+// Writes the shortest digits that read back to `value`, plainly between
+// 1e-7 and 1e21 and with an exponent beyond (as ECMAScript writes numbers);
+// returns the end. `out` has room for 32 characters.
+char* writeNumber(double value, char* out)
+{
+    if (value == 0) {
+        *out = '0'; // "-0" too: it reads back as an equal value
+        return out + 1;
+    }
+    char scientific[32];
+    const auto written = std::to_chars(scientific, scientific + sizeof scientific, value, std::chars_format::scientific);
+    const char* p = scientific;
+    if (*p == '-')
+        *out++ = *p++;
+    char digits[20];
+    int count = 0;
+    for (; *p != 'e'; ++p) {
+        if (*p != '.')
+            digits[count++] = *p;
+    }
+    int exponent = 0;
+    std::from_chars(p[1] == '+' ? p + 2 : p + 1, written.ptr, exponent);
+    if (exponent >= 21 || exponent < -7) {
+        *out++ = digits[0];
+        if (count > 1) {
+            *out++ = '.';
+            for (int i = 1; i < count; ++i)
+                *out++ = digits[i];
+        }
+        *out++ = 'e';
+        *out++ = exponent < 0 ? '-' : '+';
+        return std::to_chars(out, out + 4, exponent < 0 ? -exponent : exponent).ptr;
+    }
+    if (exponent < 0) {
+        *out++ = '0';
+        *out++ = '.';
+        for (int i = -1; i > exponent; --i)
+            *out++ = '0';
+        for (int i = 0; i < count; ++i)
+            *out++ = digits[i];
+        return out;
+    }
+    for (int i = 0; i < count || i <= exponent; ++i) {
+        if (i == exponent + 1)
+            *out++ = '.';
+        *out++ = i < count ? digits[i] : '0';
+    }
+    return out;
+}
+
+} // namespace
+
 QString numberText(double value)
 {
-    if (value == 0)
-        return QStringLiteral("0");
-    return QString::number(value, 'g', QLocale::FloatingPointShortest);
+    char text[32];
+    const char* end = writeNumber(value, text);
+    return QString::fromLatin1(text, int(end - text));
 }
 
 QString pointText(const QPointF& point)
 {
-    return numberText(point.x()) + QLatin1Char(',') + numberText(point.y());
+    char text[64];
+    char* end = writeNumber(point.x(), text);
+    *end++ = ',';
+    end = writeNumber(point.y(), end);
+    return QString::fromLatin1(text, int(end - text));
 }
 
 QString formattedNumber(const QString& format, double value)

@@ -69,7 +69,9 @@ QStringList keywordsOf(const QString& options);
 // ambiguous input -2, with the message naming every candidate.
 int matchKeyword(const QStringList& keywords, QStringView input, QString* error);
 
-// The shortest text that reads back to the same double; never localized.
+// The shortest digits that read back to the same double, written plainly
+// between 1e-7 and 1e21 and with an exponent beyond (1e+21, 5e-324); never
+// localized.
 QString numberText(double value);
 // x,y of the shortest number texts.
 QString pointText(const QPointF& point);

@@ -20,11 +20,6 @@ bool takesKeywordsOnly(Parameter::Type type)
     return type == Parameter::Option || type == Parameter::Optgroup;
 }
 
-QString noParameterMessage()
-{
-    return QStringLiteral("No parameter is asked");
-}
-
 PromptSession::Answer keywordAnswer(const QString& keyword)
 {
     PromptSession::Answer answer;
@@ -101,9 +96,25 @@ void PromptSessionImpl::readTemplate()
 
 void PromptSessionImpl::ask(int index)
 {
+    if (!parameters.at(index).parameter) {
+        end(State::Cancelled, false);
+        return;
+    }
     current = index;
     ++generation;
     Q_EMIT q->promptChanged(promptOf(parameters.at(index)));
+}
+
+bool PromptSessionImpl::asking(QString* error)
+{
+    if (current < 0)
+        return refuse(error, QStringLiteral("No parameter is asked"));
+    if (!parameters.at(current).parameter) {
+        // Deleted out of its template: nothing is left to answer.
+        end(State::Cancelled, false);
+        return refuse(error, QStringLiteral("No parameter is asked"));
+    }
+    return true;
 }
 
 void PromptSessionImpl::take(Answer answer)
@@ -330,6 +341,8 @@ bool PromptSessionImpl::takeEmpty(QString* error)
 
 QString PromptSessionImpl::promptOf(const Asked& asked) const
 {
+    if (asked.promptMade)
+        return asked.prompt;
     QString text = asked.text.trimmed();
     // A prompt written with its own colon keeps one.
     if (text.endsWith(QLatin1Char(':')))
@@ -343,7 +356,9 @@ QString PromptSessionImpl::promptOf(const Asked& asked) const
             : answer.text;
         text += QStringLiteral(" <") + shown + QLatin1Char('>');
     }
-    return text + QStringLiteral(": ");
+    asked.prompt = text + QStringLiteral(": ");
+    asked.promptMade = true;
+    return asked.prompt;
 }
 
 PromptSession::PromptSession(const Template* commandTemplate, QObject* parent)
@@ -411,8 +426,8 @@ bool PromptSession::isCancelled() const
 
 bool PromptSession::feed(const QString& input, QString* error)
 {
-    if (d->current < 0 || !d->parameters.at(d->current).parameter)
-        return d->refuse(error, noParameterMessage());
+    if (!d->asking(error))
+        return false;
     const QString fault = PromptInput::screen(input);
     if (!fault.isEmpty())
         return d->refuse(error, fault);
@@ -428,8 +443,8 @@ bool PromptSession::feed(const QString& input, QString* error)
 
 bool PromptSession::pick(const QPointF& point, QString* error)
 {
-    if (d->current < 0 || !d->parameters.at(d->current).parameter)
-        return d->refuse(error, noParameterMessage());
+    if (!d->asking(error))
+        return false;
     if (!std::isfinite(point.x()) || !std::isfinite(point.y()))
         return d->refuse(error, PromptInput::notFiniteMessage());
     const Parameter::Type type = d->parameters.at(d->current).type;
@@ -455,8 +470,8 @@ bool PromptSession::pick(const QPointF& point, QString* error)
 
 bool PromptSession::answer(const QVariant& value, const QString& text, QString* error)
 {
-    if (d->current < 0 || !d->parameters.at(d->current).parameter)
-        return d->refuse(error, noParameterMessage());
+    if (!d->asking(error))
+        return false;
     const PromptSessionImpl::Asked& asked = d->parameters.at(d->current);
     const QString fault = PromptInput::screen(text);
     if (!fault.isEmpty())
@@ -543,9 +558,15 @@ QStringList PromptSession::transcript() const
 
 void PromptSession::setDefaults(const QList<Answer>& earlier)
 {
+    const QString before = prompt();
     d->defaults.clear();
     for (const Answer& answer : earlier)
         d->defaults.insert(answer.luid, answer);
+    for (const PromptSessionImpl::Asked& asked : qAsConst(d->parameters))
+        asked.promptMade = false;
+    const QString after = prompt();
+    if (after != before)
+        Q_EMIT promptChanged(after);
 }
 
 bool PromptSession::hasLastPoint() const

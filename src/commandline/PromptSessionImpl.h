@@ -29,6 +29,10 @@ public:
         QString format;
         QStringList keywords;
         PromptInput::Units units;
+        // The prompt text, made when first asked: a loop asks it again and
+        // again. Defaults change it.
+        mutable QString prompt;
+        mutable bool promptMade = false;
     };
 
     // One answer's trace, to take it back.
@@ -50,6 +54,8 @@ public:
     void take(Answer answer);
     void end(State state, bool byEmptyInput);
     bool refuse(QString* error, const QString& message) const;
+    // Whether a parameter is asked; refuses otherwise.
+    bool asking(QString* error);
 
     bool readTyped(const Asked& asked, const QString& input, Answer* answer, QString* error);
     bool readValue(const Asked& asked, QStringView input, Answer* answer, QString* error, PromptInput::Status* status);

@@ -200,6 +200,12 @@ const GrammarCase GrammarCases[] = {
     {"FunctionArguments", "number", "min(3;4)", 3.0, "3"},
     {"ShortestText", "number", "0.1+0.2", 0.1 + 0.2, "0.30000000000000004"},
     {"Subnormal", "number", "5e-324", 5e-324, "5e-324"},
+    {"PlainMillion", "number", "1e6", 1e6, "1000000"},
+    {"PlainBelowTwentyOneDigits", "number", "123456789e12", 123456789e12, "123456789000000000000"},
+    {"ExponentFromTwentyOneDigits", "number", "1e21", 1e21, "1e+21"},
+    {"PlainMillionth", "number", "0.000001", 1e-6, "0.000001"},
+    {"ExponentBelowOneTenMillionth", "number", "-1.5e-8", -1.5e-8, "-1.5e-8"},
+    {"NegativeZero", "number", "-0", -0.0, "0"},
     {"DecimalComma", "number", "3,4", {}, InvalidNumber},
     {"ListOfTwo", "number", "3;4", {}, List},
     {"DivisionByZero", "number", "1/0", {}, NotFinite},
@@ -362,6 +368,7 @@ const KeywordCase KeywordCases[] = {
     {"KeywordAtANumber", "number", "Pi|Half", "h", "Half"},
     {"KeywordAtADistance", "distance", "Diameter", "d", "Diameter"},
     {"KeywordAtAnAngle", "angle", "Reference", "ref", "Reference"},
+    {"KeywordLikeAUnitAtADistance", "distance", "Multiple", "m", "Multiple"},
     {"RefusedValueIsNoKeyword", "number", "Infinite", "1/0", nullptr, "The value is out of range or not a number"},
     {"StringTakesExactKeyword", "string", "ByLayer|None", "bylayer", "ByLayer"},
     {"StringTakesAStartAsText", "string", "ByLayer|None", "by", ""},
@@ -628,6 +635,41 @@ TEST(PromptSession, BackRestoresTheLastPointOfBeforeTheAnswer)
     ASSERT_TRUE(session.back());
     EXPECT_EQ(session.lastPoint(), QPointF(-1, -1));
     EXPECT_FALSE(session.back());
+}
+
+TEST(PromptSession, NewDefaultsChangeThePromptShown)
+{
+    const auto t = makeTemplate(CircleXml);
+    PromptSession session(t.get());
+    session.start();
+    ASSERT_TRUE(session.feed(QStringLiteral("0,0")));
+    QSignalSpy prompts(&session, &PromptSession::promptChanged);
+    const QList<Answer> earlier{earlierAnswer(2, Parameter::Distance, 2.0, QStringLiteral("2"))};
+    session.setDefaults(earlier);
+    ASSERT_EQ(prompts.count(), 1);
+    EXPECT_EQ(prompts.at(0).at(0).toString(), QStringLiteral("Radius <2.000>: "));
+    session.setDefaults(earlier);
+    EXPECT_EQ(prompts.count(), 1);
+    session.setDefaults({});
+    EXPECT_EQ(session.prompt(), QStringLiteral("Radius: "));
+    EXPECT_EQ(prompts.count(), 2);
+}
+
+TEST(PromptSession, ADeletedParameterCancels)
+{
+    const auto t = makeTemplate(CircleXml);
+    PromptSession session(t.get());
+    QSignalSpy cancelled(&session, &PromptSession::cancelled);
+    session.start();
+    Parameter* center = t->parameters().front();
+    ASSERT_TRUE(t->removeParameter(center));
+    delete center;
+    EXPECT_EQ(session.parameter(), nullptr);
+    QString error;
+    EXPECT_FALSE(session.feed(QStringLiteral("1,1"), &error));
+    EXPECT_EQ(error, QStringLiteral("No parameter is asked"));
+    EXPECT_TRUE(session.isCancelled());
+    EXPECT_EQ(cancelled.count(), 1);
 }
 
 TEST(PromptSession, CancelEndsAndRefusesInput)
