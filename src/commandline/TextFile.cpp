@@ -58,15 +58,35 @@ int firstFault(const QByteArray& bytes, bool* nul)
     return -1;
 }
 
+// Reads one line, its end included, into `bytes`: at most a little over
+// `MaxTextLineBytes`. In pieces, since QIODevice::readLine(maxSize) makes
+// room for the whole maximum first, for every line.
+bool readLine(QFile& file, QByteArray* bytes)
+{
+    bytes->clear();
+    char piece[4096];
+    while (bytes->size() <= MaxTextLineBytes && !file.atEnd()) {
+        const qint64 n = file.readLine(piece, sizeof piece);
+        if (n < 0)
+            return false;
+        if (n == 0)
+            break;
+        bytes->append(piece, int(n));
+        if (piece[n - 1] == '\n')
+            break;
+    }
+    return true;
+}
+
 // Reads the lines of an open file; false with `fault` and `line` set at the
 // first fault.
 bool readLines(QFile& file, const LineHandler& take, qint64* line, LineFault* fault)
 {
     *line = 0;
+    QByteArray bytes;
     while (!file.atEnd()) {
         ++*line;
-        QByteArray bytes = file.readLine(MaxTextLineBytes + 2);
-        if (bytes.isEmpty() && file.error() != QFile::NoError) {
+        if (!readLine(file, &bytes)) {
             fault->message = file.errorString();
             return false;
         }
