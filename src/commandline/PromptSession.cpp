@@ -3,6 +3,7 @@
 #include "commandline/PromptSessionImpl.h"
 
 #include <cmath>
+#include <utility>
 
 namespace KALDOR::VELT::Cs {
 
@@ -562,7 +563,7 @@ void PromptSession::setDefaults(const QList<Answer>& earlier)
     d->defaults.clear();
     for (const Answer& answer : earlier)
         d->defaults.insert(answer.luid, answer);
-    for (const PromptSessionImpl::Asked& asked : qAsConst(d->parameters))
+    for (const PromptSessionImpl::Asked& asked : std::as_const(d->parameters))
         asked.promptMade = false;
     const QString after = prompt();
     if (after != before)
