@@ -4,8 +4,8 @@
 #include <Cs/Template.h>
 #include <Cs/TemplatePool.h>
 
-#include "commandline/AliasFile.h"
 #include "ReadableFile.h"
+#include "commandline/AliasFile.h"
 #include "commandline/TextFile.h"
 
 #include <QMetaMethod>
@@ -19,9 +19,13 @@ namespace {
 const QString IdlePrompt = QStringLiteral("Command: ");
 
 // Points are where the last command was, not where the next one will be:
-// they are never offered again.
+// they are never offered again; nor is a keyword where a value is asked
+// ("Close" at a point, "Diameter" at a radius), which would end the next
+// run at its first Enter.
 bool isKept(const PromptSession::Answer& answer)
 {
+    if (!answer.keyword.isEmpty())
+        return answer.type == Parameter::Option || answer.type == Parameter::Optgroup;
     switch (answer.type) {
     case Parameter::Number:
     case Parameter::Distance:

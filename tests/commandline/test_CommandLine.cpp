@@ -180,6 +180,15 @@ TEST_F(CommandLineTest, LastAnswersBecomeDefaultsButPointsDoNot)
     EXPECT_EQ(finished.at(3).at(1).toStringList(), (QStringList{QStringLiteral("note"), QStringLiteral("hello world")}));
 }
 
+TEST_F(CommandLineTest, KeywordAtAValuePromptIsNoDefault)
+{
+    enterAll({QStringLiteral("circle"), QStringLiteral("0,0"), QStringLiteral("3"), QStringLiteral("circle"),
+              QStringLiteral("0,0"), QStringLiteral("d")});
+    ASSERT_EQ(commandLine.session(), nullptr);
+    enterAll({QStringLiteral("circle"), QStringLiteral("0,0")});
+    EXPECT_FALSE(commandLine.prompt().contains(QLatin1Char('<'))) << commandLine.prompt().toStdString();
+}
+
 TEST_F(CommandLineTest, CancelledRunLeavesTheDefaultsOfTheLastFinishedOne)
 {
     enterAll({QStringLiteral("circle"), QStringLiteral("0,0"), QStringLiteral("4"), QStringLiteral("circle"),
