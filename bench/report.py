@@ -272,6 +272,8 @@ def main(argv):
             "shortcuts/apply", "shortcuts/bare_set_shortcut", target=1.5)
     t.ratio(9, "ShortcutScheme::load / bare QXmlStreamReader pass", "1 file, 10,000 entries",
             "shortcuts/load", "shortcuts/bare_pass", target=1.5)
+    t.ratio(9, "ShortcutScheme::load, entries in reverse name order / in name order", "1 file, 1,000,000 entries",
+            "shortcuts/load_large_reversed", "shortcuts/load_large_in_order", target=1.5)
 
     psize = "100,000 points: x,y @dx,dy d<a @d<a"
     t.ratio(10, "PromptSession::feed of typed points / bare split at ',' and '<' with QString::toDouble", psize,

@@ -154,8 +154,68 @@ void Entries::set(const QString& action, const KeySequences::Keys& keys)
         m_entries.insert(index, Entry{action, keys});
 }
 
+Entries::Batch::Batch(Entries* entries)
+    : m_entries(entries)
+{
+    Entries& e = *m_entries;
+    e.m_batch = true;
+    e.m_ascending = true;
+    e.m_descending = e.m_entries.size() < 2;
+    e.m_lowest = e.m_entries.isEmpty() ? QString() : e.m_entries.constFirst().action;
+    e.m_highest = e.m_entries.isEmpty() ? QString() : e.m_entries.constLast().action;
+    e.m_names.reset();
+}
+
+Entries::Batch::~Batch()
+{
+    Entries& e = *m_entries;
+    if (e.m_descending)
+        std::reverse(e.m_entries.begin(), e.m_entries.end());
+    else if (!e.m_ascending)
+        std::sort(e.m_entries.begin(), e.m_entries.end(),
+                  [](const Entry& a, const Entry& b) { return a.action < b.action; });
+    e.m_batch = false;
+    e.m_lowest.clear();
+    e.m_highest.clear();
+    e.m_names.reset();
+}
+
+bool Entries::append(const QString& action, const KeySequences::Keys& keys)
+{
+    // A name past either end of those so far cannot be one of them: files
+    // in name order, or in the reverse, need no more than that.
+    const bool empty = m_entries.isEmpty();
+    const bool highest = empty || m_highest < action;
+    const bool lowest = empty || (!highest && action < m_lowest);
+    if (!highest && !lowest) {
+        if (!m_names) {
+            m_names.emplace();
+            m_names->reserve(m_entries.size() * 2);
+            for (const Entry& entry : qAsConst(m_entries))
+                m_names->insert(entry.action);
+        }
+        if (m_names->contains(action))
+            return false;
+    }
+    if (m_names)
+        m_names->insert(action);
+    // While they ascend the last is the highest; while they descend, the lowest.
+    if (!empty) {
+        m_ascending = m_ascending && highest;
+        m_descending = m_descending && lowest;
+    }
+    if (highest)
+        m_highest = action;
+    if (lowest)
+        m_lowest = action;
+    m_entries.append(Entry{action, keys});
+    return true;
+}
+
 bool Entries::add(const QString& action, const KeySequences::Keys& keys)
 {
+    if (m_batch)
+        return append(action, keys);
     // A name past the last one, as in every file written in name order, goes
     // straight to the end.
     if (m_entries.isEmpty() || m_entries.constLast().action < action) {
@@ -177,6 +237,7 @@ void Entries::remove(const QString& action)
 
 bool read(QIODevice* device, Entries* entries, FileError* error)
 {
+    const Entries::Batch batch(entries);
     Reader reader(device, entries);
     if (reader.read())
         return true;

@@ -5,8 +5,11 @@
 
 #include <QKeySequence>
 #include <QLatin1String>
+#include <QSet>
 #include <QVector>
 #include <QString>
+
+#include <optional>
 
 QT_BEGIN_NAMESPACE
 class QIODevice;
@@ -40,6 +43,21 @@ public:
         KeySequences::Keys keys;
     };
 
+    // While a batch lives, `add` appends entries in any order and they are
+    // sorted once when it ends, so that a file of n entries in any order
+    // takes n log n; only `add` is called meanwhile.
+    class Batch
+    {
+    public:
+        explicit Batch(Entries* entries);
+        ~Batch();
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+
+    private:
+        Entries* m_entries;
+    };
+
     // The entry of `action`, or null.
     const Entry* find(const QString& action) const;
     bool contains(const QString& action) const { return find(action); }
@@ -55,8 +73,19 @@ public:
 private:
     // The first entry not before `action`.
     QVector<Entry>::const_iterator lowerBound(const QString& action) const;
+    // `add` within a batch.
+    bool append(const QString& action, const KeySequences::Keys& keys);
 
     QVector<Entry> m_entries;
+    // Within a batch: whether entries came in another order than ascending,
+    // the first and last of them in name order, and, once a name fell
+    // between those, every name, to find one given twice.
+    bool m_batch = false;
+    bool m_ascending = true;
+    bool m_descending = true;
+    QString m_lowest;
+    QString m_highest;
+    std::optional<QSet<QString>> m_names;
 };
 
 // Reads every entry of `device` into `entries`. Stops at the first fault and

@@ -164,6 +164,47 @@ TEST_P(SchemeFault, IsPositionedAndKeepsWhatCameBefore)
 INSTANTIATE_TEST_SUITE_P(Faults, SchemeFault, ::testing::ValuesIn(faultCases),
                          [](const ::testing::TestParamInfo<FaultCase>& info) { return std::string(info.param.name); });
 
+TEST_F(SchemeFile, ReadsEntriesInAnyOrderIntoNameOrder)
+{
+    // Each entry is "NAME=KEYS" on a line of its own, from line 2 on.
+    const struct
+    {
+        const char* name;
+        QStringList entries;
+        QStringList expected;
+        qint64 faultLine; // 0: none
+    } cases[] = {
+        {"Ascending", {"ID_A=A", "ID_B=B", "ID_C=C"}, {"ID_A=A", "ID_B=B", "ID_C=C"}, 0},
+        {"Descending", {"ID_C=C", "ID_B=B", "ID_A=A"}, {"ID_A=A", "ID_B=B", "ID_C=C"}, 0},
+        {"Mixed", {"ID_B=B", "ID_D=D", "ID_A=A", "ID_C=C"}, {"ID_A=A", "ID_B=B", "ID_C=C", "ID_D=D"}, 0},
+        {"TwiceBetween", {"ID_B=B", "ID_D=D", "ID_A=A", "ID_D=X", "ID_C=C"}, {"ID_A=A", "ID_B=B", "ID_D=D"}, 5},
+        {"TwiceAtTheTop", {"ID_C=C", "ID_A=A", "ID_B=B", "ID_C=X"}, {"ID_A=A", "ID_B=B", "ID_C=C"}, 5},
+        {"TwiceAfterDescending", {"ID_C=C", "ID_B=B", "ID_A=A", "ID_B=X"}, {"ID_A=A", "ID_B=B", "ID_C=C"}, 5},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QByteArray content = "<Shortcuts>\n";
+        for (const QString& entry : c.entries) {
+            const QStringList parts = entry.split(QLatin1Char('='));
+            content += "<Shortcut action=\"" + parts.at(0).toUtf8() + "\">" + parts.at(1).toUtf8() + "</Shortcut>\n";
+        }
+        content += "</Shortcuts>\n";
+        ShortcutScheme scheme;
+        FileError error;
+        EXPECT_EQ(scheme.load(write(content), &error), c.faultLine == 0);
+        EXPECT_EQ(error.line, c.faultLine);
+        QStringList read;
+        for (const QString& action : scheme.actions())
+            read << action + QLatin1Char('=') + portable(scheme.shortcut(action));
+        EXPECT_EQ(read, c.expected);
+        // Still in order for what comes after.
+        scheme.setShortcut("ID_BB", QKeySequence(QStringLiteral("F2")));
+        scheme.remove("ID_A");
+        EXPECT_EQ(scheme.actions().indexOf("ID_BB"), 1);
+        EXPECT_FALSE(scheme.contains("ID_A"));
+    }
+}
+
 TEST_F(SchemeFile, WithoutFileErrorPrintsOnePositionedLine)
 {
     ShortcutScheme scheme;
