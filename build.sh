@@ -80,6 +80,7 @@ run)
         "$cstool" map check examples/templates
         "$cstool" show examples/templates line
         "$cstool" shortcuts examples/actions examples/shortcuts/defaults.vkeys
+        "$cstool" run --templates examples/templates --aliases examples/aliases/csdemo.valias examples/scripts/house.vscr
         "$run_dir/apps/csdemo/csdemo$program_suffix" --screenshot "$run_dir/csdemo.png" && echo "screenshot: $run_dir/csdemo.png"
     else
         "$run_dir/apps/csexample/csexample$program_suffix"

@@ -281,6 +281,10 @@ def main(argv):
             note="sessions of a line, 100 points each; every answer with its canonical text and next prompt")
     t.ratio(10, "PromptSession::feed of an expression / muparser alone, SetExpr and Eval", "one expression of 8 operators",
             "prompt/expression_input", "prompt/bare_muparser", target=2)
+    t.ratio(12, "CommandLine::runScript / reading its lines and parsing their points bare",
+            "a script of 100,000 lines, 10 points a command", "command_line/run_script",
+            "command_line/bare_read_parse", target=3,
+            note="the baseline splits each point text at ',' and calls toDouble")
 
     palette_size = "100,000 actions, nothing typed, 50 rows"
     t.ratio(11, "csdemo's palette opened / ActionSearch::search alone with the same limit", palette_size,

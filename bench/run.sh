@@ -59,6 +59,8 @@ if command -v valgrind >/dev/null && [ "${VELT_BENCH_INSTRUCTIONS:-1}" != 0 ]; t
     count actions/load actions/load 'KALDOR::VELT::Cs::ActionPool::load(QString const&)' &
     count search/bare_read_texts search/bare_read_texts 'Bench::bareReadTexts*' &
     count search/build_index search/build_index 'KALDOR::VELT::Cs::ActionSearch::refresh*' &
+    count command_line/bare_read_parse command_line/bare_read_parse '*bareReadAndParse*' &
+    count command_line/run_script command_line/run_script 'KALDOR::VELT::Cs::CommandLine::runScript*' &
     wait
 fi
 

@@ -24,6 +24,8 @@ targets=(
     "fuzz_map_file       .map|*.map    map_file       xml"
     "fuzz_shortcut_file  *.vkeys       shortcut_file  xml"
     "fuzz_prompt_input   *.prompt      prompt_input   plain"
+    "fuzz_script_file    *.vscr        script_file    plain"
+    "fuzz_alias_file     *.valias      alias_file     plain"
 )
 
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}

@@ -1,4 +1,6 @@
 #include "DemoWindow.h"
+#include "Canvas.h"
+#include "Entities.h"
 #include "Palette.h"
 
 #include "ShortcutEditor.h"
@@ -9,16 +11,20 @@
 #include <Cs/Builder.h>
 #include <Cs/Command.h>
 #include <Cs/CommandFactory.h>
+#include <Cs/CommandLine.h>
+#include <Cs/CommandLineWidget.h>
 #include <Cs/CommandPipe.h>
 #include <Cs/Escaper.h>
 #include <Cs/EscaperPipe.h>
 #include <Cs/Factory.h>
+#include <Cs/FileError.h>
 #include <Cs/Parameter.h>
 #include <Cs/Template.h>
 #include <Cs/WidgetMapper.h>
 
 #include <QComboBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMap>
 #include <QMenuBar>
@@ -46,115 +52,7 @@ bool needsObjects(const QString& name)
     return names.contains(name);
 }
 
-QColor layerColour(const QString& layer)
-{
-    static const QMap<QString, QColor> colours{
-        {QStringLiteral("0"), QColor(40, 60, 90)},
-        {QStringLiteral("Walls"), QColor(180, 60, 40)},
-        {QStringLiteral("Doors"), QColor(40, 140, 80)},
-        {QStringLiteral("Dimensions"), QColor(120, 80, 170)},
-    };
-    return colours.value(layer, QColor(40, 60, 90));
-}
-
 } // namespace
-
-// A sheet that shows what the drawing commands "drew": canned shapes, one
-// more each time a command runs, in the colour of the current layer.
-class Canvas : public QWidget
-{
-public:
-    explicit Canvas(QWidget* parent) : QWidget(parent)
-    {
-        setMinimumSize(320, 200);
-        setAutoFillBackground(false);
-    }
-
-    void add(const QString& kind)
-    {
-        const int n = int(m_shapes.size());
-        const QPointF at(60 + (n % 5) * 180, 40 + (n / 5) * 120);
-        QPainterPath path;
-        if (kind == QLatin1String("line")) {
-            path.moveTo(at);
-            path.lineTo(at + QPointF(110, 70));
-        } else if (kind == QLatin1String("polyline")) {
-            path.moveTo(at + QPointF(0, 70));
-            path.lineTo(at + QPointF(35, 0));
-            path.lineTo(at + QPointF(70, 50));
-            path.lineTo(at + QPointF(110, 10));
-        } else if (kind == QLatin1String("rectangle")) {
-            path.addRect(QRectF(at, QSizeF(110, 70)));
-        } else if (kind == QLatin1String("circle")) {
-            path.addEllipse(at + QPointF(55, 35), 40, 40);
-        } else if (kind == QLatin1String("arc")) {
-            path.arcMoveTo(QRectF(at, QSizeF(110, 110)), 0);
-            path.arcTo(QRectF(at, QSizeF(110, 110)), 0, 180);
-        } else {
-            return;
-        }
-        m_shapes.append({path, layerColour(m_layer)});
-        update();
-    }
-
-    void copyLast()
-    {
-        if (m_shapes.isEmpty())
-            return;
-        Shape copy = m_shapes.last();
-        copy.path.translate(30, 30);
-        m_shapes.append(copy);
-        update();
-    }
-
-    void moveLast(qreal dx, qreal dy)
-    {
-        if (m_shapes.isEmpty())
-            return;
-        m_shapes.last().path.translate(dx, dy);
-        update();
-    }
-
-    void eraseLast()
-    {
-        if (!m_shapes.isEmpty())
-            m_shapes.removeLast();
-        update();
-    }
-
-    bool isEmpty() const { return m_shapes.isEmpty(); }
-    void setGrid(bool on) { m_grid = on; update(); }
-    void setLayer(const QString& layer) { m_layer = layer; }
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter p(this);
-        p.fillRect(rect(), QColor(250, 251, 253));
-        if (m_grid) {
-            p.setPen(QPen(QColor(200, 206, 216), 1.5));
-            for (int x = 20; x < width(); x += 20) {
-                for (int y = 20; y < height(); y += 20)
-                    p.drawPoint(x, y);
-            }
-        }
-        p.setRenderHint(QPainter::Antialiasing);
-        for (const Shape& shape : qAsConst(m_shapes)) {
-            p.setPen(QPen(shape.colour, 2));
-            p.drawPath(shape.path);
-        }
-    }
-
-private:
-    struct Shape
-    {
-        QPainterPath path;
-        QColor colour;
-    };
-    QList<Shape> m_shapes;
-    QString m_layer = QStringLiteral("0");
-    bool m_grid = true;
-};
 
 namespace {
 
@@ -290,16 +188,26 @@ DemoWindow::DemoWindow(const QString& examples, QWidget* parent)
     layout->addWidget(m_ribbon);
     auto* splitter = new QSplitter(Qt::Vertical, central);
     m_canvas = new Canvas(splitter);
-    m_log = new QPlainTextEdit(splitter);
+    // Under the drawing: the command line, and beside it what the command
+    // system did with each command.
+    auto* bottom = new QSplitter(Qt::Horizontal, splitter);
+    m_log = new QPlainTextEdit(bottom);
     m_log->setReadOnly(true);
     QFont fixed(QStringLiteral("monospace"));
     fixed.setStyleHint(QFont::Monospace);
     m_log->setFont(fixed);
+    buildCommandLine(dir);
+    m_commandLineWidget = new CommandLineWidget(m_commandLine.get(), bottom);
+    m_commandLineWidget->setObjectName(QStringLiteral("commandLine"));
+    m_commandLineWidget->takeTypingFrom(m_canvas);
+    bottom->insertWidget(0, m_commandLineWidget);
+    bottom->setStretchFactor(0, 3);
+    bottom->setStretchFactor(1, 2);
     splitter->addWidget(m_canvas);
-    splitter->addWidget(m_log);
+    splitter->addWidget(bottom);
     splitter->setStretchFactor(0, 1);
-    splitter->setStretchFactor(1, 1);
-    splitter->setSizes({300, 240});
+    splitter->setStretchFactor(1, 0);
+    splitter->setSizes({330, 170});
     layout->addWidget(splitter, 1);
     setCentralWidget(central);
 
@@ -333,9 +241,12 @@ DemoWindow::DemoWindow(const QString& examples, QWidget* parent)
     statusBar()->addPermanentWidget(summary);
     log(QStringLiteral("Loaded %1 actions. Click a command: each line it issues goes to the command manager,")
             .arg(m_actions->actions().size()));
-    log(QStringLiteral("its template's prompts are shown, and the invoker runs it through pipe 0."));
+    log(QStringLiteral("its template's session asks at the command line, and the invoker runs the finished"));
+    log(QStringLiteral("command through pipe 0. Type a command, or its alias, below the drawing."));
     for (const QString& problem : m_shortcuts->problems())
         log(QStringLiteral("Shortcuts: ") + problem);
+    // As in CAD programs, typing goes to the command line from the start.
+    m_commandLineWidget->setFocus();
 }
 
 DemoWindow::~DemoWindow()
@@ -452,33 +363,117 @@ bool DemoWindow::chooseLayer(const QString& layer)
     return false;
 }
 
+void DemoWindow::buildCommandLine(const QDir& examples)
+{
+    m_commandLine.reset(new CommandLine(&m_templates));
+    FileError error;
+    const QString aliases = examples.filePath(QStringLiteral("aliases/csdemo.valias"));
+    if (QFileInfo::exists(aliases) && !m_commandLine->loadAliases(aliases, &error))
+        log(QStringLiteral("Aliases: %1:%2: %3").arg(error.fileName).arg(error.line).arg(error.message));
+    connect(m_commandLine.get(), &CommandLine::sessionStarted, this, &DemoWindow::onSessionStarted);
+    connect(m_commandLine.get(), &CommandLine::commandFinished, this, &DemoWindow::onCommandFinished);
+    connect(m_commandLine.get(), &CommandLine::promptChanged, this, &DemoWindow::followSession);
+
+    m_canvas->picked = [this](const QPointF& point) {
+        if (m_session && m_session->parameter() && m_session->parameter()->type() == Parameter::Entity) {
+            // A click at an object prompt takes the last object drawn.
+            m_session->answer(QStringLiteral("last"), QStringLiteral("last"));
+            return;
+        }
+        if (m_session)
+            m_commandLine->pick(point);
+    };
+    m_canvas->hovered = [this](const QPointF& point) {
+        if (m_session)
+            m_session->setCursor(point);
+    };
+    m_canvas->confirmed = [this] { m_commandLine->enter(QString()); };
+}
+
+// Objects are chosen by typing "last" or "all" (or clicking: the last one);
+// the demo keeps no selection of its own.
+static bool resolveObjects(const Parameter& parameter, const QString& input, PromptSession::Answer* answer,
+                           QString* error)
+{
+    const QString word = input.trimmed().toLower();
+    for (const QString& choice : {QStringLiteral("last"), QStringLiteral("all")}) {
+        if (!word.isEmpty() && choice.startsWith(word)) {
+            answer->value = choice;
+            answer->text = choice;
+            return true;
+        }
+    }
+    Q_UNUSED(parameter);
+    *error = QStringLiteral("Type Last or All, or click the drawing for the last object");
+    return false;
+}
+
+void DemoWindow::onSessionStarted(PromptSession* session)
+{
+    m_session = session;
+    session->setResolver(resolveObjects);
+    // The loop's keywords are the application's: Close ends the figure
+    // (the drawing closes it), Undo takes back a point (the drawing drops
+    // it) and asks again.
+    connect(session, &PromptSession::triggered, this, [session] {
+        const QList<PromptSession::Answer> answers = session->answers();
+        if (!answers.isEmpty() && answers.last().keyword == QLatin1String("Close"))
+            session->finish();
+    });
+}
+
+void DemoWindow::followSession()
+{
+    const Parameter* asked = m_session ? m_session->parameter() : nullptr;
+    const QString name = m_session && m_session->commandTemplate() ? m_session->commandTemplate()->objectName() : QString();
+    m_canvas->setPreview(asked ? entityOf(name, m_session->answers()).path : QPainterPath());
+    const bool band = asked && m_session->hasLastPoint()
+        && (asked->type() == Parameter::Point || asked->type() == Parameter::Distance);
+    if (!band) {
+        m_canvas->setBand(Canvas::Band::None);
+        return;
+    }
+    const QString echo = m_session->commandTemplate()->textPropertyString("echo");
+    const Canvas::Band shape = echo == QLatin1String("rubber_rect") ? Canvas::Band::Rectangle
+        : echo == QLatin1String("rubber_circle")                     ? Canvas::Band::Circle
+                                                                     : Canvas::Band::Line;
+    m_canvas->setBand(shape, m_session->lastPoint());
+}
+
+void DemoWindow::onCommandFinished(const QString& name)
+{
+    m_finished = m_session ? m_session->answers() : QList<PromptSession::Answer>();
+    QStringList texts;
+    for (const PromptSession::Answer& answer : qAsConst(m_finished))
+        texts << answer.text;
+    log(QStringLiteral("> %1 %2").arg(name, texts.join(QLatin1Char(' '))).trimmed());
+    runCommand(name, texts.join(QLatin1Char(' ')));
+    m_finished.clear();
+}
+
 void DemoWindow::onCommandIssued(const QString& line)
 {
-    log(QStringLiteral("> ") + line);
     const QString name = line.section(QLatin1Char(' '), 0, 0);
     const QString arguments = line.section(QLatin1Char(' '), 1);
-
-    // A toggle issues its script with "On" or "Off"; its template carries
-    // the script's name.
-    const Template* found = m_templates.getTemplate(name);
-    for (const QLatin1String suffix : {QLatin1String("On"), QLatin1String("Off")}) {
-        if (!found && name.endsWith(suffix))
-            found = m_templates.getTemplate(name.left(name.size() - suffix.size()));
-    }
-    if (found) {
-        for (const Parameter* parameter : found->parameters()) {
-            const QString prompt = parameter->textPropertyString("prompt");
-            if (!prompt.isEmpty()) {
-                log(QStringLiteral("    %1 %2: %3")
-                        .arg(QString::fromLatin1(Parameter::typ2Str(parameter->type())), -8)
-                        .arg(parameter->luid())
-                        .arg(prompt));
-            }
+    // A command with a template asks for its input at the command line; the
+    // rest of the action's line answers its first prompts.
+    if (m_templates.getTemplate(name)) {
+        m_commandLine->start(name);
+        for (const QString& word : arguments.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+            if (!m_commandLine->session())
+                break;
+            m_commandLine->enter(word);
         }
-    } else {
-        log(QStringLiteral("    (no template)"));
+        m_commandLineWidget->setFocus();
+        return;
     }
+    // A toggle issues its script with "On" or "Off": it runs at once.
+    log(QStringLiteral("> ") + line);
+    runCommand(name, arguments);
+}
 
+void DemoWindow::runCommand(const QString& name, const QString& arguments)
+{
     Command* command = m_commands.command(name);
     if (!command) {
         log(QStringLiteral("    no command \"%1\"").arg(name));
@@ -497,18 +492,71 @@ void DemoWindow::onCommandIssued(const QString& line)
 void DemoWindow::ran(const QString& name, const QString& arguments)
 {
     log(QStringLiteral("    ran %1%2").arg(name, arguments.isEmpty() ? QString() : QLatin1Char(' ') + arguments));
-    if (name == QLatin1String("gridOn") || name == QLatin1String("gridOff"))
+    QList<QPointF> points;
+    bool all = false;
+    double angle = 0;
+    QString keyword;
+    for (const PromptSession::Answer& answer : qAsConst(m_finished)) {
+        if (answer.type == Parameter::Point && answer.keyword.isEmpty())
+            points << answer.value.toPointF();
+        else if (answer.type == Parameter::Entity)
+            all = answer.value.toString() == QLatin1String("all");
+        else if (answer.type == Parameter::Angle)
+            angle = answer.value.toDouble();
+        if (!answer.keyword.isEmpty())
+            keyword = answer.keyword;
+    }
+    if (name == QLatin1String("gridOn") || name == QLatin1String("gridOff")) {
         m_canvas->setGrid(name == QLatin1String("gridOn"));
-    else if (name == QLatin1String("layer"))
+    } else if (name == QLatin1String("layer")) {
         m_canvas->setLayer(arguments);
-    else if (name == QLatin1String("erase"))
-        m_canvas->eraseLast();
-    else if (name == QLatin1String("copy"))
-        m_canvas->copyLast();
-    else if (name == QLatin1String("move"))
-        m_canvas->moveLast(20, 10);
-    else
-        m_canvas->add(name);
+    } else if (name == QLatin1String("erase")) {
+        m_canvas->eraseEntities(all);
+    } else if (name == QLatin1String("move") && points.size() >= 2) {
+        m_canvas->moveEntities(all, points.at(1) - points.at(0));
+    } else if (name == QLatin1String("copy")) {
+        for (int i = 1; i < points.size(); ++i)
+            m_canvas->copyEntities(all, points.at(i) - points.at(0));
+    } else if (name == QLatin1String("rotate") && !points.isEmpty()) {
+        m_canvas->rotateEntities(all, points.first(), angle);
+    } else if (name == QLatin1String("zoom") && keyword == QLatin1String("extents")) {
+        m_canvas->zoomExtents();
+    } else if (isDrawingCommand(name)) {
+        const DrawnEntity entity = entityOf(name, m_finished);
+        if (!entity.path.isEmpty())
+            m_canvas->addEntity(entity.path, entity.width);
+    }
+}
+
+CommandLine* DemoWindow::commandLine() const
+{
+    return m_commandLine.get();
+}
+
+CommandLineWidget* DemoWindow::commandLineWidget() const
+{
+    return m_commandLineWidget;
+}
+
+QWidget* DemoWindow::drawing() const
+{
+    return m_canvas;
+}
+
+int DemoWindow::entityCount() const
+{
+    return m_canvas->count();
+}
+
+bool DemoWindow::runScript(const QString& path, FileError* error)
+{
+    FileError fault;
+    const bool ran = m_commandLine->runScript(path, &fault);
+    if (!ran)
+        log(QStringLiteral("Script %1:%2:%3: %4").arg(fault.fileName).arg(fault.line).arg(fault.column).arg(fault.message));
+    if (error)
+        *error = fault;
+    return ran;
 }
 
 Palette* DemoWindow::palette() const

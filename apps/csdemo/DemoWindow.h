@@ -2,6 +2,7 @@
 
 #include <Cs/CommandInvoker.h>
 #include <Cs/CommandManager.h>
+#include <Cs/PromptSession.h>
 #include <Cs/TemplatePool.h>
 
 #include <QMainWindow>
@@ -11,6 +12,7 @@
 #include <memory>
 
 QT_BEGIN_NAMESPACE
+class QDir;
 class QPlainTextEdit;
 class QTabWidget;
 QT_END_NAMESPACE
@@ -21,7 +23,10 @@ namespace Cs {
 class ActionPool;
 class Command;
 class CommandFactory;
+class CommandLine;
+class CommandLineWidget;
 class Escaper;
+struct FileError;
 } // namespace Cs
 } // namespace VELT
 } // namespace KALDOR
@@ -63,13 +68,36 @@ public:
     void ran(const QString& name, const QString& arguments);
     bool hasObjects() const;
 
+    // The command line under the drawing: typed names, the ribbon's and the
+    // menus' actions and scripts start the sessions of the templates, whose
+    // finished commands draw their entities.
+    KALDOR::VELT::Cs::CommandLine* commandLine() const;
+    KALDOR::VELT::Cs::CommandLineWidget* commandLineWidget() const;
+    // The drawing, where clicks pick points; and its number of entities.
+    QWidget* drawing() const;
+    int entityCount() const;
+    // Runs the script file `path` at the command line; a fault is logged.
+    bool runScript(const QString& path, KALDOR::VELT::Cs::FileError* error = nullptr);
+
 private:
     void buildMenus();
     void buildRibbon();
     void onCommandIssued(const QString& line);
     void log(const QString& line);
+    void buildCommandLine(const QDir& examples);
+    void onSessionStarted(KALDOR::VELT::Cs::PromptSession* session);
+    void onCommandFinished(const QString& name);
+    // The preview and the rubber band of what the running command asks.
+    void followSession();
+    void runCommand(const QString& name, const QString& arguments);
 
     KALDOR::VELT::Cs::TemplatePool m_templates;
+    // After the pool, so that its sessions go first.
+    std::unique_ptr<KALDOR::VELT::Cs::CommandLine> m_commandLine;
+    KALDOR::VELT::Cs::CommandLineWidget* m_commandLineWidget = nullptr;
+    QPointer<KALDOR::VELT::Cs::PromptSession> m_session;
+    // The answers of the command that finished last, for it to draw.
+    QList<KALDOR::VELT::Cs::PromptSession::Answer> m_finished;
     KALDOR::VELT::Cs::CommandManager m_commands;
     KALDOR::VELT::Cs::CommandInvoker m_invoker;
     QScopedPointer<KALDOR::VELT::Cs::ActionPool> m_actions;

@@ -1,9 +1,12 @@
 // csdemo: the command system library at work in a small CAD-like window.
 
-#include "CommandLine.h"
+#include "ProgramArguments.h"
 #include "DemoWindow.h"
 #include "Palette.h"
 #include "ShortcutEditor.h"
+
+#include <Cs/CommandLine.h>
+#include <Cs/FileError.h>
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -13,6 +16,7 @@
 #include <QPixmap>
 #include <QSettings>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <initializer_list>
@@ -31,17 +35,25 @@ QString findExamples(const QString& given)
     return QStringLiteral(CSDEMO_SOURCE_EXAMPLES);
 }
 
-// A short session, so that a screenshot shows the system at work.
+// A short session, so that a screenshot shows the system at work: actions
+// start their commands' sessions, which the inputs typed after them answer.
 void playSession(DemoWindow& window)
 {
+    const auto type = [&window](std::initializer_list<const char*> lines) {
+        for (const char* line : lines)
+            window.commandLine()->enter(QString::fromLatin1(line));
+    };
     window.click(QStringLiteral("ID_ERASE"));
     window.click(QStringLiteral("ID_LINE"));
+    type({"0,0", "@60,30", "@40,-30", ""});
     window.click(QStringLiteral("ID_CIRCLE"));
+    type({"150,40", "25"});
     window.chooseLayer(QStringLiteral("Walls"));
     window.click(QStringLiteral("ID_RECTANGLE"));
+    type({"200,10", "@70,50"});
     window.click(QStringLiteral("ID_POLYLINE"));
+    type({"300,10", "1", "330,60", "360,20", "390,60", ""});
     window.click(QStringLiteral("ID_SNAP"));
-    window.click(QStringLiteral("ID_ZOOM_EXTENTS"));
     window.click(QStringLiteral("ID_LINE"));
     window.showRibbonTab(QStringLiteral("View"));
 }
@@ -84,11 +96,11 @@ void displayMessages(QtMsgType type, const QMessageLogContext& context, const QS
     std::_Exit(2);
 }
 
-// The command line, read once the application object exists.
-class CommandLine
+// The program's options, read once the application object exists.
+class DemoOptions
 {
 public:
-    CommandLine()
+    DemoOptions()
     {
         // Before the window exists: its user shortcuts and the palette's
         // settings both live under the organization's config folder.
@@ -102,6 +114,7 @@ public:
         m_parser.addOption(m_examples);
         m_parser.addOption(m_palette);
         m_parser.addOption(m_shortcuts);
+        m_parser.addOption(m_script);
     }
 
     // Before the display is opened, Qt's own options (-platform ...) are
@@ -124,6 +137,7 @@ public:
     bool showsPalette() const { return m_parser.isSet(m_palette); }
     QString paletteQuery() const { return m_parser.value(m_palette); }
     bool shortcuts() const { return m_parser.isSet(m_shortcuts); }
+    QString script() const { return m_parser.value(m_script); }
 
 private:
     QCommandLineParser m_parser;
@@ -139,6 +153,10 @@ private:
         QStringLiteral("query")};
     const QCommandLineOption m_shortcuts{
         QStringLiteral("shortcuts"), QStringLiteral("With --screenshot: render the Keyboard Shortcuts editor instead.")};
+    const QCommandLineOption m_script{
+        QStringLiteral("script"),
+        QStringLiteral("Run the command line script <file> (.vscr) first; with --screenshot, instead of the short session."),
+        QStringLiteral("file")};
 };
 
 bool isArgument(const char* argument, std::initializer_list<const char*> names)
@@ -158,7 +176,7 @@ int main(int argc, char* argv[])
     for (int i = 1; i < argc; ++i) {
         if (isArgument(argv[i], {"-h", "--help", "-?", "--help-all", "-v", "--version"})) {
             QCoreApplication app(argc, argv);
-            CommandLine().process();
+            DemoOptions().process();
         }
     }
     // A screenshot is taken without a display.
@@ -173,7 +191,7 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     qInstallMessageHandler(previousHandler);
 
-    CommandLine options;
+    DemoOptions options;
     options.process();
     const QString examplesDir = findExamples(options.examples());
     if (!QFileInfo(QDir(examplesDir).filePath(QStringLiteral("actions"))).isDir()) {
@@ -185,6 +203,24 @@ int main(int argc, char* argv[])
     window.resize(1000, 640);
     window.show();
     const QString file = options.screenshot();
+    const QString script = options.script();
+    if (!script.isEmpty()) {
+        KALDOR::VELT::Cs::FileError fault;
+        if (!window.runScript(script, &fault)) {
+            if (fault.kind == KALDOR::VELT::Cs::FileError::OpenError) {
+                std::fprintf(stderr, "%s: error: cannot read: %s\n", qPrintable(fault.fileName), qPrintable(fault.message));
+                return 2;
+            }
+            std::fprintf(stderr, "%s\n",
+                         qPrintable(QStringLiteral("%1:%2:%3: error: %4")
+                                        .arg(fault.fileName)
+                                        .arg(fault.line)
+                                        .arg(std::max<qint64>(fault.column, 1))
+                                        .arg(fault.message)));
+            if (!file.isEmpty())
+                return 1;
+        }
+    }
     if (file.isEmpty()) {
         // The palette's recent commands outlive the session; a screenshot's
         // session is not the user's and leaves them alone.
@@ -194,7 +230,8 @@ int main(int argc, char* argv[])
     }
 
     QCoreApplication::processEvents();
-    playSession(window);
+    if (script.isEmpty())
+        playSession(window);
     if (options.showsPalette())
         window.palette()->open(options.paletteQuery());
     QCoreApplication::processEvents();

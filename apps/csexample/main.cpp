@@ -2,7 +2,7 @@
 // invoker guarded by an escaper, and drives the invoker until nothing runs,
 // printing each step.
 
-#include "CommandLine.h"
+#include "ProgramArguments.h"
 
 #include <Cs/Command.h>
 #include <Cs/CommandFactory.h>

@@ -4,6 +4,7 @@
 #include "Subcommands.h"
 
 #include <Cs/ActionPool.h>
+#include <Cs/CommandLine.h>
 #include <Cs/FileError.h>
 #include <Cs/ShortcutScheme.h>
 #include <Cs/Template.h>
@@ -99,6 +100,15 @@ QList<Fault> checkFile(const ScanEntry& entry)
             ShortcutScheme scheme;
             return scheme.load(path, error);
         });
+    case FileKind::Script:
+        return checkWithReader(entry.path, [](const QString& path, FileError* error) {
+            return CommandLine::checkScript(path, error);
+        });
+    case FileKind::Aliases:
+        return checkWithReader(entry.path, [](const QString& path, FileError* error) {
+            CommandLine commandLine(nullptr);
+            return commandLine.loadAliases(path, error);
+        });
     case FileKind::Other:
         break;
     }
@@ -106,7 +116,8 @@ QList<Fault> checkFile(const ScanEntry& entry)
 }
 
 // The kinds of file check knows, as its messages name them.
-const QLatin1String KnownKinds("template (.tcmd), action (.vcui), map (.map) or shortcut (.vkeys)");
+const QLatin1String KnownKinds(
+    "template (.tcmd), action (.vcui), map (.map), shortcut (.vkeys), script (.vscr) or alias (.valias)");
 
 // The files to check: each file as given, and the entries of a known kind
 // below each folder, in path order; a folder without any is warned about in
@@ -222,14 +233,19 @@ const char* const CheckHelp =
     "  .map    with the map reader; each entry must name a template file of\n"
     "          the map's folder that defines the entry's template\n"
     "  *.vkeys with the shortcut scheme reader\n"
+    "  *.vscr  with the script reader: UTF-8 text without NUL characters and\n"
+    "          no line over 4 MiB (whether its commands exist is left to\n"
+    "          cstool run)\n"
+    "  *.valias with the alias file reader: one alias,command a line, each\n"
+    "          alias once\n"
     "\n"
     "Also reports the template names the map builder rejects: an empty name,\n"
     "and a name defined twice in a file or by two files of a folder. Other\n"
     "files of a folder are passed over; a map is always named .map.\n"
     "\n"
     "Prints one line per fault, \"path:line:column: error: message\" (columns\n"
-    "from 1), then a summary. A template, action or shortcut file is checked up\n"
-    "to its first fault. An entry of a folder that cannot be read (a dangling\n"
+    "from 1), then a summary. Every file but a map is checked up to its first\n"
+    "fault. An entry of a folder that cannot be read (a dangling\n"
     "link, a loop of links, a pipe, a file without read permission, a name not\n"
     "valid in the local encoding, shown with its bad bytes as \\xNN) is\n"
     "reported as \"path: error: cannot read: reason\".\n"
@@ -255,8 +271,9 @@ const Subcommand CheckCommand = [] {
     Subcommand command;
     command.name = "check";
     command.arguments = "PATH...";
-    command.summary = "check template (.tcmd), action (.vcui), map (.map) and\n"
-                      "shortcut (.vkeys) files";
+    command.summary = "check template (.tcmd), action (.vcui), map (.map),\n"
+                      "shortcut (.vkeys), script (.vscr) and alias\n"
+                      "(.valias) files";
     command.help = CheckHelp;
     command.run = runCheck;
     return command;

@@ -126,6 +126,10 @@ FileKind kindOf(const QString& path)
         return FileKind::Actions;
     if (suffix.compare(QLatin1String("vkeys"), Qt::CaseInsensitive) == 0)
         return FileKind::Shortcuts;
+    if (suffix.compare(QLatin1String("vscr"), Qt::CaseInsensitive) == 0)
+        return FileKind::Script;
+    if (suffix.compare(QLatin1String("valias"), Qt::CaseInsensitive) == 0)
+        return FileKind::Aliases;
     return FileKind::Other;
 }
 

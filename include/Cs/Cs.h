@@ -20,7 +20,10 @@
 /// - template tools: KALDOR::VELT::Cs::TemplateTools, with faults as
 ///   KALDOR::VELT::Cs::FileError;
 /// - the command line: KALDOR::VELT::Cs::PromptSession, which walks a
-///   template's parameters and reads the user's input.
+///   template's parameters and reads the user's input;
+///   KALDOR::VELT::Cs::CommandLine, which starts the sessions of typed
+///   names, aliases and scripts; and KALDOR::VELT::Cs::CommandLineWidget,
+///   which shows it.
 ///
 /// Include `<Cs/Cs.h>` for everything, or one header per class. The file
 /// formats, the tools and the package are described in the README and the
@@ -61,3 +64,5 @@
 #include <Cs/TemplateTools.h>
 
 #include <Cs/PromptSession.h>
+#include <Cs/CommandLine.h>
+#include <Cs/CommandLineWidget.h>

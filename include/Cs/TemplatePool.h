@@ -73,6 +73,12 @@ public:
     /// templates before it are still appended).
     bool load(const QString& file, QList<Template*>& list);
 
+    /// Every template name the pool knows without reading a file: the
+    /// names its loaded maps list and those of the templates it holds,
+    /// sorted (by `QString`'s `operator<`), each once. A name is listed
+    /// whether or not its file can be read.
+    QStringList names() const;
+
 private:
     friend class TemplatePoolImpl;
     TemplatePoolImpl* d;

@@ -9,6 +9,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <algorithm>
+
 namespace KALDOR {
 namespace VELT {
 namespace Cs {
@@ -204,6 +206,17 @@ bool TemplatePool::load(const QString& dir)
 bool TemplatePool::load(const QString& file, QList<Template*>& list)
 {
     return TemplateTools().loadTemplate(file, list);
+}
+
+QStringList TemplatePool::names() const
+{
+    QStringList all = d->templateFiles.keys();
+    for (auto it = d->templates.cbegin(); it != d->templates.cend(); ++it) {
+        if (!d->templateFiles.contains(it.key()))
+            all.append(it.key());
+    }
+    std::sort(all.begin(), all.end());
+    return all;
 }
 
 } // namespace Cs

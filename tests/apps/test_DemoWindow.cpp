@@ -1,14 +1,28 @@
 // csdemo's window driven in process.
 
+#include "Canvas.h"
 #include "DemoWindow.h"
 #include "QtPrinters.h"
 
+#include <Cs/CommandLine.h>
+#include <Cs/CommandLineWidget.h>
+#include <Cs/PromptSession.h>
+#include <Cs/Template.h>
+
+#include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QStatusBar>
+#include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <memory>
+
+using KALDOR::VELT::Cs::PromptSession;
 
 namespace {
 
@@ -49,3 +63,150 @@ TEST(DemoWindow, SummaryStaysAfterHoveringMenuEntries)
     ASSERT_GT(hovered, 1);
     EXPECT_TRUE(statusText(window).contains(summary)) << qPrintable(statusText(window));
 }
+
+namespace {
+
+// The window with its command line, the actions' shortcuts of a user folder
+// of the test's own.
+class DemoCommandLine : public ::testing::Test
+{
+protected:
+    DemoCommandLine()
+    {
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(config.path()));
+        window.reset(new DemoWindow(QStringLiteral(VELT_SOURCE_DIR "/examples")));
+        window->resize(1000, 640);
+        window->show();
+        window->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        input = window->commandLineWidget()->input();
+        canvas = static_cast<Canvas*>(window->drawing());
+    }
+    ~DemoCommandLine() override { qunsetenv("XDG_CONFIG_HOME"); }
+
+    // Types each line into the command line and presses Enter.
+    void type(const QStringList& lines)
+    {
+        for (const QString& line : lines) {
+            QTest::keyClicks(input, line);
+            QTest::keyClick(input, Qt::Key_Return);
+        }
+    }
+    QString running() const
+    {
+        const PromptSession* session = window->commandLine()->session();
+        return session ? session->commandTemplate()->objectName() : QString();
+    }
+
+    QTemporaryDir config;
+    std::unique_ptr<DemoWindow> window;
+    QLineEdit* input = nullptr;
+    Canvas* canvas = nullptr;
+};
+
+struct DrawCase
+{
+    const char* name;
+    QStringList lines;
+    QRectF extent; // of the entity drawn, in drawing units
+};
+
+void PrintTo(const DrawCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class TypedDrawing : public DemoCommandLine, public ::testing::WithParamInterface<DrawCase>
+{
+};
+
+TEST_P(TypedDrawing, DrawsTheFinishedCommandsEntity)
+{
+    type(GetParam().lines);
+    EXPECT_TRUE(running().isEmpty()) << running().toStdString();
+    ASSERT_EQ(window->entityCount(), 1);
+    const QRectF drawn = canvas->entityBounds(0);
+    const QRectF& expected = GetParam().extent;
+    EXPECT_NEAR(drawn.left(), expected.left(), 0.5);
+    EXPECT_NEAR(drawn.top(), expected.top(), 0.5);
+    EXPECT_NEAR(drawn.width(), expected.width(), 0.5);
+    EXPECT_NEAR(drawn.height(), expected.height(), 0.5);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TypedDrawing,
+    ::testing::Values(
+        DrawCase{"Line", {QStringLiteral("line"), QStringLiteral("0,0"), QStringLiteral("@10,0"), QStringLiteral("@0,5"), QString()},
+                 QRectF(0, 0, 10, 5)},
+        DrawCase{"LineUndoneAndClosed",
+                 {QStringLiteral("L"), QStringLiteral("0,0"), QStringLiteral("40,0"), QStringLiteral("10,0"), QStringLiteral("u"),
+                  QStringLiteral("10,10"), QStringLiteral("c")},
+                 QRectF(0, 0, 40, 10)},
+        DrawCase{"Polyline", {QStringLiteral("pl"), QStringLiteral("0,0"), QStringLiteral("1"), QStringLiteral("5,5"), QString()},
+                 QRectF(0, 0, 5, 5)},
+        DrawCase{"Rectangle", {QStringLiteral("rectangle"), QStringLiteral("10,10"), QStringLiteral("@40,-25")},
+                 QRectF(10, -15, 40, 25)},
+        DrawCase{"Circle", {QStringLiteral("C"), QStringLiteral("5,5"), QStringLiteral("2")}, QRectF(3, 3, 4, 4)},
+        DrawCase{"Arc", {QStringLiteral("a"), QStringLiteral("-10,0"), QStringLiteral("0,10"), QStringLiteral("10,0")},
+                 QRectF(-10, 0, 20, 10)}),
+    [](const ::testing::TestParamInfo<DrawCase>& info) { return std::string(info.param.name); });
+
+TEST_F(DemoCommandLine, ActionsStartTheSameSessions)
+{
+    ASSERT_TRUE(window->click(QStringLiteral("ID_CIRCLE")));
+    EXPECT_EQ(running(), QStringLiteral("circle"));
+    EXPECT_TRUE(input->hasFocus());
+    type({QStringLiteral("0,0"), QStringLiteral("3")});
+    EXPECT_EQ(window->entityCount(), 1);
+    // A toggle without a template of its name still runs at once.
+    ASSERT_TRUE(window->click(QStringLiteral("ID_SNAP")));
+    EXPECT_TRUE(running().isEmpty());
+    // An action's line answers the first prompts of its command.
+    ASSERT_TRUE(window->click(QStringLiteral("ID_ZOOM_EXTENTS")));
+    EXPECT_TRUE(running().isEmpty());
+    const QStringList history = window->commandLine()->history();
+    EXPECT_EQ(history.mid(history.size() - 2),
+              (QStringList{QStringLiteral("zoom"), QStringLiteral("extents")}));
+}
+
+TEST_F(DemoCommandLine, ClicksPickPointsWithARubberBandFromTheLast)
+{
+    type({QStringLiteral("line")});
+    const QPoint first(100, 100);
+    const QPoint second(300, 150);
+    QTest::mouseClick(canvas, Qt::LeftButton, Qt::NoModifier, first);
+    EXPECT_FALSE(canvas->bandShown());
+    QTest::mouseMove(canvas, second);
+    EXPECT_TRUE(canvas->bandShown());
+    QTest::mouseClick(canvas, Qt::LeftButton, Qt::NoModifier, second);
+    // A right click is Enter.
+    QTest::mouseClick(canvas, Qt::RightButton, Qt::NoModifier, second);
+    EXPECT_TRUE(running().isEmpty());
+    ASSERT_EQ(window->entityCount(), 1);
+    const QRectF drawn = canvas->entityBounds(0);
+    const QRectF expected = QRectF(canvas->toDrawing(first), canvas->toDrawing(second)).normalized();
+    EXPECT_NEAR(drawn.width(), expected.width(), 0.01);
+    EXPECT_NEAR(drawn.height(), expected.height(), 0.01);
+    EXPECT_FALSE(canvas->bandShown());
+}
+
+TEST_F(DemoCommandLine, TypingInTheDrawingEnterRepeatsEscapeCancels)
+{
+    canvas->setFocus();
+    QTest::keyClicks(canvas, QStringLiteral("circle"));
+    QTest::keyClick(canvas, Qt::Key_Return);
+    type({QStringLiteral("0,0"), QStringLiteral("4")});
+    ASSERT_EQ(window->entityCount(), 1);
+    canvas->setFocus();
+    QTest::keyClick(canvas, Qt::Key_Return);
+    EXPECT_EQ(running(), QStringLiteral("circle"));
+    // The radius of the last circle is offered again.
+    type({QStringLiteral("10,10")});
+    EXPECT_TRUE(window->commandLine()->prompt().contains(QStringLiteral("<4.000>")))
+        << window->commandLine()->prompt().toStdString();
+    QTest::keyClick(input, Qt::Key_Escape);
+    EXPECT_TRUE(running().isEmpty());
+    EXPECT_EQ(window->entityCount(), 1);
+}
+
+} // namespace

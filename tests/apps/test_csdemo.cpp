@@ -165,3 +165,44 @@ TEST(CsDemo, UnknownOptionOrArgumentIsAUsageError)
         EXPECT_TRUE(run.out.isEmpty()) << qPrintable(run.out);
     }
 }
+
+TEST(CsDemo, ScriptScreenshotShowsWhatTheScriptDrew)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString file = dir.filePath(QStringLiteral("house.png"));
+    const QString examples = QStringLiteral(VELT_SOURCE_DIR "/examples");
+    const ToolRun run = runTool(QStringLiteral(CSDEMO_PATH), {QStringLiteral("--screenshot"), file, QStringLiteral("--script"),
+                                                              examples + QStringLiteral("/scripts/house.vscr"),
+                                                              QStringLiteral("--examples"), examples});
+    ASSERT_EQ(run.exitCode, 0) << qPrintable(run.err);
+    QImage image;
+    ASSERT_TRUE(image.load(file, "PNG"));
+    // The walls are drawn in the colour of their layer, which only the
+    // script's commands use.
+    int walls = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x)
+            walls += image.pixel(x, y) == qRgb(180, 60, 40) ? 1 : 0;
+    }
+    EXPECT_GT(walls, 500);
+}
+
+TEST(CsDemo, ScriptFaultIsPrintedInCompilerForm)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString script = dir.filePath(QStringLiteral("bad.vscr"));
+    QFile out(script);
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write("circle\nnowhere\n");
+    out.close();
+    const QString examples = QStringLiteral(VELT_SOURCE_DIR "/examples");
+    const QStringList common{QStringLiteral("--screenshot"), dir.filePath(QStringLiteral("shot.png")),
+                             QStringLiteral("--examples"), examples, QStringLiteral("--script")};
+    const ToolRun bad = runTool(QStringLiteral(CSDEMO_PATH), common + QStringList{script});
+    EXPECT_EQ(bad.exitCode, 1);
+    EXPECT_TRUE(bad.err.startsWith(script + QStringLiteral(":2:1: error: Invalid point"))) << qPrintable(bad.err);
+    const ToolRun missing = runTool(QStringLiteral(CSDEMO_PATH), common + QStringList{dir.filePath(QStringLiteral("none.vscr"))});
+    EXPECT_EQ(missing.exitCode, 2);
+}

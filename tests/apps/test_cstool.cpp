@@ -161,7 +161,7 @@ INSTANTIATE_TEST_SUITE_P(
         ExitCase{"CheckClean", {QStringLiteral("check"), QStringLiteral("check/good.tcmd"), QStringLiteral("check/good.vcui")}, 0, "2 files checked, 0 faults"},
         ExitCase{"CheckExamples", {QStringLiteral("check"), Examples}, 0, "files checked, 0 faults"},
         ExitCase{"CheckMissingPath", {QStringLiteral("check"), QStringLiteral("check/none.tcmd")}, 2, "check/none.tcmd: no such file or directory"},
-        ExitCase{"CheckUnknownKind", {QStringLiteral("check"), QStringLiteral("check/notes.txt")}, 2, "not a template (.tcmd), action (.vcui), map (.map) or shortcut (.vkeys) file"},
+        ExitCase{"CheckUnknownKind", {QStringLiteral("check"), QStringLiteral("check/notes.txt")}, 2, "not a template (.tcmd), action (.vcui), map (.map), shortcut (.vkeys), script (.vscr) or alias (.valias) file"},
         ExitCase{"CheckNoPath", {QStringLiteral("check")}, 2, "missing argument"},
         ExitCase{"CheckUnknownFormat", {QStringLiteral("check"), QStringLiteral("--format=xml"), QStringLiteral("check")}, 2, "unknown format"},
         ExitCase{"CheckUnknownOption", {QStringLiteral("check"), QStringLiteral("--strict"), QStringLiteral("check")}, 2, "strict"},
@@ -459,8 +459,8 @@ TEST_F(ScannedFolder, CheckOfAFolderWithoutFilesOfAKnownKindSaysSo)
 
     const ToolRun text = run({QStringLiteral("check"), QStringLiteral(".")});
     EXPECT_EQ(text.exitCode, 0);
-    EXPECT_EQ(text.outLines(), (QStringList{QStringLiteral(".: warning: no template (.tcmd), action (.vcui), map (.map) or "
-                                                           "shortcut (.vkeys) file here"),
+    EXPECT_EQ(text.outLines(), (QStringList{QStringLiteral(".: warning: no template (.tcmd), action (.vcui), map (.map), "
+                                                           "shortcut (.vkeys), script (.vscr) or alias (.valias) file here"),
                                             QStringLiteral("0 files checked, 0 faults, 1 warning")}));
 
     const ToolRun json = run({QStringLiteral("check"), QStringLiteral("--format=json"), QStringLiteral(".")});

@@ -5,6 +5,8 @@
 #include "QtPrinters.h"
 #include "Readers.h"
 
+#include <Cs/CommandLine.h>
+#include <Cs/FileError.h>
 #include <Cs/Parameter.h>
 #include <Cs/PromptSession.h>
 #include <Cs/Template.h>
@@ -497,6 +499,140 @@ TEST(HostileDirectory, NamedPipesAmongTemplateFilesAreNotOpened)
 } // namespace
 
 namespace {
+
+// The line-based readers, of scripts and alias files: hostile text where the
+// XML readers take hostile markup. Each wraps a piece of text into a line it
+// keeps, so that a fault in that text has a known position.
+struct TextReader
+{
+    const char* name;
+    QString fileName;
+    QByteArray before, after; ///< around the text, on its line
+    // True when read; the fault in `error` otherwise.
+    bool (*read)(const QString& path, KALDOR::VELT::Cs::FileError* error);
+};
+
+bool runScript(const QString& path, KALDOR::VELT::Cs::FileError* error)
+{
+    // No command is known: the text stands in a comment.
+    KALDOR::VELT::Cs::CommandLine commandLine(nullptr);
+    return commandLine.runScript(path, error);
+}
+
+bool loadAliases(const QString& path, KALDOR::VELT::Cs::FileError* error)
+{
+    KALDOR::VELT::Cs::CommandLine commandLine(nullptr);
+    return commandLine.loadAliases(path, error);
+}
+
+const std::vector<TextReader>& textReaders()
+{
+    static const std::vector<TextReader> all = {
+        {"ScriptFile", QStringLiteral("input.vscr"), "; ", "\n", runScript},
+        {"AliasFile", QStringLiteral("input.valias"), "", ",line\n", loadAliases},
+    };
+    return all;
+}
+
+struct TextCase
+{
+    const char* name;
+    // The file, from the reader's line around `text` after a first line.
+    QByteArray text;
+    bool loads;
+    qint64 column; ///< of the fault inside `text`, from 1; 0: an open error
+    // Lays the input out instead, when not null.
+    QString (*make)(const Scene&) = nullptr;
+};
+
+QString makeDirectory(const Scene& s)
+{
+    QDir().mkdir(s.input);
+    return s.input;
+}
+
+QString makeFifo(const Scene& s)
+{
+    ::mkfifo(QFile::encodeName(s.input).constData(), 0600);
+    return s.input;
+}
+
+QString linkToDevZero(const Scene& s)
+{
+    return symlinkTo(s, QStringLiteral("/dev/zero"));
+}
+
+const std::vector<TextCase>& textCases()
+{
+    static const std::vector<TextCase> all = {
+        {"MegabyteLine", QByteArray(1024 * 1024, 'a'), true, 0},
+        {"TenMegabyteLine", QByteArray(10 * 1024 * 1024, 'a'), false, 1},
+        {"NulBytes", QByteArray("ab\0\0cd", 6), false, 3},
+        {"InvalidUtf8", "caf\xc3\xa9 caf\xe9", false, 9},
+        {"Directory", {}, false, 0, makeDirectory},
+        {"NamedPipeWithoutWriter", {}, false, 0, makeFifo},
+        {"SymlinkToDevZero", {}, false, 0, linkToDevZero},
+    };
+    return all;
+}
+
+using TextParam = std::tuple<std::size_t, std::size_t>; // text case, reader
+
+class HostileText : public ::testing::TestWithParam<TextParam>
+{
+};
+
+TEST_P(HostileText, IsReadSafelyWithItsFaultPositioned)
+{
+    const TextCase& hostile = textCases()[std::get<0>(GetParam())];
+    const TextReader& reader = textReaders()[std::get<1>(GetParam())];
+    // The fixture's Scene wants a Reader only for the file's name.
+    Reader named = readers()[0];
+    named.fileName = reader.fileName;
+    Scene scene(named);
+    const QString path = hostile.make ? hostile.make(scene)
+                                      : scene.write(reader.before + "first" + reader.after + reader.before
+                                                    + hostile.text + reader.after);
+    const ChildResult child = runIsolated(
+        [&] {
+            KALDOR::VELT::Cs::FileError error;
+            const bool ok = reader.read(path, &error);
+            QByteArray bytes;
+            QDataStream out(&bytes, QIODevice::WriteOnly);
+            out << ok << int(error.kind) << error.line << error.column << error.message.left(300);
+            return bytes;
+        },
+        10000);
+    ASSERT_FALSE(child.timedOut) << "the reader hung on " << path.toStdString();
+    ASSERT_TRUE(child.exitedCleanly) << "status " << child.status;
+    EXPECT_LT(child.peakGrowthKb, PeakGrowthCeilingKb);
+    bool ok = false;
+    int kind = 0;
+    qint64 line = 0, column = 0;
+    QString message;
+    QDataStream in(child.report);
+    in >> ok >> kind >> line >> column >> message;
+    EXPECT_EQ(ok, hostile.loads) << message.toStdString();
+    if (hostile.loads)
+        return;
+    EXPECT_FALSE(message.isEmpty());
+    if (hostile.column == 0) {
+        EXPECT_EQ(kind, int(KALDOR::VELT::Cs::FileError::OpenError));
+        return;
+    }
+    EXPECT_EQ(kind, int(KALDOR::VELT::Cs::FileError::ContentError));
+    EXPECT_EQ(line, 2);
+    EXPECT_EQ(column, hostile.column == 1 ? 1 : reader.before.size() + hostile.column);
+}
+
+INSTANTIATE_TEST_SUITE_P(TextReaders, HostileText,
+                         ::testing::Combine(::testing::Range<std::size_t>(0, textCases().size()),
+                                            ::testing::Range<std::size_t>(0, textReaders().size())),
+                         [](const ::testing::TestParamInfo<TextParam>& info) {
+                             return std::string(textCases()[std::get<0>(info.param)].name) + "_"
+                                 + textReaders()[std::get<1>(info.param)].name;
+                         });
+
 
 // Lines a user, a script or a pasted clipboard could type at a prompt: each is
 // fed in a child to a session asking each kind of parameter, and must be

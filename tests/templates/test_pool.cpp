@@ -356,3 +356,17 @@ TEST(TemplatePool, EveryTemplateStaysFoundAsTheIndexGrows)
     ASSERT_NE(reread, nullptr);
     EXPECT_NE(reread, first.at(3));
 }
+
+// The command line completes names from this list, before any file is read.
+TEST(TemplatePool, NamesListMappedAndHeldTemplatesSortedOnce)
+{
+    TemplatePool pool;
+    EXPECT_TRUE(pool.names().isEmpty());
+    ASSERT_TRUE(pool.load(Mapped));
+    pool.insertTemplate(new Template("added"));
+    // Held and mapped: listed once.
+    ASSERT_NE(pool.getTemplate(QStringLiteral("inner")), nullptr);
+    const QStringList names = pool.names();
+    EXPECT_EQ(names, (QStringList{QStringLiteral("added"), QStringLiteral("inner"), QStringLiteral("second"),
+                                  QStringLiteral("stale")}));
+}

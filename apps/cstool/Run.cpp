@@ -1,0 +1,181 @@
+// cstool run: plays a script on the templates of a folder, as the command
+// line of an application would.
+
+#include "Subcommands.h"
+
+#include <Cs/CommandLine.h>
+#include <Cs/FileError.h>
+#include <Cs/Parameter.h>
+#include <Cs/PromptSession.h>
+#include <Cs/TemplatePool.h>
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QPointF>
+#include <QPointer>
+
+using namespace KALDOR::VELT::Cs;
+
+namespace {
+
+// One finished command: its name, its answers and the number of answers
+// given when each trigger fired.
+struct Ran
+{
+    QString name;
+    QList<PromptSession::Answer> answers;
+    QList<int> triggers;
+};
+
+QString typeName(Parameter::Type type)
+{
+    return QString::fromLatin1(Parameter::typ2Str(type));
+}
+
+QJsonValue valueToJson(const QVariant& value)
+{
+    if (value.userType() == QMetaType::QPointF) {
+        const QPointF point = value.toPointF();
+        return QJsonArray{point.x(), point.y()};
+    }
+    if (value.userType() == QMetaType::Double)
+        return value.toDouble();
+    return value.toString();
+}
+
+QJsonObject toJson(const Ran& ran)
+{
+    QJsonArray answers;
+    for (const PromptSession::Answer& answer : ran.answers) {
+        answers.append(QJsonObject{
+            {QStringLiteral("luid"), answer.luid},
+            {QStringLiteral("type"), typeName(answer.type)},
+            {QStringLiteral("value"), valueToJson(answer.value)},
+            {QStringLiteral("keyword"), answer.keyword.isEmpty() ? QJsonValue() : QJsonValue(answer.keyword)},
+            {QStringLiteral("text"), answer.text},
+        });
+    }
+    QJsonArray triggers;
+    for (int count : ran.triggers)
+        triggers.append(count);
+    return QJsonObject{
+        {QStringLiteral("name"), ran.name},
+        {QStringLiteral("answers"), answers},
+        {QStringLiteral("triggers"), triggers},
+    };
+}
+
+void writeText(QTextStream& out, const Ran& ran)
+{
+    out << ran.name << '\n';
+    QList<QStringList> rows;
+    for (const PromptSession::Answer& answer : ran.answers)
+        rows << QStringList{QString::number(answer.luid), typeName(answer.type), answer.text};
+    if (!rows.isEmpty())
+        writeTable(out, {QStringLiteral("Luid"), QStringLiteral("Type"), QStringLiteral("Answer")}, rows,
+                   QStringLiteral("    "));
+}
+
+int runScriptFile(const QString& script, const QString& templates, const QString& aliases, Report::Format format)
+{
+    if (!isDirectoryArgument(templates))
+        return ExitUsage;
+    TemplatePool pool;
+    pool.load(templates);
+    CommandLine commandLine(&pool);
+    Report report(format);
+    if (!aliases.isEmpty()) {
+        FileError error;
+        if (!commandLine.loadAliases(aliases, &error))
+            report.add(faultOf(error, aliases));
+        for (const QString& alias : commandLine.aliasFaults()) {
+            Fault fault{aliases, 0, 0,
+                        QStringLiteral("alias \"%1\" names no command of the templates: \"%2\"")
+                            .arg(alias, commandLine.aliases().value(alias))};
+            fault.severity = Fault::Warning;
+            report.add(fault);
+        }
+    }
+
+    QList<Ran> ran;
+    // The session outlives its end for a while: its answers are read when
+    // its command finishes.
+    QPointer<PromptSession> running;
+    QList<int> triggers;
+    QObject::connect(&commandLine, &CommandLine::sessionStarted, &commandLine, [&](PromptSession* session) {
+        running = session;
+        triggers.clear();
+        QObject::connect(session, &PromptSession::triggered, session,
+                         [&triggers, session] { triggers.append(session->answers().size()); });
+    });
+    QObject::connect(&commandLine, &CommandLine::commandFinished, &commandLine, [&](const QString& name) {
+        ran.append(Ran{name, running ? running->answers() : QList<PromptSession::Answer>(), triggers});
+    });
+
+    FileError error;
+    if (report.exitCode() != ExitUsage && !commandLine.runScript(script, &error))
+        report.add(faultOf(error, script));
+
+    QTextStream& out = standardOutput();
+    if (format == Report::Json) {
+        QJsonArray commands;
+        for (const Ran& r : qAsConst(ran))
+            commands.append(toJson(r));
+        writeJson(out, QJsonObject{{QStringLiteral("commands"), commands}, {QStringLiteral("faults"), report.toJson()}});
+        return report.exitCode();
+    }
+    for (const Ran& r : qAsConst(ran))
+        writeText(out, r);
+    report.write(out, counted(ran.size(), QStringLiteral("command finished"), QStringLiteral("commands finished")));
+    return report.exitCode();
+}
+
+const char* const RunHelp =
+    "Usage: cstool run --templates DIR [--aliases FILE] [--format=text|json] SCRIPT\n"
+    "\n"
+    "Plays the script SCRIPT (.vscr) on the templates of DIR, as an\n"
+    "application's command line does: each line is typed at the command line\n"
+    "and Enter pressed; a name starts its command's session, the following\n"
+    "lines answer its prompts, an empty line is Enter, lines beginning with\n"
+    "';' are comments. Prints each command that finished with its answers\n"
+    "(luid, type, and the answer as the command line reads it back), then the\n"
+    "fault that stopped the script, if any, in compiler form: the first line\n"
+    "refused, or the end of a script that ends inside a command. With\n"
+    "--aliases, FILE (.valias, \"alias,command\" a line) gives the aliases;\n"
+    "an alias naming no command of DIR is warned about.\n"
+    "\n"
+    "Options:\n"
+    "  --templates DIR    the folder of the template files (required)\n"
+    "  --aliases FILE     the alias file\n"
+    "  --format=FORMAT    \"text\" (the default) or \"json\": {commands,\n"
+    "                     faults}, each command {name, answers, triggers}, each\n"
+    "                     answer {luid, type, value, keyword, text}, triggers\n"
+    "                     the number of answers given when each trigger fired\n"
+    "  -h, --help         show this help\n"
+    "\n"
+    "Exit status: 0 when the script ran to its end, 1 when it stopped at a\n"
+    "fault or the alias file has one, 2 for a usage error or an unreadable\n"
+    "path.\n";
+
+int runRun(const Invocation& invocation)
+{
+    const QString templates = invocation.options.value(QStringLiteral("templates"));
+    if (templates.isEmpty())
+        return invocation.usageError(QStringLiteral("--templates DIR is required"));
+    return runScriptFile(invocation.arguments.at(0), templates, invocation.options.value(QStringLiteral("aliases")),
+                         invocation.format);
+}
+
+} // namespace
+
+extern const Subcommand RunCommand;
+const Subcommand RunCommand = [] {
+    Subcommand command;
+    command.name = "run";
+    command.arguments = "SCRIPT";
+    command.summary = "play a script (.vscr) on the templates of a folder";
+    command.help = RunHelp;
+    command.options = {SubcommandOption{"templates", "DIR"}, SubcommandOption{"aliases", "FILE"}};
+    command.run = runRun;
+    return command;
+}();

@@ -1,0 +1,130 @@
+#pragma once
+
+#include <Cs/velt_cs_export.h>
+
+#include <QHash>
+#include <QObject>
+#include <QPointF>
+#include <QString>
+#include <QStringList>
+
+namespace KALDOR::VELT::Cs {
+
+class CommandLineImpl;
+class PromptSession;
+class TemplatePool;
+struct FileError;
+
+/// The command line of a CAD program without its widgets: it turns typed
+/// lines into command sessions (`PromptSession`) on the templates of a
+/// pool, passes the following lines to the running session, and keeps what
+/// users of a command line expect to be kept: the history, aliases, the
+/// last answers of each command and the last point.
+///
+/// Idle, a line names a command: an alias (compared without regard to
+/// case), else a template of that exact name, else of that name in lower
+/// case. An empty line repeats the last command when its template's
+/// "last_tpl" property is true. While a session runs, each line is fed to
+/// it. Scripts (`*.vscr`) replay such lines; alias files (`*.valias`) hold
+/// the aliases. docs/command-line.md gives every rule and message.
+class VELT_CS_EXPORT CommandLine : public QObject
+{
+    Q_OBJECT
+
+public:
+    /// Makes an idle command line over `pool`, which is not owned and must
+    /// outlive it (null: no command is known); Qt parent `parent` owns the
+    /// command line when not null.
+    explicit CommandLine(TemplatePool* pool, QObject* parent = nullptr);
+    /// Cancels a running session (emitting nothing) and deletes the sessions.
+    ~CommandLine() override;
+
+    /// Enters one line. Idle: starts the session of the command it names,
+    /// repeats the last command for an empty line (when its template allows
+    /// it; otherwise an empty line does nothing and is accepted), and refuses
+    /// an unknown name with "Unknown command: NAME". While a session runs:
+    /// feeds the line to it. False when the line was refused, with the
+    /// reason in `*error` when given (not owned) and emitted as `message`.
+    bool enter(const QString& line, QString* error = nullptr);
+    /// Starts the session of the command `name` (resolved as a typed name
+    /// is), as an action or a button does; a running session is cancelled
+    /// first. False for an unknown name, with the reason in `*error` when
+    /// given and emitted as `message`.
+    bool start(const QString& name, QString* error = nullptr);
+    /// Answers the running session's prompt with a click in the drawing at
+    /// `point` (see `PromptSession::pick`); once taken, `entered` shows the
+    /// answer's text at the prompt. False when idle or refused, with the
+    /// reason in `*error` when given and emitted as `message`.
+    bool pick(const QPointF& point, QString* error = nullptr);
+    /// Cancels the running session, if any (`message` "*Cancel*").
+    void cancel();
+
+    /// The running session, or null when idle. Owned by the command line,
+    /// which deletes it a few commands after it ended (so that the object
+    /// still exists for code on the stack of its last signal) or when the
+    /// command line is destroyed; hold it in a `QPointer` beyond its end.
+    PromptSession* session() const;
+    /// The running session's prompt, or "Command: " when idle.
+    QString prompt() const;
+    /// The pool the commands come from; not owned, may be null.
+    TemplatePool* pool() const;
+
+    /// The lines entered, oldest first, empty lines left out; for a command
+    /// started by an alias or by `start`, the name of its template.
+    QStringList history() const;
+
+    /// Sets the aliases, each an alias (compared without regard to case)
+    /// and the command name it stands for; of aliases that differ only in
+    /// case, the first in sorted order is used. Finds the `aliasFaults`.
+    void setAliases(const QHash<QString, QString>& aliases);
+    /// The aliases as set.
+    QHash<QString, QString> aliases() const;
+    /// The aliases, sorted, whose command the pool could not find when they
+    /// were set.
+    QStringList aliasFaults() const;
+
+    /// Runs the script file `path`, each line as one `enter` (comments, the
+    /// lines whose first non-space character is ';', passed over). Stops at
+    /// the first refused line, cancelling the running session; a script
+    /// that ends inside a command cancels it too. False then, or when the
+    /// file cannot be read (regular files only) or is not valid UTF-8, with
+    /// the fault's position in `*error` when given (not owned).
+    bool runScript(const QString& path, FileError* error = nullptr);
+    /// Reads the script file `path` without running it: true when it has no
+    /// fault of its own (it can be read, is UTF-8 without NUL characters,
+    /// and no line is over 4 MiB). The fault goes to `*error` when given.
+    static bool checkScript(const QString& path, FileError* error = nullptr);
+
+    /// Sets the aliases from the alias file `path` (one "alias,command" a
+    /// line). False, the aliases unchanged, when it cannot be read or has a
+    /// malformed line or an alias given twice, with the fault's position in
+    /// `*error` when given (not owned).
+    bool loadAliases(const QString& path, FileError* error = nullptr);
+    /// Writes the aliases to `path`, sorted, replacing the old file only
+    /// once the new one is complete. False, the old file left as it was,
+    /// when it cannot be written or an alias could not be read back (empty,
+    /// or holding a ',' or a space, or beginning with ';'), with the reason
+    /// in `*error` when given (not owned).
+    bool saveAliases(const QString& path, FileError* error = nullptr) const;
+
+Q_SIGNALS:
+    /// `line` is entered at `prompt` (before it is acted on); a command
+    /// given to `start` is shown as its name entered at "Command: ", a
+    /// `pick` as its answer's text once taken.
+    void entered(const QString& prompt, const QString& line);
+    /// A session started, by a typed name, a repeat or `start`; it is not
+    /// asking yet (its first `promptChanged` follows).
+    void sessionStarted(KALDOR::VELT::Cs::PromptSession* session);
+    /// The prompt changed to `prompt` ("Command: " once idle again).
+    void promptChanged(const QString& prompt);
+    /// The session of the command `name` finished, with its `transcript`.
+    void commandFinished(const QString& name, const QStringList& transcript);
+    /// Something to tell the user: a refusal, an unknown command, "*Cancel*".
+    void message(const QString& text);
+
+private:
+    friend class CommandLineImpl;
+    CommandLineImpl* d;
+};
+
+} // namespace KALDOR::VELT::Cs

@@ -1,0 +1,162 @@
+// cstool run as a process: a script played on a folder of templates, its
+// commands and answers as text and JSON, and its faults in compiler form;
+// cstool check on script and alias files.
+
+#include "QtPrinters.h"
+#include "TestFiles.h"
+#include "ToolRun.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString Templates = QStringLiteral(VELT_COMMANDLINE_DATA "/templates");
+const QString Examples = QStringLiteral(VELT_SOURCE_DIR "/examples");
+
+class CsToolRun : public ::testing::Test
+{
+protected:
+    ToolRun cstool(const QStringList& arguments) { return runTool(QStringLiteral(CSTOOL_PATH), arguments, dir.path()); }
+    QString script(const QByteArray& text) { return writeFile(dir, QStringLiteral("script.vscr"), text); }
+
+    QTemporaryDir dir;
+};
+
+TEST_F(CsToolRun, PrintsEachFinishedCommandWithItsAnswers)
+{
+    script("; two commands\ncircle\n1,2\n3\nline\n0,0\n4,0\n4,4\n\n");
+    const ToolRun run = cstool({QStringLiteral("run"), QStringLiteral("--templates"), Templates, QStringLiteral("script.vscr")});
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    const QStringList lines = run.outLines();
+    ASSERT_GE(lines.size(), 6) << run.out.toStdString();
+    EXPECT_EQ(lines.at(0), QStringLiteral("circle"));
+    EXPECT_TRUE(run.out.contains(QRegularExpression(QStringLiteral("\\n +1 +point +1,2\\n"))));
+    EXPECT_TRUE(run.out.contains(QRegularExpression(QStringLiteral("\\n +2 +distance +3\\n"))));
+    EXPECT_TRUE(run.out.contains(QRegularExpression(QStringLiteral("\\nline\\n"))));
+    EXPECT_EQ(lines.last(), QStringLiteral("2 commands finished"));
+}
+
+struct FaultCase
+{
+    const char* name;
+    QByteArray text;
+    QString fault; // the line for script.vscr, after its "script.vscr:"
+};
+
+void PrintTo(const FaultCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class CsToolRunFault : public CsToolRun, public ::testing::WithParamInterface<FaultCase>
+{
+};
+
+TEST_P(CsToolRunFault, IsPrintedInCompilerFormAndExitsOne)
+{
+    script(GetParam().text);
+    const ToolRun run = cstool({QStringLiteral("run"), QStringLiteral("script.vscr"), QStringLiteral("--templates"), Templates});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(run.outLines().contains(QStringLiteral("script.vscr:") + GetParam().fault)) << run.out.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CsToolRunFault,
+    ::testing::Values(FaultCase{"Unknown", "circle\n0,0\n1\nzap\n", QStringLiteral("4:1: error: Unknown command: zap")},
+                      FaultCase{"EndsInside", "line\n0,0\n", QStringLiteral("3:1: error: The script ends inside the command line")},
+                      FaultCase{"InvalidUtf8", "note\nd\xe9j\xe0\n", QStringLiteral("2:2: error: Invalid UTF-8")}),
+    [](const ::testing::TestParamInfo<FaultCase>& info) { return std::string(info.param.name); });
+
+TEST_F(CsToolRun, JsonListsNamesAnswersAndTriggers)
+{
+    script("line\n0,0\n4,0\nClose\n\nzoom\n2\n");
+    const ToolRun run = cstool({QStringLiteral("run"), QStringLiteral("--format=json"), QStringLiteral("--templates"),
+                                Templates, QStringLiteral("script.vscr")});
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    const QJsonObject document = QJsonDocument::fromJson(run.out.toUtf8()).object();
+    EXPECT_TRUE(document.value(QStringLiteral("faults")).toArray().isEmpty());
+    const QJsonArray commands = document.value(QStringLiteral("commands")).toArray();
+    ASSERT_EQ(commands.size(), 2) << run.out.toStdString();
+    const QJsonObject line = commands.at(0).toObject();
+    EXPECT_EQ(line.value(QStringLiteral("name")).toString(), QStringLiteral("line"));
+    const QJsonArray answers = line.value(QStringLiteral("answers")).toArray();
+    ASSERT_EQ(answers.size(), 3); // the keyword is an answer; the empty line ends the loop
+    EXPECT_EQ(answers.at(1).toObject(), (QJsonObject{{QStringLiteral("luid"), 2},
+                                                     {QStringLiteral("type"), QStringLiteral("point")},
+                                                     {QStringLiteral("value"), QJsonArray{4, 0}},
+                                                     {QStringLiteral("keyword"), QJsonValue()},
+                                                     {QStringLiteral("text"), QStringLiteral("4,0")}}));
+    EXPECT_EQ(answers.at(2).toObject().value(QStringLiteral("keyword")).toString(), QStringLiteral("Close"));
+    EXPECT_EQ(line.value(QStringLiteral("triggers")).toArray().at(0).toInt(), 2);
+    const QJsonObject zoom = commands.at(1).toObject();
+    EXPECT_EQ(zoom.value(QStringLiteral("answers")).toArray().at(0).toObject().value(QStringLiteral("value")).toDouble(), 2.0);
+    EXPECT_EQ(zoom.value(QStringLiteral("triggers")).toArray(), QJsonArray{1});
+}
+
+TEST_F(CsToolRun, AliasesAreUsedAndTheirFaultsWarned)
+{
+    script("c\n0,0\n1\n");
+    writeFile(dir, QStringLiteral("a.valias"), "c,circle\nx,nowhere\n");
+    writeFile(dir, QStringLiteral("bad.valias"), "c,circle\nc,line\n");
+    const ToolRun run = cstool({QStringLiteral("run"), QStringLiteral("--templates"), Templates, QStringLiteral("--aliases"),
+                                QStringLiteral("a.valias"), QStringLiteral("script.vscr")});
+    EXPECT_EQ(run.exitCode, 0) << run.out.toStdString();
+    EXPECT_EQ(run.outLines().value(0), QStringLiteral("circle"));
+    EXPECT_TRUE(run.out.contains(QStringLiteral("a.valias: warning: alias \"x\" names no command")));
+
+    const ToolRun bad = cstool({QStringLiteral("run"), QStringLiteral("--templates"), Templates, QStringLiteral("--aliases"),
+                                QStringLiteral("bad.valias"), QStringLiteral("script.vscr")});
+    EXPECT_EQ(bad.exitCode, 1);
+    EXPECT_TRUE(bad.outLines().contains(QStringLiteral("bad.valias:2:1: error: Alias c given before, at line 1")))
+        << bad.out.toStdString();
+}
+
+TEST_F(CsToolRun, UsageErrorsExitTwo)
+{
+    script("circle\n");
+    const QList<QStringList> cases = {
+        {QStringLiteral("run"), QStringLiteral("script.vscr")},
+        {QStringLiteral("run"), QStringLiteral("--templates"), Templates},
+        {QStringLiteral("run"), QStringLiteral("--templates"), QStringLiteral("no-such-dir"), QStringLiteral("script.vscr")},
+        {QStringLiteral("run"), QStringLiteral("--templates"), Templates, QStringLiteral("missing.vscr")},
+        {QStringLiteral("run"), QStringLiteral("--templates"), Templates, QStringLiteral("--aliases"),
+         QStringLiteral("missing.valias"), QStringLiteral("script.vscr")},
+    };
+    for (const QStringList& arguments : cases) {
+        SCOPED_TRACE(arguments.join(QLatin1Char(' ')).toStdString());
+        EXPECT_EQ(cstool(arguments).exitCode, 2);
+    }
+}
+
+TEST_F(CsToolRun, TheExampleScriptDrawsWithTheExampleTemplatesAndAliases)
+{
+    const ToolRun run = cstool({QStringLiteral("run"), QStringLiteral("--templates"), Examples + QStringLiteral("/templates"),
+                                QStringLiteral("--aliases"), Examples + QStringLiteral("/aliases/csdemo.valias"),
+                                Examples + QStringLiteral("/scripts/house.vscr")});
+    EXPECT_EQ(run.exitCode, 0) << run.out.toStdString();
+    for (const char* name : {"line", "polyline", "rectangle", "circle", "arc"})
+        EXPECT_TRUE(run.outLines().contains(QLatin1String(name))) << name;
+}
+
+TEST_F(CsToolRun, CheckReadsScriptAndAliasFilesForTheirOwnFaults)
+{
+    writeFile(dir, QStringLiteral("ok.vscr"), "unknown names are no fault of the file\n");
+    writeFile(dir, QStringLiteral("bad.vscr"), QByteArray("circle\n0,0\x00\n", 12));
+    writeFile(dir, QStringLiteral("bad.valias"), "c circle\n");
+    const ToolRun run = cstool({QStringLiteral("check"), QStringLiteral(".")});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(run.outLines().contains(QStringLiteral("./bad.valias:1:1: error: Expected alias,command"))) << run.out.toStdString();
+    EXPECT_TRUE(run.outLines().contains(QStringLiteral("./bad.vscr:2:4: error: NUL character"))) << run.out.toStdString();
+    EXPECT_EQ(run.outLines().last(), QStringLiteral("3 files checked, 2 faults"));
+    EXPECT_EQ(cstool({QStringLiteral("check"), Examples + QStringLiteral("/scripts"), Examples + QStringLiteral("/aliases")})
+                  .exitCode,
+              0);
+}
+
+} // namespace

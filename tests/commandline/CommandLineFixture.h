@@ -1,0 +1,32 @@
+#pragma once
+
+// A command line over the test templates: "line" (a next-point loop with
+// Close and Undo), "circle" (center, radius), "note" (a string), "zoom"
+// (a number, not repeatable) and "ZoomAll" (no parameters).
+
+#include <Cs/CommandLine.h>
+#include <Cs/TemplatePool.h>
+
+#include "QtPrinters.h"
+
+#include <QStringList>
+
+#include <gtest/gtest.h>
+
+class CommandLineFixture : public ::testing::Test
+{
+protected:
+    CommandLineFixture() { pool.load(QStringLiteral(VELT_TEST_DATA "/templates")); }
+
+    // Enters each line; the first refused one fails the test.
+    void enterAll(const QStringList& lines)
+    {
+        for (const QString& line : lines) {
+            QString error;
+            ASSERT_TRUE(commandLine.enter(line, &error)) << line.toStdString() << ": " << error.toStdString();
+        }
+    }
+
+    KALDOR::VELT::Cs::TemplatePool pool;
+    KALDOR::VELT::Cs::CommandLine commandLine{&pool};
+};

@@ -1,0 +1,144 @@
+#include "CommandLineFixture.h"
+#include "TestFiles.h"
+
+#include <Cs/FileError.h>
+
+#include <QTemporaryDir>
+
+using KALDOR::VELT::Cs::CommandLine;
+using KALDOR::VELT::Cs::FileError;
+
+namespace {
+
+using Aliases = QHash<QString, QString>;
+
+struct AliasCase
+{
+    const char* name;
+    QByteArray text;
+    Aliases aliases; // when read without fault
+    qint64 line = 0; // of the fault; 0 when there is none
+    qint64 column = 0;
+    QString message;
+};
+
+void PrintTo(const AliasCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class AliasText : public CommandLineFixture, public ::testing::WithParamInterface<AliasCase>
+{
+protected:
+    QTemporaryDir dir;
+};
+
+const Aliases Kept{{QStringLiteral("keep"), QStringLiteral("line")}};
+
+TEST_P(AliasText, IsReadWholeOrNotAtAll)
+{
+    const AliasCase& c = GetParam();
+    commandLine.setAliases(Kept);
+    FileError error;
+    const QString path = writeFile(dir, QStringLiteral("input.valias"), c.text);
+    EXPECT_EQ(commandLine.loadAliases(path, &error), c.line == 0) << error.message.toStdString();
+    if (c.line == 0) {
+        EXPECT_FALSE(error.hasError());
+        EXPECT_EQ(commandLine.aliases(), c.aliases);
+        return;
+    }
+    EXPECT_EQ(commandLine.aliases(), Kept);
+    EXPECT_EQ(error.kind, FileError::ContentError);
+    EXPECT_EQ(error.fileName, path);
+    EXPECT_EQ(error.line, c.line);
+    EXPECT_EQ(error.column, c.column);
+    EXPECT_EQ(error.message, c.message);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, AliasText,
+    ::testing::Values(
+        AliasCase{"Plain", "L,line\nC,circle\n", {{QStringLiteral("L"), QStringLiteral("line")}, {QStringLiteral("C"), QStringLiteral("circle")}}},
+        AliasCase{"TrimmedWithCommentsAndBlanks", "\xef\xbb\xbf; aliases\r\n\r\n  L , line \t\r\n   ;C,circle\n  \n",
+                  {{QStringLiteral("L"), QStringLiteral("line")}}},
+        AliasCase{"Empty", "", {}},
+        AliasCase{"NoComma", "L,line\nC circle\n", {}, 2, 1, QStringLiteral("Expected alias,command")},
+        AliasCase{"EmptyAlias", " ,line\n", {}, 1, 1, QStringLiteral("Empty alias")},
+        AliasCase{"EmptyCommand", "L, \n", {}, 1, 1, QStringLiteral("Empty command")},
+        AliasCase{"TwoCommas", "L,line,circle\n", {}, 1, 1, QStringLiteral("Comma in the command: line,circle")},
+        AliasCase{"SpaceInAlias", "L L,line\n", {}, 1, 1, QStringLiteral("Space in the alias: L L")},
+        AliasCase{"RepeatedInOtherCase", "L,line\n\nl,polyline\n", {}, 3, 1,
+                  QStringLiteral("Alias l given before, at line 1")},
+        AliasCase{"InvalidUtf8", "L,line\nC,circl\xe9\n", {}, 2, 8, QStringLiteral("Invalid UTF-8")}),
+    [](const ::testing::TestParamInfo<AliasCase>& info) { return std::string(info.param.name); });
+
+using AliasFile = CommandLineFixture;
+
+TEST_F(AliasFile, SavedSortedAndReadBack)
+{
+    QTemporaryDir dir;
+    const Aliases aliases{{QStringLiteral("rec"), QStringLiteral("rectangle")},
+                          {QStringLiteral("C"), QStringLiteral("circle")},
+                          {QStringLiteral("é"), QStringLiteral("arc")},
+                          {QStringLiteral("L"), QStringLiteral("line")}};
+    commandLine.setAliases(aliases);
+    const QString path = dir.filePath(QStringLiteral("saved.valias"));
+    FileError error;
+    ASSERT_TRUE(commandLine.saveAliases(path, &error)) << error.message.toStdString();
+    EXPECT_FALSE(error.hasError());
+    EXPECT_EQ(readFile(path),
+              QByteArray("; Command aliases: alias,command\nC,circle\nL,line\nrec,rectangle\n\xc3\xa9,arc\n"));
+    CommandLine other(&pool);
+    ASSERT_TRUE(other.loadAliases(path));
+    EXPECT_EQ(other.aliases(), aliases);
+}
+
+TEST_F(AliasFile, AliasThatWouldNotReadBackFailsTheSaveAndKeepsTheOldFile)
+{
+    QTemporaryDir dir;
+    const QString path = writeFile(dir, QStringLiteral("old.valias"), "L,line\n");
+    const std::vector<std::pair<Aliases, QString>> cases = {
+        {{{QStringLiteral("a,b"), QStringLiteral("line")}}, QStringLiteral("Comma in the alias: a,b")},
+        {{{QStringLiteral(";L"), QStringLiteral("line")}}, QStringLiteral("Alias begins with ';': ;L")},
+        {{{QStringLiteral("L"), QStringLiteral("two words")}}, QStringLiteral("Space in the command: two words")},
+        {{{QString(), QStringLiteral("line")}}, QStringLiteral("Empty alias")},
+        {{{QStringLiteral("L"), QStringLiteral("line")}, {QStringLiteral("l"), QStringLiteral("polyline")}},
+         QStringLiteral("Aliases L and l differ only in case")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.second.toStdString());
+        commandLine.setAliases(c.first);
+        FileError error;
+        EXPECT_FALSE(commandLine.saveAliases(path, &error));
+        EXPECT_EQ(error.kind, FileError::WriteError);
+        EXPECT_EQ(error.message, c.second);
+        EXPECT_EQ(readFile(path), QByteArray("L,line\n"));
+    }
+    FileError error;
+    commandLine.setAliases(Kept);
+    EXPECT_FALSE(commandLine.saveAliases(dir.filePath(QStringLiteral("no/such/folder.valias")), &error));
+    EXPECT_EQ(error.kind, FileError::WriteError);
+    EXPECT_EQ(error.line, 0);
+}
+
+TEST_F(AliasFile, ThatCannotBeOpenedLeavesTheAliases)
+{
+    QTemporaryDir dir;
+    commandLine.setAliases(Kept);
+    for (const QString& path : {dir.filePath(QStringLiteral("missing.valias")), dir.path()}) {
+        SCOPED_TRACE(path.toStdString());
+        FileError error;
+        EXPECT_FALSE(commandLine.loadAliases(path, &error));
+        EXPECT_EQ(error.kind, FileError::OpenError);
+        EXPECT_EQ(commandLine.aliases(), Kept);
+    }
+}
+
+TEST_F(AliasFile, LoadedAliasesAreCheckedAgainstThePool)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(commandLine.loadAliases(writeFile(dir, QStringLiteral("a.valias"), "C,circle\nX,nowhere\n")));
+    EXPECT_EQ(commandLine.aliasFaults(), QStringList{QStringLiteral("X")});
+}
+
+} // namespace

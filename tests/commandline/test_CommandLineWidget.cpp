@@ -1,0 +1,236 @@
+#include "CommandLineFixture.h"
+
+#include <Cs/CommandLineWidget.h>
+#include <Cs/PromptSession.h>
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QSignalSpy>
+#include <QTest>
+#include <QVBoxLayout>
+
+using KALDOR::VELT::Cs::CommandLine;
+using KALDOR::VELT::Cs::CommandLineWidget;
+
+namespace {
+
+class CommandLineWidgetTest : public CommandLineFixture
+{
+protected:
+    CommandLineWidgetTest()
+    {
+        commandLine.setAliases({{QStringLiteral("C"), QStringLiteral("circle")}, {QStringLiteral("Z"), QStringLiteral("zoom")}});
+        auto* layout = new QVBoxLayout(&window);
+        drawing = new QWidget(&window);
+        drawing->setFocusPolicy(Qt::StrongFocus);
+        drawing->setMinimumSize(200, 100);
+        widget = new CommandLineWidget(&commandLine, &window);
+        layout->addWidget(drawing);
+        layout->addWidget(widget);
+        input = widget->input();
+        window.show();
+        window.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+        input->setFocus();
+    }
+
+    void type(const QString& text) { QTest::keyClicks(input, text); }
+    void press(Qt::Key key) { QTest::keyClick(input, key); }
+    QString log() const { return widget->findChild<QPlainTextEdit*>(QStringLiteral("log"))->toPlainText(); }
+    QString prompt() const { return widget->findChild<QLabel*>(QStringLiteral("prompt"))->text(); }
+    QListWidget* list() const { return widget->findChild<QListWidget*>(QStringLiteral("completions")); }
+
+    QWidget window;
+    QWidget* drawing = nullptr;
+    CommandLineWidget* widget = nullptr;
+    QLineEdit* input = nullptr;
+};
+
+TEST_F(CommandLineWidgetTest, EnterFeedsTheLineAndTheLogShowsPromptsWithInputs)
+{
+    QSignalSpy finished(&commandLine, &CommandLine::commandFinished);
+    EXPECT_EQ(prompt(), QStringLiteral("Command: "));
+    type(QStringLiteral("circle"));
+    press(Qt::Key_Return);
+    EXPECT_TRUE(input->text().isEmpty());
+    EXPECT_TRUE(prompt().startsWith(QStringLiteral("Specify the center point")));
+    type(QStringLiteral("1,1"));
+    press(Qt::Key_Enter);
+    type(QStringLiteral("wide"));
+    press(Qt::Key_Return);
+    type(QStringLiteral("2"));
+    press(Qt::Key_Return);
+    ASSERT_EQ(finished.size(), 1);
+    const QStringList lines = log().split(QLatin1Char('\n'));
+    ASSERT_EQ(lines.size(), 5) << log().toStdString();
+    EXPECT_EQ(lines.at(0), QStringLiteral("Command: circle"));
+    EXPECT_TRUE(lines.at(1).startsWith(QStringLiteral("Specify the center point")));
+    EXPECT_TRUE(lines.at(1).endsWith(QStringLiteral(": 1,1")));
+    EXPECT_TRUE(lines.at(2).endsWith(QStringLiteral(": wide")));
+    EXPECT_FALSE(lines.at(3).isEmpty()); // the refusal
+    EXPECT_TRUE(lines.at(4).endsWith(QStringLiteral(": 2")));
+    EXPECT_EQ(prompt(), QStringLiteral("Command: "));
+}
+
+TEST_F(CommandLineWidgetTest, SpaceEntersExceptAtAStringPrompt)
+{
+    QSignalSpy finished(&commandLine, &CommandLine::commandFinished);
+    type(QStringLiteral("circle 1,1 2 note"));
+    ASSERT_EQ(finished.size(), 1);
+    press(Qt::Key_Space);
+    ASSERT_NE(commandLine.session(), nullptr);
+    type(QStringLiteral("two words"));
+    EXPECT_EQ(input->text(), QStringLiteral("two words"));
+    press(Qt::Key_Return);
+    ASSERT_EQ(finished.size(), 2);
+    EXPECT_EQ(finished.at(1).at(1).toStringList(), (QStringList{QStringLiteral("note"), QStringLiteral("two words")}));
+}
+
+TEST_F(CommandLineWidgetTest, EscapeCancelsAndClears)
+{
+    type(QStringLiteral("line 0,0 "));
+    type(QStringLiteral("5,5"));
+    press(Qt::Key_Escape);
+    EXPECT_EQ(commandLine.session(), nullptr);
+    EXPECT_TRUE(input->text().isEmpty());
+    EXPECT_TRUE(log().endsWith(QStringLiteral("*Cancel*")));
+    EXPECT_EQ(prompt(), QStringLiteral("Command: "));
+    // Idle, it clears what was typed.
+    type(QStringLiteral("cir"));
+    press(Qt::Key_Escape);
+    EXPECT_TRUE(input->text().isEmpty());
+}
+
+TEST_F(CommandLineWidgetTest, UpAndDownWalkTheHistory)
+{
+    type(QStringLiteral("c 1,1 2 "));
+    type(QStringLiteral("li"));
+    const std::vector<std::pair<Qt::Key, QString>> steps = {
+        {Qt::Key_Up, QStringLiteral("2")},      {Qt::Key_Up, QStringLiteral("1,1")},
+        {Qt::Key_Up, QStringLiteral("circle")}, {Qt::Key_Up, QStringLiteral("circle")},
+        {Qt::Key_Down, QStringLiteral("1,1")},  {Qt::Key_Down, QStringLiteral("2")},
+        {Qt::Key_Down, QStringLiteral("li")},   {Qt::Key_Down, QStringLiteral("li")},
+    };
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        SCOPED_TRACE(i);
+        press(steps[i].first);
+        EXPECT_EQ(input->text(), steps[i].second);
+    }
+    for (int i = 0; i < 3; ++i)
+        press(Qt::Key_Up);
+    press(Qt::Key_Return);
+    ASSERT_NE(commandLine.session(), nullptr);
+    EXPECT_TRUE(prompt().startsWith(QStringLiteral("Specify the center point")));
+}
+
+struct TabCase
+{
+    const char* name;
+    QString typed;
+    QStringList afterEachTab;
+};
+
+void PrintTo(const TabCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class TabCompletion : public CommandLineWidgetTest, public ::testing::WithParamInterface<TabCase>
+{
+};
+
+TEST_P(TabCompletion, TakesTheCommonStartThenCycles)
+{
+    const TabCase& c = GetParam();
+    type(c.typed);
+    for (const QString& expected : c.afterEachTab) {
+        press(Qt::Key_Tab);
+        EXPECT_EQ(input->text(), expected);
+        EXPECT_TRUE(input->hasFocus());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TabCompletion,
+    ::testing::Values(
+        TabCase{"OneMatch", QStringLiteral("ci"), {QStringLiteral("circle"), QStringLiteral("circle")}},
+        TabCase{"CommonStartThenCycle", QStringLiteral("zo"),
+                {QStringLiteral("zoom"), QStringLiteral("zoom"), QStringLiteral("ZoomAll"), QStringLiteral("zoom")}},
+        TabCase{"CycleWithAliases", QStringLiteral("z"),
+                {QStringLiteral("Z"), QStringLiteral("zoom"), QStringLiteral("ZoomAll"), QStringLiteral("Z")}},
+        TabCase{"KeepsTheTypedCase", QStringLiteral("ZO"), {QStringLiteral("ZOom")}},
+        TabCase{"NoMatch", QStringLiteral("q"), {QStringLiteral("q")}},
+        TabCase{"Everything", QString(),
+                {QStringLiteral("C"), QStringLiteral("circle"), QStringLiteral("line"), QStringLiteral("note")}}),
+    [](const ::testing::TestParamInfo<TabCase>& info) { return std::string(info.param.name); });
+
+TEST_F(CommandLineWidgetTest, ListsMatchingNamesWhileANameIsTyped)
+{
+    EXPECT_TRUE(list()->isHidden());
+    type(QStringLiteral("z"));
+    ASSERT_TRUE(list()->isVisible());
+    QStringList shown;
+    for (int i = 0; i < list()->count(); ++i)
+        shown << list()->item(i)->text();
+    EXPECT_EQ(shown, (QStringList{QStringLiteral("Z"), QStringLiteral("zoom"), QStringLiteral("ZoomAll")}));
+    type(QStringLiteral("oomall"));
+    EXPECT_TRUE(list()->isHidden()) << "a whole name needs no list";
+    press(Qt::Key_Backspace);
+    press(Qt::Key_Backspace);
+    EXPECT_TRUE(list()->isVisible());
+    press(Qt::Key_Escape);
+    EXPECT_TRUE(list()->isHidden());
+    type(QStringLiteral("circle "));
+    type(QStringLiteral("c"));
+    EXPECT_TRUE(list()->isHidden()) << "no names at a prompt";
+}
+
+TEST_F(CommandLineWidgetTest, OwnsItsKeysOverTheActionsShortcuts)
+{
+    std::vector<QAction*> actions;
+    for (Qt::Key key : {Qt::Key_Return, Qt::Key_Escape, Qt::Key_Space, Qt::Key_Up, Qt::Key_Tab}) {
+        auto* action = new QAction(&window);
+        action->setShortcut(QKeySequence(key));
+        window.addAction(action);
+        actions.push_back(action);
+    }
+    QSignalSpy returnSpy(actions[0], &QAction::triggered);
+    // Elsewhere in the window, the shortcut fires.
+    auto* other = new QLineEdit(&window);
+    other->show();
+    other->setFocus();
+    QTest::keyClick(other, Qt::Key_Return);
+    ASSERT_EQ(returnSpy.size(), 1);
+
+    input->setFocus();
+    std::vector<std::unique_ptr<QSignalSpy>> spies;
+    for (QAction* action : actions)
+        spies.push_back(std::make_unique<QSignalSpy>(action, &QAction::triggered));
+    type(QStringLiteral("circle"));
+    for (Qt::Key key : {Qt::Key_Return, Qt::Key_Escape, Qt::Key_Space, Qt::Key_Up, Qt::Key_Tab})
+        press(key);
+    for (std::size_t i = 0; i < spies.size(); ++i)
+        EXPECT_TRUE(spies[i]->isEmpty()) << "action " << i << " fired";
+    EXPECT_EQ(commandLine.history().value(0), QStringLiteral("circle"));
+}
+
+TEST_F(CommandLineWidgetTest, TypingInTheDrawingGoesToTheCommandLine)
+{
+    widget->takeTypingFrom(drawing);
+    drawing->setFocus();
+    QTest::keyClicks(drawing, QStringLiteral("circle"));
+    EXPECT_EQ(input->text(), QStringLiteral("circle"));
+    EXPECT_TRUE(input->hasFocus());
+    QTest::keyClick(drawing, Qt::Key_Return);
+    ASSERT_NE(commandLine.session(), nullptr);
+    QTest::keyClick(drawing, Qt::Key_Escape);
+    EXPECT_EQ(commandLine.session(), nullptr);
+    // Keys with Ctrl stay with the drawing.
+    QTest::keyClick(drawing, Qt::Key_A, Qt::ControlModifier);
+    EXPECT_TRUE(input->text().isEmpty());
+}
+
+} // namespace
