@@ -102,6 +102,7 @@ public:
         m_parser.addOption(m_examples);
         m_parser.addOption(m_palette);
         m_parser.addOption(m_shortcuts);
+        m_parser.addOption(m_customize);
     }
 
     // Before the display is opened, Qt's own options (-platform ...) are
@@ -112,7 +113,7 @@ public:
         // The palette and the editor are only drawn into a picture; a window
         // started with them alone would pass over them without a word.
         if (screenshot().isEmpty()) {
-            for (const QCommandLineOption* option : {&m_palette, &m_shortcuts}) {
+            for (const QCommandLineOption* option : {&m_palette, &m_shortcuts, &m_customize}) {
                 if (m_parser.isSet(*option))
                     exitWithUsageError(m_parser, QStringLiteral("--%1 needs --screenshot FILE").arg(option->names().constFirst()));
             }
@@ -124,6 +125,7 @@ public:
     bool showsPalette() const { return m_parser.isSet(m_palette); }
     QString paletteQuery() const { return m_parser.value(m_palette); }
     bool shortcuts() const { return m_parser.isSet(m_shortcuts); }
+    bool customize() const { return m_parser.isSet(m_customize); }
 
 private:
     QCommandLineParser m_parser;
@@ -139,6 +141,8 @@ private:
         QStringLiteral("query")};
     const QCommandLineOption m_shortcuts{
         QStringLiteral("shortcuts"), QStringLiteral("With --screenshot: render the Keyboard Shortcuts editor instead.")};
+    const QCommandLineOption m_customize{
+        QStringLiteral("customize"), QStringLiteral("With --screenshot: render the Customize editor of the menus, ribbon and toolbars instead.")};
 };
 
 bool isArgument(const char* argument, std::initializer_list<const char*> names)
