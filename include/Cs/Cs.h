@@ -50,6 +50,9 @@
 #include <Cs/ShortcutManager.h>
 #include <Cs/ShortcutScheme.h>
 
+#include <Cs/UiLayout.h>
+#include <Cs/UiLayoutChanges.h>
+
 #include <Cs/Builder.h>
 #include <Cs/Factory.h>
 

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <Cs/UiLayoutChanges.h>
+
+#include <QList>
+#include <QSharedData>
+#include <QString>
+
+namespace KALDOR::VELT::Cs {
+
+class UiLayoutChangesData : public QSharedData
+{
+public:
+    QString layout;
+    int base = 0;
+    QList<UiLayoutChanges::Entry> entries;
+};
+
+} // namespace KALDOR::VELT::Cs

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <Cs/UiLayout.h>
+
+#include <QHash>
+#include <QSharedData>
+#include <QString>
+#include <QVector>
+
+namespace KALDOR::VELT::Cs {
+
+// One container of a layout. Its items are a QVector of their own, shared
+// between copies of the layout until that container changes: applying
+// changes copies only the containers it touches.
+struct LayoutContainer
+{
+    UiLayout::Kind kind = UiLayout::Kind::Menu;
+    QString id;
+    QString title;
+    QString parent; // empty: the top level
+    bool hidden = false;
+    QVector<UiLayout::Item> items;
+
+    bool operator==(const LayoutContainer& other) const;
+};
+
+class UiLayoutData : public QSharedData
+{
+public:
+    // The data of `layout`, for the reader and the writer.
+    static const UiLayoutData& of(const UiLayout& layout) { return *layout.d; }
+    static UiLayoutData& of(UiLayout& layout) { return *layout.d; }
+
+    // Whether an item name is an action's rather than a container's.
+    static bool isActionName(const QString& name) { return name.startsWith(QLatin1String("ID_")); }
+    // Whether a container of `kind` may be held by a parent of `parent`
+    // kind, or by the top level when `parent` is null.
+    static bool mayHold(const UiLayout::Kind* parent, UiLayout::Kind kind);
+    // Whether `kind` may hold actions, and separators.
+    static bool holdsActions(UiLayout::Kind kind);
+    static bool holdsSeparators(UiLayout::Kind kind);
+
+    // The items of `id` (empty: the top level), or null.
+    const QVector<UiLayout::Item>* itemsOf(const QString& id) const;
+    QVector<UiLayout::Item>* itemsOf(const QString& id);
+    // The index of the action or child container `name` in `items`, or -1.
+    static int indexIn(const QVector<UiLayout::Item>& items, const QString& name);
+
+    // The edits behind UiLayout's and those apply() makes; each checks what
+    // it needs and returns false, changing nothing, when it cannot be made.
+    bool addContainer(UiLayout::Kind kind, const QString& id, const QString& title, const QString& parent,
+                      int index);
+    bool removeContainer(const QString& id);
+    bool moveContainer(const QString& id, const QString& parent, int index);
+    bool insertItem(const QString& id, int index, const UiLayout::Item& item);
+    // Whether container `ancestor` is `id` or holds it, at any depth.
+    bool isWithin(const QString& id, const QString& ancestor) const;
+    // Makes every run of separators one separator, in every container.
+    void joinSeparators();
+
+    QString name;
+    int version = 0;
+    QVector<UiLayout::Item> top;
+    QHash<QString, LayoutContainer> containers;
+    QString ribbon;
+
+private:
+    void forget(const QString& id);
+};
+
+// An index for inserting into a list of `count`: a negative one or one past
+// the end is the end.
+inline int insertionIndex(int index, int count)
+{
+    return index < 0 || index > count ? count : index;
+}
+
+} // namespace KALDOR::VELT::Cs
