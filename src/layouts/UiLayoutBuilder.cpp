@@ -4,6 +4,7 @@
 
 #include "Logging.h"
 #include "actions/ActionNames.h"
+#include "layouts/LayoutText.h"
 #include "layouts/UiLayoutBuilderImpl.h"
 
 #include <QMenuBar>
@@ -19,16 +20,6 @@ constexpr int RibbonClone = 1;
 bool isWidgetAction(const Action* action)
 {
     return action->type() == WidgetType;
-}
-
-// A title without its mnemonic, for what shows no mnemonic: group labels
-// and toolbar titles. "&&" stands for one "&".
-QString plain(QString title)
-{
-    title.replace(QLatin1String("&&"), QLatin1String("\x01"));
-    title.remove(QLatin1Char('&'));
-    title.replace(QLatin1Char('\x01'), QLatin1Char('&'));
-    return title;
 }
 
 } // namespace
@@ -95,7 +86,7 @@ void UiLayoutBuilderImpl::buildRibbon(const UiLayout& layout, const QString& id)
 {
     // The ribbon sits in a fixed toolbar of its own, so that it stays above
     // the toolbars and the window's menu of toolbars can hide it.
-    auto* bar = new QToolBar(plain(layout.translatedTitle(id)), window);
+    auto* bar = new QToolBar(withoutMnemonic(layout.translatedTitle(id)), window);
     bar->setObjectName(id);
     bar->setMovable(false);
     bar->setFloatable(false);
@@ -111,7 +102,7 @@ void UiLayoutBuilderImpl::buildRibbon(const UiLayout& layout, const QString& id)
         for (const UiLayout::Item& groupItem : layout.items(tabItem.container)) {
             if (layout.isHidden(groupItem.container))
                 continue;
-            const int group = ribbon->addGroup(tab, plain(layout.translatedTitle(groupItem.container)));
+            const int group = ribbon->addGroup(tab, withoutMnemonic(layout.translatedTitle(groupItem.container)));
             for (const UiLayout::Item& item : layout.items(groupItem.container)) {
                 Action* action = find(item.action);
                 if (QAction* clone = action ? cloneOf(action, ribbon, RibbonClone) : nullptr)
@@ -124,7 +115,7 @@ void UiLayoutBuilderImpl::buildRibbon(const UiLayout& layout, const QString& id)
 
 void UiLayoutBuilderImpl::buildToolBar(const UiLayout& layout, const QString& id)
 {
-    auto* bar = new QToolBar(plain(layout.translatedTitle(id)), window);
+    auto* bar = new QToolBar(withoutMnemonic(layout.translatedTitle(id)), window);
     bar->setObjectName(id);
     const bool first = toolBars.isEmpty();
     window->addToolBar(Qt::TopToolBarArea, bar);

@@ -3,13 +3,11 @@
 
 #include <Cs/Action.h>
 #include <Cs/ActionPool.h>
-#include <Cs/Builder.h>
-#include <Cs/Factory.h>
 #include <Cs/Ribbon.h>
 #include <Cs/UiLayout.h>
 #include <Cs/UiLayoutBuilder.h>
-#include <Cs/WidgetMapper.h>
 
+#include "LayoutFixture.h"
 #include "QtPrinters.h"
 
 #include <QComboBox>
@@ -32,63 +30,9 @@ using namespace KALDOR::VELT::Cs;
 
 namespace {
 
-using Size = UiLayout::Size;
-using Kind = UiLayout::Kind;
-
 void deletePostedLater()
 {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
-class LayerFactory : public Factory
-{
-public:
-    QWidget* createWidget(const QString& className, QWidget* parent) override
-    {
-        return className == QLatin1String("LayerBox") ? new QComboBox(parent) : nullptr;
-    }
-    QObject* createMapper(const QString& className, QObject* parent) override
-    {
-        return className == QLatin1String("LayerMapper") ? new WidgetMapper(parent) : nullptr;
-    }
-    QObject* createObject(const QString&, QObject*) override { return nullptr; }
-};
-
-// A menu, a hidden menu, the ribbon with a hidden tab and a hidden group,
-// and a toolbar; three names the pool lacks.
-UiLayout testLayout()
-{
-    UiLayout layout(QStringLiteral("test"), 1);
-    layout.addContainer(Kind::Menu, QStringLiteral("draw"), QStringLiteral("&Draw"));
-    layout.insertItem(QStringLiteral("draw"), -1, UiLayout::Item::actionItem(QStringLiteral("ID_LINE")));
-    layout.insertItem(QStringLiteral("draw"), -1, UiLayout::Item::separatorItem());
-    layout.addContainer(Kind::Menu, QStringLiteral("more"), QStringLiteral("&More"), QStringLiteral("draw"));
-    layout.insertItem(QStringLiteral("more"), -1, UiLayout::Item::actionItem(QStringLiteral("ID_CIRCLE")));
-    layout.insertItem(QStringLiteral("draw"), -1, UiLayout::Item::actionItem(QStringLiteral("ID_MISSING_A")));
-    layout.insertItem(QStringLiteral("draw"), -1, UiLayout::Item::actionItem(QStringLiteral("ID_LAYER")));
-    layout.addContainer(Kind::Menu, QStringLiteral("secret"), QStringLiteral("&Secret"));
-    layout.insertItem(QStringLiteral("secret"), -1, UiLayout::Item::actionItem(QStringLiteral("ID_MOVE")));
-    layout.setHidden(QStringLiteral("secret"), true);
-
-    layout.addContainer(Kind::Ribbon, QStringLiteral("ribbon"), QStringLiteral("Ribbon"));
-    layout.addContainer(Kind::Tab, QStringLiteral("home"), QStringLiteral("&Home"), QStringLiteral("ribbon"));
-    layout.addContainer(Kind::Group, QStringLiteral("shapes"), QStringLiteral("&Shapes"), QStringLiteral("home"));
-    layout.insertItem(QStringLiteral("shapes"), -1, UiLayout::Item::actionItem(QStringLiteral("ID_LINE"), Size::Large));
-    layout.insertItem(QStringLiteral("shapes"), -1, UiLayout::Item::actionItem(QStringLiteral("ID_CIRCLE")));
-    layout.insertItem(QStringLiteral("shapes"), -1, UiLayout::Item::actionItem(QStringLiteral("ID_MISSING_B")));
-    layout.insertItem(QStringLiteral("shapes"), -1, UiLayout::Item::actionItem(QStringLiteral("ID_LAYER")));
-    layout.addContainer(Kind::Group, QStringLiteral("quiet"), QStringLiteral("Quiet"), QStringLiteral("home"));
-    layout.insertItem(QStringLiteral("quiet"), -1, UiLayout::Item::actionItem(QStringLiteral("ID_MOVE")));
-    layout.setHidden(QStringLiteral("quiet"), true);
-    layout.addContainer(Kind::Tab, QStringLiteral("later"), QStringLiteral("Later"), QStringLiteral("ribbon"));
-    layout.setHidden(QStringLiteral("later"), true);
-
-    layout.addContainer(Kind::Toolbar, QStringLiteral("quick"), QStringLiteral("&Quick Tools"));
-    layout.insertItem(QStringLiteral("quick"), -1, UiLayout::Item::actionItem(QStringLiteral("ID_MOVE")));
-    layout.insertItem(QStringLiteral("quick"), -1, UiLayout::Item::separatorItem());
-    layout.insertItem(QStringLiteral("quick"), -1, UiLayout::Item::actionItem(QStringLiteral("ID_MISSING_A")));
-    layout.insertItem(QStringLiteral("quick"), -1, UiLayout::Item::actionItem(QStringLiteral("ID_LINE")));
-    return layout;
 }
 
 // What a menu or toolbar shows, entry by entry: a clone's text, "-" for a
@@ -146,29 +90,7 @@ class UiLayoutBuilderTest : public ::testing::Test
 protected:
     UiLayoutBuilderTest()
     {
-        static bool registered = Builder::appendFactory(new LayerFactory);
-        Q_UNUSED(registered);
-        struct
-        {
-            const char* name;
-            const char* menu;
-            const char* ribbon;
-        } const actions[] = {
-            {"ID_LINE", "&Line", "Line"},
-            {"ID_CIRCLE", "&Circle", "Circle"},
-            {"ID_MOVE", "&Move", "Move"},
-        };
-        for (const auto& a : actions) {
-            Action* action = pool.insertAction(QString::fromLatin1(a.name));
-            action->setMenuText(QString::fromLatin1(a.menu));
-            action->setRibbonText(QString::fromLatin1(a.ribbon));
-        }
-        Action* layer = pool.insertAction(QStringLiteral("ID_LAYER"));
-        layer->setType(QStringLiteral("widget"));
-        layer->setWidget(QStringLiteral("LayerBox"));
-        layer->setMapper(QStringLiteral("LayerMapper"));
-        pool.action(QStringLiteral("ID_LINE"))->setShortcut(QKeySequence(QStringLiteral("Ctrl+L")));
-        pool.action(QStringLiteral("ID_LINE"))->setHint(QStringLiteral("Draws a line"));
+        fillPool(pool);
         file = window.menuBar()->addMenu(QStringLiteral("&File"));
     }
 
@@ -183,7 +105,7 @@ TEST_F(UiLayoutBuilderTest, EachContainerShowsItsItems)
 {
     UiLayoutBuilder builder(&pool);
     QSignalSpy built(&builder, &UiLayoutBuilder::built);
-    builder.build(testLayout(), &window);
+    builder.build(sampleLayout(), &window);
     EXPECT_EQ(built.count(), 1);
     EXPECT_EQ(builder.window(), &window);
 
@@ -224,7 +146,7 @@ TEST_F(UiLayoutBuilderTest, EachContainerShowsItsItems)
 TEST_F(UiLayoutBuilderTest, OneCloneOfAnActionTakesItsKey)
 {
     UiLayoutBuilder builder(&pool);
-    builder.build(testLayout(), &window);
+    builder.build(sampleLayout(), &window);
     const struct
     {
         const char* name;
@@ -251,13 +173,13 @@ TEST_F(UiLayoutBuilderTest, OneCloneOfAnActionTakesItsKey)
 TEST_F(UiLayoutBuilderTest, MissingActionsAreSkippedAndNamedOnce)
 {
     UiLayoutBuilder builder(&pool);
-    builder.build(testLayout(), &window);
+    builder.build(sampleLayout(), &window);
     EXPECT_EQ(builder.missingActions(), (QStringList{QStringLiteral("ID_MISSING_A"), QStringLiteral("ID_MISSING_B")}));
 
     // Without a pool every action is missing, and no clone is made.
     UiLayoutBuilder empty(nullptr);
     QMainWindow other;
-    empty.build(testLayout(), &other);
+    empty.build(sampleLayout(), &other);
     EXPECT_EQ(empty.missingActions(),
               (QStringList{QStringLiteral("ID_LINE"), QStringLiteral("ID_CIRCLE"), QStringLiteral("ID_MISSING_A"),
                            QStringLiteral("ID_LAYER"), QStringLiteral("ID_MISSING_B"), QStringLiteral("ID_MOVE")}));
@@ -272,7 +194,7 @@ TEST_F(UiLayoutBuilderTest, RebuildingLeavesNoCloneBehind)
 {
     const int actionChildren = pool.action(QStringLiteral("ID_LINE"))->children().size();
     UiLayoutBuilder builder(&pool);
-    builder.build(testLayout(), &window);
+    builder.build(sampleLayout(), &window);
     const QList<QPointer<QAction>> first = clonesIn(window);
     ASSERT_GT(first.size(), 6);
     QPointer<QMenu> draw = builder.menu(QStringLiteral("draw"));
@@ -285,7 +207,7 @@ TEST_F(UiLayoutBuilderTest, RebuildingLeavesNoCloneBehind)
     QAction* own = new QAction(QStringLiteral("Customize"), &window);
     draw->addAction(own);
 
-    builder.build(testLayout(), &window);
+    builder.build(sampleLayout(), &window);
     deletePostedLater();
     for (const QPointer<QAction>& clone : first)
         EXPECT_TRUE(clone.isNull()) << qPrintable(clone ? clone->objectName() : QString());
@@ -313,7 +235,7 @@ TEST_F(UiLayoutBuilderTest, WhicheverGoesFirstNothingIsLeftOrDeletedTwice)
 {
     {
         auto builder = std::make_unique<UiLayoutBuilder>(&pool);
-        builder->build(testLayout(), &window);
+        builder->build(sampleLayout(), &window);
         builder.reset();
         EXPECT_TRUE(clonesIn(window).isEmpty());
         EXPECT_EQ(window.menuBar()->actions().size(), 1);
@@ -321,20 +243,20 @@ TEST_F(UiLayoutBuilderTest, WhicheverGoesFirstNothingIsLeftOrDeletedTwice)
     {
         UiLayoutBuilder builder(&pool);
         auto other = std::make_unique<QMainWindow>();
-        builder.build(testLayout(), other.get());
+        builder.build(sampleLayout(), other.get());
         const QList<QPointer<QAction>> clones = clonesIn(*other);
         other.reset();
         EXPECT_EQ(builder.window(), nullptr);
         EXPECT_EQ(builder.ribbon(), nullptr);
         for (const QPointer<QAction>& clone : clones)
             EXPECT_TRUE(clone.isNull());
-        builder.build(testLayout(), nullptr);
+        builder.build(sampleLayout(), nullptr);
     }
     {
         // The builder as the window's child goes with it.
         auto other = std::make_unique<QMainWindow>();
         auto* builder = new UiLayoutBuilder(&pool, other.get());
-        builder->build(testLayout(), other.get());
+        builder->build(sampleLayout(), other.get());
         QPointer<UiLayoutBuilder> guard = builder;
         other.reset();
         EXPECT_FALSE(guard);
@@ -345,7 +267,7 @@ TEST_F(UiLayoutBuilderTest, WhicheverGoesFirstNothingIsLeftOrDeletedTwice)
         own->insertAction(QStringLiteral("ID_LINE"));
         QMainWindow other;
         UiLayoutBuilder builder(own.get());
-        builder.build(testLayout(), &other);
+        builder.build(sampleLayout(), &other);
         own.reset();
         deletePostedLater();
         EXPECT_TRUE(clonesIn(other).isEmpty());
@@ -372,7 +294,7 @@ TEST_F(UiLayoutBuilderTest, TitlesAreTranslated)
     UpperTranslator translator;
     QCoreApplication::installTranslator(&translator);
     UiLayoutBuilder builder(&pool);
-    builder.build(testLayout(), &window);
+    builder.build(sampleLayout(), &window);
     QCoreApplication::removeTranslator(&translator);
     EXPECT_EQ(builder.menu(QStringLiteral("draw"))->title(), QStringLiteral("&DRAW"));
     EXPECT_EQ(builder.toolBar(QStringLiteral("quick"))->windowTitle(), QStringLiteral("QUICK TOOLS"));
