@@ -6,8 +6,12 @@
 #include "layouts/UiLayoutChangesData.h"
 #include "layouts/UiLayoutData.h"
 
+#include <QPair>
+#include <QSet>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
+
+#include <algorithm>
 
 namespace KALDOR::VELT::Cs::LayoutFile {
 
@@ -47,19 +51,450 @@ QString rootElement(QIODevice* device)
     return QString();
 }
 
+namespace {
+
+// Schema locations and the like may be given in the XML Schema instance
+// namespace; they say nothing about the layout.
+const QLatin1String SchemaInstance("http://www.w3.org/2001/XMLSchema-instance");
+
+// Menus nest, and so does the reader: a file of endlessly nested menus must
+// not take the stack. No menu bar goes anywhere near this deep.
+constexpr int MaxDepth = UiLayoutData::MaxDepth;
+
+// An attribute an element may have, and where its value goes.
+struct Attribute
+{
+    QLatin1String name;
+    QString* value;
+};
+
+// What both readers share: attributes, empty elements and the text that
+// belongs nowhere in these files.
+class XmlReader
+{
+public:
+    explicit XmlReader(QIODevice* device)
+        : xml(device)
+    {
+    }
+
+    QXmlStreamReader xml;
+
+protected:
+    // Reads the current element's attributes into `wanted` (each cleared
+    // first); false after raising an error for any other attribute.
+    bool readAttributes(const Attribute* begin, const Attribute* end)
+    {
+        for (const Attribute* attribute = begin; attribute != end; ++attribute)
+            attribute->value->clear();
+        // A copy of the attribute list held across the next token would be
+        // copied again by the reader: this one ends with the function.
+        const QXmlStreamAttributes attributes = xml.attributes();
+        for (const QXmlStreamAttribute& attribute : attributes) {
+            if (attribute.namespaceUri() == SchemaInstance)
+                continue;
+            const Attribute* found = nullptr;
+            for (const Attribute* known = begin; known != end && attribute.namespaceUri().isEmpty() && !found; ++known)
+                found = attribute.name() == known->name ? known : nullptr;
+            if (!found) {
+                xml.raiseError(QStringLiteral("Unexpected attribute: ") + attribute.qualifiedName().toString());
+                return false;
+            }
+            *found->value = attribute.value().toString();
+        }
+        return true;
+    }
+
+    // Raises "Missing attribute: NAME" when `value` is empty; false then.
+    bool require(const QString& value, QLatin1String name)
+    {
+        if (!value.isEmpty())
+            return true;
+        xml.raiseError(QStringLiteral("Missing attribute: ") + name);
+        return false;
+    }
+
+    template <int N>
+    bool readAttributes(const Attribute (&wanted)[N])
+    {
+        return readAttributes(wanted, wanted + N);
+    }
+
+    // Reads `value`, "true", "false" or empty (false), into `*flag`; false
+    // after raising an error for anything else.
+    bool readFlag(const QString& value, QLatin1String name, bool* flag)
+    {
+        *flag = value == TrueValue;
+        if (*flag || value.isEmpty() || value == FalseValue)
+            return true;
+        xml.raiseError(QStringLiteral("Invalid %1: %2").arg(name, value));
+        return false;
+    }
+
+    // Reads `value`, "small", "large" or empty (none), into `*size`.
+    bool readSize(const QString& value, std::optional<UiLayout::Size>* size)
+    {
+        if (value.isEmpty())
+            size->reset();
+        else if (value == SmallValue)
+            *size = UiLayout::Size::Small;
+        else if (value == LargeValue)
+            *size = UiLayout::Size::Large;
+        else {
+            xml.raiseError(QStringLiteral("Invalid size: ") + value);
+            return false;
+        }
+        return true;
+    }
+
+    // Reads a version number, an integer from 0.
+    bool readNumber(const QString& value, QLatin1String name, int* number)
+    {
+        if (!require(value, name))
+            return false;
+        // Digits alone: toInt would take signs and blanks as well.
+        const bool digits = std::all_of(value.cbegin(), value.cend(),
+                                        [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); });
+        bool ok = false;
+        *number = value.toInt(&ok);
+        if (digits && ok)
+            return true;
+        xml.raiseError(QStringLiteral("Invalid %1: %2").arg(name, value));
+        return false;
+    }
+
+    // Reads the next token inside the current element: true for a child's
+    // start, false at the element's end or after an error. Whitespace,
+    // comments and processing instructions are passed over; any other text
+    // is an error.
+    bool nextChild()
+    {
+        while (!xml.atEnd()) {
+            switch (xml.readNext()) {
+            case QXmlStreamReader::StartElement:
+                return true;
+            case QXmlStreamReader::EndElement:
+                return false;
+            case QXmlStreamReader::Characters:
+                if (!xml.isWhitespace()) {
+                    xml.raiseError(QStringLiteral("Unexpected text"));
+                    return false;
+                }
+                break;
+            case QXmlStreamReader::EntityReference:
+                xml.raiseError(QStringLiteral("Unexpanded entity reference: &%1;").arg(xml.name()));
+                return false;
+            default:
+                break;
+            }
+        }
+        return false;
+    }
+
+    // Reads to the end of the current element, which holds nothing.
+    void readEmpty()
+    {
+        if (nextChild())
+            raiseUnexpectedElement(xml);
+    }
+};
+
+class LayoutReader : public XmlReader
+{
+public:
+    LayoutReader(QIODevice* device, UiLayoutData* data)
+        : XmlReader(device)
+        , data(data)
+    {
+    }
+
+    bool read()
+    {
+        return readDocument(xml, LayoutElement, [this] { readRoot(); });
+    }
+
+private:
+    void readRoot()
+    {
+        QString version;
+        const Attribute attributes[] = {{NameAttribute, &data->name}, {VersionAttribute, &version}};
+        if (!readAttributes(attributes) || !require(data->name, NameAttribute)
+            || !readNumber(version, VersionAttribute, &data->version))
+            return;
+        readItems(nullptr, &data->top, 0);
+        // A second root, or anything after, is the reader's own error.
+    }
+
+    // Reads the children of a container of `kind` (null: the top level)
+    // into `items`.
+    void readItems(const LayoutContainer* container, QVector<Item>* items, int depth)
+    {
+        const int serial = ++containerSerial;
+        while (nextChild()) {
+            const auto name = xml.name();
+            Kind kind;
+            if (name == ActionElement)
+                readAction(container, items, serial);
+            else if (name == SeparatorElement)
+                readSeparator(container, items);
+            else if (kindOf(name, &kind))
+                readContainer(container, kind, items, depth + 1);
+            else
+                raiseUnexpectedElement(xml);
+        }
+    }
+
+    void readAction(const LayoutContainer* container, QVector<Item>* items, int serial)
+    {
+        if (!container) {
+            xml.raiseError(QStringLiteral("Action outside a container"));
+            return;
+        }
+        if (!UiLayoutData::holdsActions(container->kind)) {
+            raiseUnexpectedElement(xml);
+            return;
+        }
+        const bool group = container->kind == Kind::Group;
+        std::optional<UiLayout::Size> size;
+        const Attribute groupAttributes[] = {{NameAttribute, &m_name}, {SizeAttribute, &m_size}};
+        const Attribute otherAttributes[] = {{NameAttribute, &m_name}};
+        if (!(group ? readAttributes(groupAttributes) : readAttributes(otherAttributes))
+            || !require(m_name, NameAttribute) || !readSize(m_size, &size))
+            return;
+        if (!UiLayoutData::isActionName(m_name)) {
+            xml.raiseError(QStringLiteral("Action name without ID_: ") + m_name);
+            return;
+        }
+        const int seenBefore = seen.size();
+        seen.insert(qMakePair(serial, m_name));
+        if (seen.size() == seenBefore) {
+            xml.raiseError(QStringLiteral("Action %1 twice in %2").arg(m_name, container->id));
+            return;
+        }
+        items->append(Item::actionItem(m_name, size.value_or(UiLayout::Size::Small)));
+        readEmpty();
+    }
+
+    void readSeparator(const LayoutContainer* container, QVector<Item>* items)
+    {
+        if (!container) {
+            xml.raiseError(QStringLiteral("Separator outside a container"));
+            return;
+        }
+        if (!UiLayoutData::holdsSeparators(container->kind)) {
+            raiseUnexpectedElement(xml);
+            return;
+        }
+        if (!readAttributes(nullptr, nullptr))
+            return;
+        if (!items->isEmpty() && items->constLast().type == Item::SeparatorItem) {
+            xml.raiseError(QStringLiteral("Two separators in a row in ") + container->id);
+            return;
+        }
+        items->append(Item::separatorItem());
+        readEmpty();
+    }
+
+    void readContainer(const LayoutContainer* parent, Kind kind, QVector<Item>* items, int depth)
+    {
+        if (!UiLayoutData::mayHold(parent ? &parent->kind : nullptr, kind)) {
+            raiseUnexpectedElement(xml);
+            return;
+        }
+        LayoutContainer container;
+        container.kind = kind;
+        QString hidden;
+        const Attribute attributes[] = {
+            {IdAttribute, &container.id}, {TitleAttribute, &container.title}, {HiddenAttribute, &hidden}};
+        if (!readAttributes(attributes) || !require(container.id, IdAttribute)
+            || !readFlag(hidden, HiddenAttribute, &container.hidden))
+            return;
+        if (UiLayoutData::isActionName(container.id)) {
+            xml.raiseError(QStringLiteral("Container id starting with ID_, as action names do: ") + container.id);
+            return;
+        }
+        if (data->containers.contains(container.id)) {
+            xml.raiseError(QStringLiteral("Repeated id: ") + container.id);
+            return;
+        }
+        if (kind == Kind::Ribbon && !data->ribbon.isEmpty()) {
+            xml.raiseError(QStringLiteral("Second ribbon: ") + container.id);
+            return;
+        }
+        if (depth > MaxDepth) {
+            xml.raiseError(QStringLiteral("Containers nested deeper than %1").arg(MaxDepth));
+            return;
+        }
+        if (parent)
+            container.parent = parent->id;
+        if (kind == Kind::Ribbon)
+            data->ribbon = container.id;
+        items->append(Item::containerItem(container.id));
+        // In the hash from its start, for the repeated ids inside it; its
+        // items go in at its end, since the hash moves as it grows.
+        data->containers.insert(container.id, container);
+        QVector<Item> children;
+        readItems(&container, &children, depth);
+        data->containers[container.id].items = children;
+    }
+
+    UiLayoutData* data;
+    // The actions of each container read, by the container's serial number.
+    QSet<QPair<int, QString>> seen;
+    int containerSerial = 0;
+    // Buffers for the attributes of every action.
+    QString m_name;
+    QString m_size;
+};
+
+class ChangesReader : public XmlReader
+{
+public:
+    ChangesReader(QIODevice* device, UiLayoutChangesData* data)
+        : XmlReader(device)
+        , data(data)
+    {
+    }
+
+    bool read()
+    {
+        return readDocument(xml, ChangesElement, [this] { readRoot(); });
+    }
+
+private:
+    void readRoot()
+    {
+        QString base;
+        const Attribute attributes[] = {{LayoutAttribute, &data->layout}, {BaseAttribute, &base}};
+        if (!readAttributes(attributes) || !require(data->layout, LayoutAttribute)
+            || !readNumber(base, BaseAttribute, &data->base))
+            return;
+        while (nextChild()) {
+            Entry entry;
+            if (readEntry(&entry)) {
+                data->entries.append(entry);
+                readEmpty();
+            }
+        }
+    }
+
+    // Reads the current element as an entry; false after an error.
+    bool readEntry(Entry* entry)
+    {
+        for (int type = Entry::Add; type <= Entry::Show; ++type) {
+            if (xml.name() == Entry::typeName(Entry::Type(type))) {
+                entry->type = Entry::Type(type);
+                switch (entry->type) {
+                case Entry::Add:
+                case Entry::Remove:
+                case Entry::Move:
+                    return readItemEntry(entry);
+                case Entry::AddContainer:
+                    return readAddContainer(entry);
+                default:
+                    return readContainerEntry(entry);
+                }
+            }
+        }
+        raiseUnexpectedElement(xml);
+        return false;
+    }
+
+    bool readItemEntry(Entry* entry)
+    {
+        QString separator, size;
+        const bool move = entry->type == Entry::Move;
+        const Attribute attributes[] = {{ContainerAttribute, &entry->container}, {ItemAttribute, &entry->item},
+                                        {SeparatorAttribute, &separator},        {AfterAttribute, &entry->after},
+                                        {SizeAttribute, &size},                  {ToAttribute, &entry->to}};
+        if (!readAttributes(attributes) || !readFlag(separator, SeparatorAttribute, &entry->separator)
+            || !readSize(size, &entry->size))
+            return false;
+        // Which of the attributes each entry takes.
+        const QLatin1String unexpected = !move && !entry->to.isEmpty()            ? ToAttribute
+            : move && !separator.isEmpty()                                        ? SeparatorAttribute
+            : entry->type == Entry::Remove && !size.isEmpty()                     ? SizeAttribute
+            : entry->type == Entry::Remove && !entry->separator && !entry->after.isEmpty() ? AfterAttribute
+            : entry->separator && !entry->item.isEmpty()                          ? ItemAttribute
+            : entry->separator && !size.isEmpty()                                 ? SizeAttribute
+                                                                                  : QLatin1String();
+        if (unexpected.size()) {
+            xml.raiseError(QStringLiteral("Unexpected attribute: ") + unexpected);
+            return false;
+        }
+        if (entry->type == Entry::Add && !require(entry->container, ContainerAttribute))
+            return false;
+        if (!entry->separator && !require(entry->item, ItemAttribute))
+            return false;
+        if (entry->type == Entry::Add && !entry->separator && !UiLayoutData::isActionName(entry->item)) {
+            xml.raiseError(QStringLiteral("Add of a container, which AddContainer adds: ") + entry->item);
+            return false;
+        }
+        return true;
+    }
+
+    bool readAddContainer(Entry* entry)
+    {
+        QString kind, hidden;
+        const Attribute attributes[] = {{KindAttribute, &kind},         {IdAttribute, &entry->id},
+                                        {TitleAttribute, &entry->title}, {ParentAttribute, &entry->parent},
+                                        {AfterAttribute, &entry->after}, {HiddenAttribute, &hidden}};
+        if (!readAttributes(attributes) || !require(kind, KindAttribute) || !require(entry->id, IdAttribute)
+            || !readFlag(hidden, HiddenAttribute, &entry->hidden))
+            return false;
+        if (!kindOf(kind, &entry->kind)) {
+            xml.raiseError(QStringLiteral("Invalid kind: ") + kind);
+            return false;
+        }
+        if (UiLayoutData::isActionName(entry->id)) {
+            xml.raiseError(QStringLiteral("Container id starting with ID_, as action names do: ") + entry->id);
+            return false;
+        }
+        return true;
+    }
+
+    bool readContainerEntry(Entry* entry)
+    {
+        const bool rename = entry->type == Entry::Rename;
+        QString title;
+        const Attribute attributes[] = {{IdAttribute, &entry->id}, {TitleAttribute, &title}};
+        if (!readAttributes(attributes) || !require(entry->id, IdAttribute))
+            return false;
+        if (!rename && !title.isEmpty()) {
+            xml.raiseError(QStringLiteral("Unexpected attribute: title"));
+            return false;
+        }
+        // A title may be empty, but a rename must say so.
+        if (rename && !xml.attributes().hasAttribute(TitleAttribute)) {
+            xml.raiseError(QStringLiteral("Missing attribute: title"));
+            return false;
+        }
+        entry->title = title;
+        return true;
+    }
+
+    UiLayoutChangesData* data;
+};
+
+} // namespace
+
 bool readLayout(QIODevice* device, UiLayout* layout, FileError* error)
 {
-    Q_UNUSED(device)
-    Q_UNUSED(layout)
-    Q_UNUSED(error)
+    *layout = UiLayout();
+    LayoutReader reader(device, &UiLayoutData::of(*layout));
+    if (reader.read())
+        return true;
+    takeXmlError(reader.xml, error);
     return false;
 }
 
 bool readChanges(QIODevice* device, UiLayoutChanges* changes, FileError* error)
 {
-    Q_UNUSED(device)
-    Q_UNUSED(changes)
-    Q_UNUSED(error)
+    *changes = UiLayoutChanges();
+    ChangesReader reader(device, &UiLayoutChangesData::of(*changes));
+    if (reader.read())
+        return true;
+    takeXmlError(reader.xml, error);
     return false;
 }
 

@@ -91,7 +91,7 @@ bool UiLayoutData::addContainer(Kind kind, const QString& id, const QString& tit
             return false;
         parentKind = &it->kind;
     }
-    if (!mayHold(parentKind, kind))
+    if (!mayHold(parentKind, kind) || depth(parent) >= MaxDepth)
         return false;
     LayoutContainer& container = containers[id];
     container.kind = kind;
@@ -132,6 +132,24 @@ bool UiLayoutData::removeContainer(const QString& id)
     return true;
 }
 
+int UiLayoutData::depth(const QString& id) const
+{
+    int depth = 0;
+    for (QString at = id; !at.isEmpty(); ++depth)
+        at = containers.value(at).parent;
+    return depth;
+}
+
+int UiLayoutData::height(const QString& id) const
+{
+    int below = 0;
+    for (const Item& item : containers.value(id).items) {
+        if (item.type == Item::ContainerItem)
+            below = qMax(below, height(item.container));
+    }
+    return below + 1;
+}
+
 bool UiLayoutData::isWithin(const QString& id, const QString& ancestor) const
 {
     for (QString at = id; !at.isEmpty();) {
@@ -157,7 +175,7 @@ bool UiLayoutData::moveContainer(const QString& id, const QString& parent, int i
             return false;
         parentKind = &at->kind;
     }
-    if (!mayHold(parentKind, it->kind))
+    if (!mayHold(parentKind, it->kind) || depth(parent) + height(id) > MaxDepth)
         return false;
     const QString from = it->parent;
     it->parent = parent;

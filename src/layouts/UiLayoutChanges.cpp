@@ -4,6 +4,7 @@
 
 #include "ReadableFile.h"
 #include "SaveFile.h"
+#include "layouts/LayoutEntries.h"
 #include "layouts/LayoutFile.h"
 #include "layouts/UiLayoutChangesData.h"
 #include "layouts/UiLayoutData.h"
@@ -132,14 +133,29 @@ void UiLayoutChanges::clear()
 
 UiLayout UiLayoutChanges::apply(const UiLayout& shipped, QStringList* dropped) const
 {
-    Q_UNUSED(dropped)
-    return shipped;
+    UiLayout result = shipped;
+    if (d->entries.isEmpty())
+        return result;
+    if (!d->layout.isEmpty() && d->layout != shipped.name()) {
+        if (dropped)
+            *dropped << QStringLiteral("Changes made to layout %1 do not apply to %2").arg(d->layout, shipped.name());
+        return result;
+    }
+    UiLayoutData& data = UiLayoutData::of(result);
+    for (const Entry& entry : d->entries) {
+        const QString fault = applyEntry(data, entry);
+        if (!fault.isEmpty() && dropped)
+            *dropped << describe(entry) + QStringLiteral(": ") + fault;
+    }
+    data.joinSeparators();
+    return result;
 }
 
 UiLayoutChanges UiLayoutChanges::between(const UiLayout& shipped, const UiLayout& edited)
 {
-    Q_UNUSED(edited)
-    return UiLayoutChanges(shipped.name(), shipped.version());
+    UiLayoutChanges changes(shipped.name(), shipped.version());
+    changes.d->entries = difference(shipped, edited);
+    return changes;
 }
 
 bool UiLayoutChanges::operator==(const UiLayoutChanges& other) const

@@ -11,6 +11,9 @@ namespace KALDOR::VELT::Cs {
 class UiLayoutChangesData : public QSharedData
 {
 public:
+    // The data of `changes`, for the reader.
+    static UiLayoutChangesData& of(UiLayoutChanges& changes) { return *changes.d; }
+
     QString layout;
     int base = 0;
     QList<UiLayoutChanges::Entry> entries;

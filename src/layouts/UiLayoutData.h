@@ -31,6 +31,10 @@ public:
     static const UiLayoutData& of(const UiLayout& layout) { return *layout.d; }
     static UiLayoutData& of(UiLayout& layout) { return *layout.d; }
 
+    // How deep containers may nest, the top level's being 1: the reader,
+    // the writer and the walks over the tree recurse.
+    static constexpr int MaxDepth = 32;
+
     // Whether an item name is an action's rather than a container's.
     static bool isActionName(const QString& name) { return name.startsWith(QLatin1String("ID_")); }
     // Whether a container of `kind` may be held by a parent of `parent`
@@ -53,6 +57,10 @@ public:
     bool removeContainer(const QString& id);
     bool moveContainer(const QString& id, const QString& parent, int index);
     bool insertItem(const QString& id, int index, const UiLayout::Item& item);
+    // The depth of container `id` (1 at the top level), and how many levels
+    // its subtree has (1 for one without child containers).
+    int depth(const QString& id) const;
+    int height(const QString& id) const;
     // Whether container `ancestor` is `id` or holds it, at any depth.
     bool isWithin(const QString& id, const QString& ancestor) const;
     // Makes every run of separators one separator, in every container.

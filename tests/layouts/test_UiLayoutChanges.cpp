@@ -1,0 +1,5 @@
+#include <Cs/UiLayoutChanges.h>
+
+#include <gtest/gtest.h>
+
+TEST(Placeholder, Builds) {}
