@@ -93,7 +93,14 @@ int Ribbon::addGroup(int tab, const QString& title)
     column->addLayout(group.row, 1);
     group.label = new QLabel(title, group.frame);
     group.label->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
-    group.label->setForegroundRole(QPalette::PlaceholderText);
+    // Quieter than the buttons: the window's text colour halfway to its
+    // background.
+    QPalette quiet = group.label->palette();
+    const QColor text = quiet.color(QPalette::WindowText);
+    const QColor back = quiet.color(QPalette::Window);
+    quiet.setColor(QPalette::WindowText, QColor((text.red() + back.red()) / 2, (text.green() + back.green()) / 2,
+                                                (text.blue() + back.blue()) / 2));
+    group.label->setPalette(quiet);
     column->addWidget(group.label);
     // Before the stretch that keeps the groups at the left.
     in.groups->insertWidget(in.groups->count() - 1, group.frame);

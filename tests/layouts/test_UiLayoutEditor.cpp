@@ -8,6 +8,7 @@
 #include <Cs/UiLayoutEditor.h>
 
 #include "LayoutFixture.h"
+#include "LayoutPrinters.h"
 #include "QtPrinters.h"
 
 #include <QCheckBox>
