@@ -5,11 +5,14 @@
 #include "Palette.h"
 #include "ShortcutEditor.h"
 
+#include <Cs/UiLayoutEditor.h>
+
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDir>
 #include <QFileInfo>
 #include <QKeySequenceEdit>
+#include <QListWidget>
 #include <QPixmap>
 #include <QSettings>
 
@@ -55,6 +58,19 @@ QWidget* showConflict(DemoWindow& window)
     editor->selectAction(QStringLiteral("ID_LINE"));
     auto* recorder = editor->findChild<QKeySequenceEdit*>(QStringLiteral("recorder"));
     recorder->setKeySequence(QKeySequence(QStringLiteral("Ctrl+E")));
+    return editor;
+}
+
+// The layout editor with an action chosen in the list and an item in the tree.
+QWidget* showCustomize(DemoWindow& window)
+{
+    KALDOR::VELT::Cs::UiLayoutEditor* editor = window.showLayoutEditor();
+    editor->resize(900, 600);
+    editor->selectItem(QStringLiteral("draw"), QStringLiteral("ID_CIRCLE"));
+    auto* actions = editor->findChild<QListWidget*>(QStringLiteral("actions"));
+    const QList<QListWidgetItem*> found = actions->findItems(QStringLiteral("Zoom Extents"), Qt::MatchExactly);
+    if (!found.isEmpty())
+        found.first()->setSelected(true);
     return editor;
 }
 
@@ -205,6 +221,9 @@ int main(int argc, char* argv[])
     QWidget* shown = &window;
     if (options.shortcuts()) {
         shown = showConflict(window);
+        QCoreApplication::processEvents();
+    } else if (options.customize()) {
+        shown = showCustomize(window);
         QCoreApplication::processEvents();
     }
     if (!shown->grab().save(file, "PNG")) {

@@ -387,13 +387,14 @@ void UiLayoutEditorImpl::fillTree()
         item->setData(0, IndexRole, index);
         item->setFlags(item->flags() | Qt::ItemIsEditable);
         QString details = UiLayout::kindName(edited.kind(id));
+        QFont font = item->font(0);
+        font.setBold(true);
         if (edited.isHidden(id)) {
             details += UiLayoutEditor::tr(", hidden");
-            QFont font = item->font(0);
             font.setItalic(true);
-            item->setFont(0, font);
             item->setForeground(0, q->palette().brush(QPalette::Disabled, QPalette::Text));
         }
+        item->setFont(0, font);
         item->setText(1, details);
         const QList<UiLayout::Item> items = edited.items(id);
         for (int i = 0; i < items.size(); ++i) {
