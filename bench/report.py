@@ -271,6 +271,11 @@ def main(argv):
     t.ratio(9, "ShortcutScheme::load / bare QXmlStreamReader pass", "1 file, 10,000 entries",
             "shortcuts/load", "shortcuts/bare_pass", target=1.5)
 
+    lsize = "20 menus x 50 entries, a ribbon of 10 tabs x 8 groups x 10 actions"
+    t.ratio(10, "UiLayoutBuilder::build / the same menus and ribbon built by hand from clones", lsize,
+            "layouts/build", "layouts/bare_build", target=1.5,
+            note="both make their clones; deleting what was built is outside the timing")
+
     table = t.markdown()
     print()
     print(table)
