@@ -56,6 +56,10 @@
 #include <Cs/Builder.h>
 #include <Cs/Factory.h>
 
+#include <Cs/Ribbon.h>
+#include <Cs/UiLayoutBuilder.h>
+#include <Cs/UiLayoutEditor.h>
+
 #include <Cs/Parameter.h>
 #include <Cs/Template.h>
 #include <Cs/TemplatePool.h>
