@@ -272,7 +272,7 @@ def main(argv):
             "shortcuts/load", "shortcuts/bare_pass", target=1.5)
 
     lsize = "20 menus x 50 entries, a ribbon of 10 tabs x 8 groups x 10 actions"
-    t.ratio(10, "UiLayoutBuilder::build / the same menus and ribbon built by hand from clones", lsize,
+    t.ratio(11, "UiLayoutBuilder::build / the same menus and ribbon built by hand from clones", lsize,
             "layouts/build", "layouts/bare_build", target=1.5,
             note="both make their clones; deleting what was built is outside the timing")
 

@@ -203,6 +203,7 @@ void UiLayoutEditorImpl::makeWidgets()
     q->setWindowTitle(UiLayoutEditor::tr("Customize Menus, Ribbon and Toolbars"));
     auto* layout = new QVBoxLayout(q);
     auto* splitter = new QSplitter(q);
+    body = splitter;
 
     auto* left = new QWidget(splitter);
     auto* leftLayout = new QVBoxLayout(left);
@@ -794,6 +795,9 @@ UiLayoutEditor::UiLayoutEditor(const UiLayout& shipped, const UiLayoutChanges& c
 
 UiLayoutEditor::~UiLayoutEditor()
 {
+    // The views signal while they go (a selection cleared); their slots use
+    // the private part, so they go before it.
+    delete d->body;
     delete d;
 }
 

@@ -125,6 +125,8 @@ public:
     // Set while a drag tries an edit on the layout, to be undone.
     bool trial = false;
 
+    // Holds the views and buttons whose slots use this.
+    QWidget* body = nullptr;
     QLineEdit* filter = nullptr;
     LayoutActionList* actions = nullptr;
     LayoutTree* tree = nullptr;
