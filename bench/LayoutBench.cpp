@@ -1,6 +1,7 @@
 // Layouts: the menus and the ribbon built from a layout, against the same
 // widgets built by hand from the same actions' clones.
 
+#include <QCoreApplication>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -76,9 +77,12 @@ LayoutData& data()
     return made;
 }
 
+// Outside the timing, after each build: what the window has is counted, and
+// the events the build posted are handled, so each run starts alike.
 void countWidgets(benchmark::State& state, const QMainWindow& window)
 {
     state.counters["menu_entries"] = double(window.findChildren<QMenu*>().size() * menuEntries);
+    QCoreApplication::processEvents();
 }
 
 // The same widgets by hand: a menu per layout menu in the menu bar, menu
