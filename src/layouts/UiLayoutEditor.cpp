@@ -15,6 +15,7 @@
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -92,6 +93,33 @@ void resetIn(UiLayout& layout, const UiLayout& shipped, const QString& id)
         resetIn(layout, shipped, item.container);
     }
 }
+
+// Takes Enter from a widget for `pressed`, before the dialog takes it for OK:
+// Enter in the filter goes to the list, in the list adds its actions.
+class EnterKey : public QObject
+{
+public:
+    EnterKey(QWidget* widget, std::function<void()> pressed) : QObject(widget), m_pressed(std::move(pressed))
+    {
+        widget->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+                m_pressed();
+                return true;
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> m_pressed;
+};
 
 #if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
 QPoint positionOf(const QDropEvent* event)
@@ -174,6 +202,16 @@ void LayoutTree::dragMoveEvent(QDragMoveEvent* event)
         event->acceptProposedAction();
     else
         event->ignore();
+}
+
+void LayoutTree::keyPressEvent(QKeyEvent* event)
+{
+    if (event->matches(QKeySequence::Delete) && state() != EditingState) {
+        editor->removeSelected();
+        event->accept();
+        return;
+    }
+    QTreeWidget::keyPressEvent(event);
 }
 
 void LayoutTree::dropEvent(QDropEvent* event)
@@ -325,6 +363,13 @@ void UiLayoutEditorImpl::makeWidgets()
     QObject::connect(tree, &QTreeWidget::itemExpanded, q,
                      [this](QTreeWidgetItem* item) { collapsed.remove(item->data(0, IdRole).toString()); });
     QObject::connect(add, &QPushButton::clicked, q, [this] { addActions(chosenActions(), addPlace()); });
+    new EnterKey(filter, [this] {
+        actions->setFocus();
+        if (actions->count() > 0 && actions->selectedItems().isEmpty())
+            actions->setCurrentRow(0);
+    });
+    new EnterKey(actions, [this] { addActions(chosenActions(), addPlace()); });
+
     QObject::connect(separator, &QPushButton::clicked, q, [this] { addSeparator(); });
     QObject::connect(remove, &QPushButton::clicked, q, [this] { removeSelected(); });
     QObject::connect(up, &QPushButton::clicked, q, [this] { moveSelected(-1); });

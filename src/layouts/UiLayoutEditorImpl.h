@@ -59,6 +59,8 @@ protected:
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
+    // Delete removes the chosen item.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     UiLayoutEditorImpl* editor;

@@ -377,6 +377,28 @@ TEST_F(UiLayoutEditorTest, DropsAddAndMove)
     EXPECT_EQ(editor->edited(), before);
 }
 
+TEST_F(UiLayoutEditorTest, KeysSteerTheListAndTheTree)
+{
+    auto editor = open();
+    auto* filter = editor->findChild<QLineEdit*>(QStringLiteral("filter"));
+    auto* list = editor->findChild<QListWidget*>(QStringLiteral("actions"));
+    auto* tree = editor->findChild<QTreeWidget*>(QStringLiteral("layout"));
+    editor->selectItem(QStringLiteral("draw"), QStringLiteral("ID_LINE"));
+    // Enter in the filter goes to the list, in the list adds: neither is OK.
+    QTest::keyClicks(filter, QStringLiteral("move"));
+    QTest::keyClick(filter, Qt::Key_Return);
+    EXPECT_TRUE(editor->isVisible());
+    EXPECT_EQ(list->currentItem()->data(Qt::UserRole).toString(), QStringLiteral("ID_MOVE"));
+    list->currentItem()->setSelected(true);
+    QTest::keyClick(list, Qt::Key_Return);
+    EXPECT_TRUE(editor->isVisible());
+    EXPECT_EQ(editor->edited().indexOf(QStringLiteral("draw"), QStringLiteral("ID_MOVE")), 1);
+    // Delete in the tree removes the chosen item.
+    QTest::keyClick(tree, Qt::Key_Delete);
+    EXPECT_EQ(editor->edited(), shipped);
+    EXPECT_FALSE(QFileInfo::exists(file));
+}
+
 TEST_F(UiLayoutEditorTest, ListOffersEveryActionFilteredBySearch)
 {
     auto editor = open();
