@@ -271,8 +271,8 @@ def main(argv):
     t.ratio(9, "ShortcutScheme::load / bare QXmlStreamReader pass", "1 file, 10,000 entries",
             "shortcuts/load", "shortcuts/bare_pass", target=1.5)
 
-    lsize = "20 menus x 50 entries, a ribbon of 10 tabs x 8 groups x 10 actions"
-    t.ratio(11, "UiLayoutBuilder::build / the same menus and ribbon built by hand from clones", lsize,
+    bsize = "20 menus x 50 entries, a ribbon of 10 tabs x 8 groups x 10 actions"
+    t.ratio(11, "UiLayoutBuilder::build / the same menus and ribbon built by hand from clones", bsize,
             "layouts/build", "layouts/bare_build", target=1.5,
             note="both make their clones; deleting what was built is outside the timing")
 
