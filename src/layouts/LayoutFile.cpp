@@ -258,6 +258,7 @@ private:
         std::optional<UiLayout::Size> size;
         const Attribute groupAttributes[] = {{NameAttribute, &m_name}, {SizeAttribute, &m_size}};
         const Attribute otherAttributes[] = {{NameAttribute, &m_name}};
+        m_size.clear(); // outside a group, no attribute clears it
         if (!(group ? readAttributes(groupAttributes) : readAttributes(otherAttributes))
             || !require(m_name, NameAttribute) || !readSize(m_size, &size))
             return;
