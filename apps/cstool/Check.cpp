@@ -99,6 +99,8 @@ QList<Fault> checkFile(const ScanEntry& entry)
             ShortcutScheme scheme;
             return scheme.load(path, error);
         });
+    case FileKind::Layout:
+        return checkLayoutFile(entry.path);
     case FileKind::Other:
         break;
     }
@@ -127,7 +129,7 @@ bool collectFiles(const QStringList& paths, QList<ScanEntry>* files)
             complain(QStringLiteral("a map file is named .map: %1").arg(path));
             ok = false;
         } else if (kindOf(path) == FileKind::Other) {
-            complain(QStringLiteral("%1: not a template (.tcmd), action (.vcui), map (.map) or shortcut (.vkeys) file").arg(path));
+            complain(QStringLiteral("%1: not a template (.tcmd), action (.vcui), map (.map), shortcut (.vkeys) or layout (.vlayout) file").arg(path));
             ok = false;
         } else {
             *files << ScanEntry{path, kindOf(path), true};
@@ -204,17 +206,19 @@ const char* const CheckHelp =
     "  .map    with the map reader; each entry must name a template file of\n"
     "          the map's folder that defines the entry's template\n"
     "  *.vkeys with the shortcut scheme reader\n"
+    "  *.vlayout with the layout reader, or the reader of a user's changes\n"
+    "          when the root element is \"LayoutChanges\"\n"
     "\n"
     "Also reports the template names the map builder rejects: an empty name,\n"
     "and a name defined twice in a file or by two files of a folder. Other\n"
     "files of a folder are passed over; a map is always named .map.\n"
     "\n"
     "Prints one line per fault, \"path:line:column: error: message\" (columns\n"
-    "from 1), then a summary. A template, action or shortcut file is checked up\n"
-    "to its first fault. An entry of a folder that cannot be read (a dangling\n"
-    "link, a loop of links, a pipe, a file without read permission, a name not\n"
-    "valid in the local encoding, shown with its bad bytes as \\xNN) is\n"
-    "reported as \"path: error: cannot read: reason\".\n"
+    "from 1), then a summary. A template, action, shortcut or layout file is\n"
+    "checked up to its first fault. An entry of a folder that cannot be read\n"
+    "(a dangling link, a loop of links, a pipe, a file without read\n"
+    "permission, a name not valid in the local encoding, shown with its bad\n"
+    "bytes as \\xNN) is reported as \"path: error: cannot read: reason\".\n"
     "\n"
     "Options:\n"
     "  --format=FORMAT    \"text\" (the default) or \"json\": a JSON array of\n"
@@ -237,8 +241,8 @@ const Subcommand CheckCommand = [] {
     Subcommand command;
     command.name = "check";
     command.arguments = "PATH...";
-    command.summary = "check template (.tcmd), action (.vcui), map (.map) and\n"
-                      "shortcut (.vkeys) files";
+    command.summary = "check template (.tcmd), action (.vcui), map (.map),\n"
+                      "shortcut (.vkeys) and layout (.vlayout) files";
     command.help = CheckHelp;
     command.run = runCheck;
     return command;

@@ -19,6 +19,7 @@ extern const Subcommand ShowCommand;
 extern const Subcommand ActionsCommand;
 extern const Subcommand FindCommand;
 extern const Subcommand ShortcutsCommand;
+extern const Subcommand LayoutCommand;
 
 QList<const Subcommand*> subcommands()
 {
@@ -31,5 +32,6 @@ QList<const Subcommand*> subcommands()
         &ActionsCommand,
         &FindCommand,
         &ShortcutsCommand,
+        &LayoutCommand,
     };
 }
