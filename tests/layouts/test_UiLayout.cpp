@@ -183,6 +183,30 @@ TEST_P(LayoutFault, IsPositionedAndLeavesTheLayoutEmpty)
 
 INSTANTIATE_TEST_SUITE_P(Faults, LayoutFault, ::testing::ValuesIn(faultCases), faultName);
 
+// Long containers are searched through a table that grows: a name given
+// twice is found wherever it is, and only there.
+TEST_F(LayoutFile, FindsAnActionTwiceInALongContainer)
+{
+    for (const int twice : {-1, 0, 15, 16, 299}) {
+        SCOPED_TRACE(twice);
+        QByteArray content = ROOT "<Toolbar id=\"t\">\n";
+        for (int i = 0; i < 300; ++i)
+            content += "<Action name=\"ID_A" + QByteArray::number(i) + "\"/>\n";
+        if (twice >= 0)
+            content += "<Action name=\"ID_A" + QByteArray::number(twice) + "\"/>\n";
+        content += "</Toolbar></Layout>\n";
+        UiLayout layout;
+        FileError error;
+        EXPECT_EQ(layout.load(write(content), &error), twice < 0) << error.message.toStdString();
+        if (twice < 0) {
+            EXPECT_EQ(layout.itemCount("t"), 300);
+            continue;
+        }
+        EXPECT_EQ(error.message, QStringLiteral("Action ID_A%1 twice in t").arg(twice));
+        EXPECT_EQ(error.line, 303);
+    }
+}
+
 TEST_F(LayoutFile, WithoutFileErrorPrintsOnePositionedLine)
 {
     UiLayout layout;
