@@ -59,6 +59,8 @@ if command -v valgrind >/dev/null && [ "${VELT_BENCH_INSTRUCTIONS:-1}" != 0 ]; t
     count actions/load actions/load 'KALDOR::VELT::Cs::ActionPool::load(QString const&)' &
     count search/bare_read_texts search/bare_read_texts 'Bench::bareReadTexts*' &
     count search/build_index search/build_index 'KALDOR::VELT::Cs::ActionSearch::refresh*' &
+    count layouts/bare_pass layouts/bare_pass 'Bench::bareXmlPass*' &
+    count layouts/load layouts/load 'KALDOR::VELT::Cs::UiLayout::load*' &
     wait
 fi
 

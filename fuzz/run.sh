@@ -23,6 +23,7 @@ targets=(
     "fuzz_template_check *.tcmd        template_file"
     "fuzz_map_file       .map|*.map    map_file"
     "fuzz_shortcut_file  *.vkeys       shortcut_file"
+    "fuzz_layout_file    *.vlayout     layout_file"
 )
 
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}

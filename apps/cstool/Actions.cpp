@@ -68,6 +68,8 @@ bool loadActions(const QString& path, ActionPool& pool, Report* report)
     return true;
 }
 
+namespace {
+
 int listActions(const QString& path, Report::Format format)
 {
     ActionPool pool;
@@ -100,3 +102,36 @@ int listActions(const QString& path, Report::Format format)
     out.flush();
     return report.exitCode();
 }
+
+const char* const ActionsHelp =
+    "Usage: cstool actions [--format=text|json] PATH\n"
+    "\n"
+    "Lists the actions of an action file, or of every action file of a folder\n"
+    "as the application loads them, in name order: name, type, menu text and\n"
+    "script. Each file's fault is printed first, as check prints it; what was\n"
+    "read before it is still listed.\n"
+    "\n"
+    "Options:\n"
+    "  --format=FORMAT    \"text\" (the default) or \"json\": {actions, faults}\n"
+    "  -h, --help         show this help\n"
+    "\n"
+    "Exit status: 0 when listed, 1 when a file has a fault, 2 for a usage\n"
+    "error or an unreadable path.\n";
+
+int runActions(const Invocation& invocation)
+{
+    return listActions(invocation.arguments.at(0), invocation.format);
+}
+
+} // namespace
+
+extern const Subcommand ActionsCommand;
+const Subcommand ActionsCommand = [] {
+    Subcommand command;
+    command.name = "actions";
+    command.arguments = "PATH";
+    command.summary = "list the actions of a file or folder";
+    command.help = ActionsHelp;
+    command.run = runActions;
+    return command;
+}();

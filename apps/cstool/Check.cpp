@@ -33,28 +33,11 @@ QSet<QString> templateNames(const QString& file)
     return names;
 }
 
-QList<Fault> checkTemplateFile(const QString& path)
+// A file read by one of the library's readers, up to its first fault.
+QList<Fault> checkWithReader(const QString& path, bool (*read)(const QString& path, FileError* error))
 {
     FileError error;
-    if (TemplateTools().checkTemplate(path, &error))
-        return {};
-    return {faultOf(error, path)};
-}
-
-QList<Fault> checkActionFile(const QString& path)
-{
-    ActionPool pool;
-    FileError error;
-    if (pool.load(path, &error))
-        return {};
-    return {faultOf(error, path)};
-}
-
-QList<Fault> checkShortcutFile(const QString& path)
-{
-    ShortcutScheme scheme;
-    FileError error;
-    if (scheme.load(path, &error))
+    if (read(path, &error))
         return {};
     return {faultOf(error, path)};
 }
@@ -101,13 +84,23 @@ QList<Fault> checkFile(const ScanEntry& entry)
         return {unopenableName(entry)};
     switch (entry.kind) {
     case FileKind::Template:
-        return checkTemplateFile(entry.path);
+        return checkWithReader(entry.path, [](const QString& path, FileError* error) {
+            return TemplateTools().checkTemplate(path, error);
+        });
     case FileKind::Actions:
-        return checkActionFile(entry.path);
+        return checkWithReader(entry.path, [](const QString& path, FileError* error) {
+            ActionPool pool;
+            return pool.load(path, error);
+        });
     case FileKind::Map:
         return checkMap(entry.path);
     case FileKind::Shortcuts:
-        return checkShortcutFile(entry.path);
+        return checkWithReader(entry.path, [](const QString& path, FileError* error) {
+            ShortcutScheme scheme;
+            return scheme.load(path, error);
+        });
+    case FileKind::Layout:
+        return checkLayoutFile(entry.path);
     case FileKind::Other:
         break;
     }
@@ -136,7 +129,7 @@ bool collectFiles(const QStringList& paths, QList<ScanEntry>* files)
             complain(QStringLiteral("a map file is named .map: %1").arg(path));
             ok = false;
         } else if (kindOf(path) == FileKind::Other) {
-            complain(QStringLiteral("%1: not a template (.tcmd), action (.vcui), map (.map) or shortcut (.vkeys) file").arg(path));
+            complain(QStringLiteral("%1: not a template (.tcmd), action (.vcui), map (.map), shortcut (.vkeys) or layout (.vlayout) file").arg(path));
             ok = false;
         } else {
             *files << ScanEntry{path, kindOf(path), true};
@@ -187,8 +180,6 @@ QHash<QString, QList<Fault>> nameFaults(const QStringList& paths, const QList<Sc
     return byFile;
 }
 
-} // namespace
-
 int checkPaths(const QStringList& paths, Report::Format format)
 {
     QList<ScanEntry> files;
@@ -205,3 +196,54 @@ int checkPaths(const QStringList& paths, Report::Format format)
                                             counted(report.count(), QStringLiteral("fault"), QStringLiteral("faults"))));
     return report.exitCode();
 }
+
+const char* const CheckHelp =
+    "Usage: cstool check [--format=text|json] PATH...\n"
+    "\n"
+    "Checks files, and the files in folders and their subfolders, by name:\n"
+    "  *.tcmd  with the library's strict template checker\n"
+    "  *.vcui  with the action file reader\n"
+    "  .map    with the map reader; each entry must name a template file of\n"
+    "          the map's folder that defines the entry's template\n"
+    "  *.vkeys with the shortcut scheme reader\n"
+    "  *.vlayout with the layout reader, or the reader of a user's changes\n"
+    "          when the root element is \"LayoutChanges\"\n"
+    "\n"
+    "Also reports the template names the map builder rejects: an empty name,\n"
+    "and a name defined twice in a file or by two files of a folder. Other\n"
+    "files of a folder are passed over; a map is always named .map.\n"
+    "\n"
+    "Prints one line per fault, \"path:line:column: error: message\" (columns\n"
+    "from 1), then a summary. A template, action, shortcut or layout file is\n"
+    "checked up to its first fault. An entry of a folder that cannot be read\n"
+    "(a dangling link, a loop of links, a pipe, a file without read\n"
+    "permission, a name not valid in the local encoding, shown with its bad\n"
+    "bytes as \\xNN) is reported as \"path: error: cannot read: reason\".\n"
+    "\n"
+    "Options:\n"
+    "  --format=FORMAT    \"text\" (the default) or \"json\": a JSON array of\n"
+    "                     {file, line, column, severity, message}; line and\n"
+    "                     column are null for a fault without a position\n"
+    "  -h, --help         show this help\n"
+    "\n"
+    "Exit status: 0 without faults, 1 with faults, 2 for a usage error or an\n"
+    "unreadable path.\n";
+
+int runCheck(const Invocation& invocation)
+{
+    return checkPaths(invocation.arguments, invocation.format);
+}
+
+} // namespace
+
+extern const Subcommand CheckCommand;
+const Subcommand CheckCommand = [] {
+    Subcommand command;
+    command.name = "check";
+    command.arguments = "PATH...";
+    command.summary = "check template (.tcmd), action (.vcui), map (.map),\n"
+                      "shortcut (.vkeys) and layout (.vlayout) files";
+    command.help = CheckHelp;
+    command.run = runCheck;
+    return command;
+}();

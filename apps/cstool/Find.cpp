@@ -36,8 +36,6 @@ QJsonArray toJson(const QList<ActionSearch::Hit>& hits)
     return array;
 }
 
-} // namespace
-
 int findActions(const QString& path, const QString& query, int limit, Report::Format format)
 {
     ActionPool pool;
@@ -69,3 +67,52 @@ int findActions(const QString& path, const QString& query, int limit, Report::Fo
     out.flush();
     return exitCode;
 }
+
+const char* const FindHelp =
+    "Usage: cstool find [--limit N] [--format=text|json] PATH QUERY\n"
+    "\n"
+    "Ranks the actions of an action file, or of every action file of a folder,\n"
+    "for QUERY as a command palette does, best first, so that authors see what\n"
+    "a few typed letters find: display text, name, script and score of each\n"
+    "hit. The letters match without regard to case or accents; every word of\n"
+    "QUERY must match the display text, ribbon text, hint, script or name. An\n"
+    "empty QUERY lists every action in the order of their display texts.\n"
+    "Hidden and widget actions are never found.\n"
+    "\n"
+    "Options:\n"
+    "  --limit N          show at most N hits (default 50)\n"
+    "  --format=FORMAT    \"text\" (the default) or \"json\": {hits, faults},\n"
+    "                     each hit {text, name, script, score, ranges}, the\n"
+    "                     ranges [start, length] pairs of the matched letters\n"
+    "  -h, --help         show this help\n"
+    "\n"
+    "Exit status: 0 when something was found, 1 when nothing was or the file\n"
+    "has a fault (what was read before it is searched), 2 for a usage error or\n"
+    "an unreadable path.\n";
+
+int runFind(const Invocation& invocation)
+{
+    int limit = 50;
+    if (invocation.options.contains(QStringLiteral("limit"))) {
+        const QString value = invocation.options.value(QStringLiteral("limit"));
+        bool number = false;
+        limit = value.toInt(&number);
+        if (!number || limit < 1)
+            return invocation.usageError(QStringLiteral("--limit needs a whole number of 1 or more, not \"%1\"").arg(value));
+    }
+    return findActions(invocation.arguments.at(0), invocation.arguments.at(1), limit, invocation.format);
+}
+
+} // namespace
+
+extern const Subcommand FindCommand;
+const Subcommand FindCommand = [] {
+    Subcommand command;
+    command.name = "find";
+    command.arguments = "PATH QUERY";
+    command.summary = "rank the actions of a file or folder for a query";
+    command.help = FindHelp;
+    command.options = {SubcommandOption{"limit", "N"}};
+    command.run = runFind;
+    return command;
+}();

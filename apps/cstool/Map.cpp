@@ -29,8 +29,6 @@ QString mapPathOf(const QString& directory)
     return QDir(directory).filePath(QStringLiteral(".map"));
 }
 
-} // namespace
-
 int buildMapFile(const QString& directory, Report::Format format)
 {
     if (!isDirectoryArgument(directory))
@@ -133,3 +131,89 @@ int checkMapFile(const QString& directory, Report::Format format)
     report.write(standardOutput(), summary);
     return report.exitCode();
 }
+
+const char* const MapHelp =
+    "Usage: cstool map build [--format=text|json] DIR\n"
+    "       cstool map check [--format=text|json] DIR\n"
+    "\n"
+    "A template folder's map file, DIR/.map, tells the template pool which\n"
+    "template file defines each template.\n"
+    "\n"
+    "Commands:\n"
+    "  build DIR          scan DIR/*.tcmd and write DIR/.map\n"
+    "  check DIR          check that DIR/.map is there and up to date\n"
+    "\n"
+    "Run \"cstool map build --help\" or \"cstool map check --help\" for more.\n";
+
+const char* const MapBuildHelp =
+    "Usage: cstool map build [--format=text|json] DIR\n"
+    "\n"
+    "Scans the template files DIR/*.tcmd for template names and writes the map\n"
+    "file DIR/.map, replacing the old one only when the new one is complete.\n"
+    "A template name defined twice (the first file keeps it, and the fault\n"
+    "names it) and a template without a name are reported as faults. When a\n"
+    "template file cannot be read, nothing is written.\n"
+    "\n"
+    "Options:\n"
+    "  --format=FORMAT    \"text\" (the default) or \"json\": {map, written,\n"
+    "                     templates, files, faults}\n"
+    "  -h, --help         show this help\n"
+    "\n"
+    "Exit status: 0 when the map was written, 1 when it was written but the\n"
+    "template files have faults, 2 for a usage error or an unreadable path.\n";
+
+const char* const MapCheckHelp =
+    "Usage: cstool map check [--format=text|json] DIR\n"
+    "\n"
+    "Builds the map of DIR in memory and compares it with DIR/.map, for\n"
+    "template authors' CI: a missing map, a template it does not list, an\n"
+    "entry no template defines and an entry naming the wrong file are faults.\n"
+    "\n"
+    "Options:\n"
+    "  --format=FORMAT    \"text\" (the default) or \"json\"\n"
+    "  -h, --help         show this help\n"
+    "\n"
+    "Exit status: 0 when the map is up to date, 1 when it is missing or out of\n"
+    "date, 2 for a usage error or an unreadable path.\n";
+
+int runMapBuild(const Invocation& invocation)
+{
+    return buildMapFile(invocation.arguments.at(0), invocation.format);
+}
+
+int runMapCheck(const Invocation& invocation)
+{
+    return checkMapFile(invocation.arguments.at(0), invocation.format);
+}
+
+} // namespace
+
+extern const Subcommand MapCommand;
+const Subcommand MapCommand = [] {
+    Subcommand command;
+    command.name = "map";
+    command.help = MapHelp;
+    return command;
+}();
+
+extern const Subcommand MapBuildCommand;
+const Subcommand MapBuildCommand = [] {
+    Subcommand command;
+    command.name = "map build";
+    command.arguments = "DIR";
+    command.summary = "write the map file DIR/.map";
+    command.help = MapBuildHelp;
+    command.run = runMapBuild;
+    return command;
+}();
+
+extern const Subcommand MapCheckCommand;
+const Subcommand MapCheckCommand = [] {
+    Subcommand command;
+    command.name = "map check";
+    command.arguments = "DIR";
+    command.summary = "check that DIR/.map is there and up to date";
+    command.help = MapCheckHelp;
+    command.run = runMapCheck;
+    return command;
+}();

@@ -1,11 +1,38 @@
 #include "Report.h"
 
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QVector>
 
 #include <algorithm>
+
+QTextStream& standardOutput()
+{
+    static QTextStream stream(stdout);
+    return stream;
+}
+
+QTextStream& standardError()
+{
+    static QTextStream stream(stderr);
+    return stream;
+}
+
+void complain(const QString& message)
+{
+    standardError() << "cstool: " << message << '\n';
+    standardError().flush();
+}
+
+bool isDirectoryArgument(const QString& directory)
+{
+    if (QFileInfo(directory).isDir())
+        return true;
+    complain(QStringLiteral("%1: not a directory").arg(directory));
+    return false;
+}
 
 Fault faultOf(const KALDOR::VELT::Cs::FileError& error, const QString& path)
 {

@@ -9,6 +9,16 @@
 #include <QStringList>
 #include <QTextStream>
 
+// The tool's standard output (results) and standard error (messages).
+QTextStream& standardOutput();
+QTextStream& standardError();
+
+// Writes "cstool: MESSAGE" to standard error.
+void complain(const QString& message);
+
+// Whether `directory` is one; complains when not.
+bool isDirectoryArgument(const QString& directory);
+
 // Exit codes of every subcommand.
 enum ExitCode {
     ExitOk = 0,    // all is well

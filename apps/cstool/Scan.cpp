@@ -127,6 +127,8 @@ FileKind kindOf(const QString& path)
         return FileKind::Actions;
     if (suffix.compare(QLatin1String("vkeys"), Qt::CaseInsensitive) == 0)
         return FileKind::Shortcuts;
+    if (suffix.compare(QLatin1String("vlayout"), Qt::CaseInsensitive) == 0)
+        return FileKind::Layout;
     return FileKind::Other;
 }
 

@@ -215,3 +215,42 @@ int showShortcuts(const QString& actionsPath, const QStringList& schemes, Report
                                counted(conflicts.size(), QStringLiteral("conflict"), QStringLiteral("conflicts"))));
     return exitCode;
 }
+
+namespace {
+
+const char* const ShortcutsHelp =
+    "Usage: cstool shortcuts [--format=text|json] ACTIONS [SCHEME...]\n"
+    "\n"
+    "Loads the actions of an action file or folder, lays the shortcut schemes\n"
+    "(.vkeys) over them in the order given, lowest first (say the defaults,\n"
+    "then a user's own), and shows each action's shortcut with the scheme it\n"
+    "comes from. Then each conflict, in compiler form with both places: two\n"
+    "actions with the same keys, or one whose keys begin another's (\"Ctrl+K\"\n"
+    "makes \"Ctrl+K, Ctrl+C\" unreachable). A scheme entry for an action that\n"
+    "is not there is warned about too.\n"
+    "\n"
+    "Options:\n"
+    "  --format=FORMAT    \"text\" (the default) or \"json\": an object with the\n"
+    "                     \"shortcuts\" and the \"faults\" (conflicts, warnings)\n"
+    "  -h, --help         show this help\n"
+    "\n"
+    "Exit status: 0 without conflicts, 1 with a conflict or a fault in a file,\n"
+    "2 for a usage error or an unreadable path.\n";
+
+int runShortcuts(const Invocation& invocation)
+{
+    return showShortcuts(invocation.arguments.at(0), invocation.arguments.mid(1), invocation.format);
+}
+
+} // namespace
+
+extern const Subcommand ShortcutsCommand;
+const Subcommand ShortcutsCommand = [] {
+    Subcommand command;
+    command.name = "shortcuts";
+    command.arguments = "ACTIONS [SCHEME...]";
+    command.summary = "show the actions' shortcuts and their conflicts";
+    command.help = ShortcutsHelp;
+    command.run = runShortcuts;
+    return command;
+}();

@@ -157,8 +157,6 @@ QJsonObject toJson(const Template* found, const QString& file)
     };
 }
 
-} // namespace
-
 int showTemplate(const QString& directory, const QString& name, Report::Format format)
 {
     if (!isDirectoryArgument(directory))
@@ -187,3 +185,37 @@ int showTemplate(const QString& directory, const QString& name, Report::Format f
         complain(QStringLiteral("no template \"%1\" in %2").arg(name, directory));
     return exitCode;
 }
+
+const char* const ShowHelp =
+    "Usage: cstool show [--format=text|json] DIR NAME\n"
+    "\n"
+    "Finds the template NAME the way the template pool does (the map of DIR,\n"
+    "read from DIR/.map or built from DIR/*.tcmd, else NAME.tcmd) and shows\n"
+    "its properties and its parameters: luid, type, flags, description and\n"
+    "properties. A fault of the map or of the template file is printed first.\n"
+    "\n"
+    "Options:\n"
+    "  --format=FORMAT    \"text\" (the default) or \"json\": {template, faults},\n"
+    "                     template null when there is none of that name\n"
+    "  -h, --help         show this help\n"
+    "\n"
+    "Exit status: 0 when shown, 1 when there is no such template, 2 for a\n"
+    "usage error or an unreadable path.\n";
+
+int runShow(const Invocation& invocation)
+{
+    return showTemplate(invocation.arguments.at(0), invocation.arguments.at(1), invocation.format);
+}
+
+} // namespace
+
+extern const Subcommand ShowCommand;
+const Subcommand ShowCommand = [] {
+    Subcommand command;
+    command.name = "show";
+    command.arguments = "DIR NAME";
+    command.summary = "show a template found in DIR";
+    command.help = ShowHelp;
+    command.run = runShow;
+    return command;
+}();

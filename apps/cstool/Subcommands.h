@@ -2,9 +2,10 @@
 
 #include "Report.h"
 
+#include <QHash>
+#include <QList>
 #include <QString>
 #include <QStringList>
-#include <QTextStream>
 
 namespace KALDOR {
 namespace VELT {
@@ -14,35 +15,54 @@ class ActionPool;
 } // namespace VELT
 } // namespace KALDOR
 
-// The tool's standard output (results) and standard error (messages).
-QTextStream& standardOutput();
-QTextStream& standardError();
+struct Subcommand;
 
-// Writes "cstool: MESSAGE" to standard error.
-void complain(const QString& message);
+// One run of a subcommand, as its handler gets it: the arguments after the
+// options, the output format and the values of the subcommand's own options.
+struct Invocation
+{
+    const Subcommand* command = nullptr;
+    QStringList arguments;
+    Report::Format format = Report::Text;
+    QHash<QString, QString> options; // the value of each option given, by name
 
-// Whether `directory` is one; complains when not.
-bool isDirectoryArgument(const QString& directory);
+    // Complains, points at the subcommand's help and gives ExitUsage.
+    int usageError(const QString& message) const;
+};
 
-// cstool check PATH...: template, action, map and shortcut files, or folders
-// of them.
-int checkPaths(const QStringList& paths, Report::Format format);
-// cstool map build DIR: writes DIR/.map.
-int buildMapFile(const QString& directory, Report::Format format);
-// cstool map check DIR: whether DIR/.map is there and up to date.
-int checkMapFile(const QString& directory, Report::Format format);
-// cstool show DIR NAME: one template with its properties and parameters.
-int showTemplate(const QString& directory, const QString& name, Report::Format format);
-// cstool actions PATH: the actions of a file or folder.
-int listActions(const QString& path, Report::Format format);
-// cstool find PATH QUERY: the ranked hits of QUERY over those actions,
-// `limit` at most.
-int findActions(const QString& path, const QString& query, int limit, Report::Format format);
+// An option of a subcommand besides --format and --help, which all have.
+struct SubcommandOption
+{
+    const char* name = "";      // "limit" for --limit
+    const char* valueName = ""; // the word the help shows for its value, "N"
+};
 
-// cstool shortcuts ACTIONS [SCHEME...]: the shortcuts of the actions of a file
-// or folder with the schemes laid over them, lowest first, and their
-// conflicts.
-int showShortcuts(const QString& actions, const QStringList& schemes, Report::Format format);
+// A subcommand of cstool: one entry of the table in Subcommands.cpp.
+struct Subcommand
+{
+    // "check", or two words for a subcommand of a group: "map build".
+    const char* name = "";
+    // Its arguments as the usage shows them, which is also how they are
+    // counted: "DIR NAME" takes two, "PATH..." one or more, "ACTIONS
+    // [SCHEME...]" one or more, "[X]" none or one.
+    const char* arguments = "";
+    // What it does, for the list of commands in cstool's help; each line
+    // of it at most 50 characters.
+    const char* summary = "";
+    // The whole text of "cstool NAME --help".
+    const char* help = "";
+    QList<SubcommandOption> options;
+    // Runs it; gives the exit code. A group ("map", whose subcommands are
+    // "map build" and "map check") has none: it only gives the group's help.
+    int (*run)(const Invocation&) = nullptr;
+};
+
+// The table of subcommands, in the order cstool's help lists them.
+QList<const Subcommand*> subcommands();
+
+// The faults of the layout file `path`, read as a layout or as a user's
+// changes by its root element: none, or the first.
+QList<Fault> checkLayoutFile(const QString& path);
 
 // Loads the action file `path`, or the action files of the folder `path` in
 // the order the application does, into `pool`; their faults go to `report`.

@@ -7,185 +7,58 @@
 #include <QApplication>
 #include <QCommandLineOption>
 #include <QCommandLineParser>
-#include <QFileInfo>
-
-#include <cstdio>
 
 namespace {
 
-const char* const MainHelp =
+const char* const MainHelpTop =
     "Usage: cstool [--help] [--version] COMMAND [ARGS...]\n"
     "\n"
     "Checks and shows the action, template, map and shortcut files of the VELT\n"
     "command system library.\n"
     "\n"
-    "Commands:\n"
-    "  check PATH...      check template (.tcmd), action (.vcui), map (.map) and\n"
-    "                     shortcut (.vkeys) files\n"
-    "  map build DIR      write the map file DIR/.map\n"
-    "  map check DIR      check that DIR/.map is there and up to date\n"
-    "  show DIR NAME      show a template found in DIR\n"
-    "  actions PATH       list the actions of a file or folder\n"
-    "  find PATH QUERY    rank the actions of a file or folder for a query\n"
-    "  shortcuts ACTIONS [SCHEME...]\n"
-    "                     show the actions' shortcuts and their conflicts\n"
+    "Commands:\n";
+
+const char* const MainHelpBottom =
     "\n"
     "Options:\n"
     "  -h, --help         show this help, or a command's with COMMAND --help\n"
-    "  --version          show the version\n"
+    "  -v, --version      show the version\n"
     "\n"
-    "Every command takes --format=json for one JSON document instead of text.\n"
+    "Every command takes --format=json for one JSON document instead of text,\n"
+    "after the command or before it.\n"
     "Faults are \"path:line:column: error: message\" lines; columns count from 1.\n"
     "\n"
     "Exit status: 0 when all is well, 1 when a file has a fault, shortcuts\n"
     "conflict or what was asked for is not there (a template, a hit, an\n"
     "up-to-date map), 2 for a usage error or an unreadable path.\n";
 
-const char* const CheckHelp =
-    "Usage: cstool check [--format=text|json] PATH...\n"
-    "\n"
-    "Checks files, and the files in folders and their subfolders, by name:\n"
-    "  *.tcmd  with the library's strict template checker\n"
-    "  *.vcui  with the action file reader\n"
-    "  .map    with the map reader; each entry must name a template file of\n"
-    "          the map's folder that defines the entry's template\n"
-    "  *.vkeys with the shortcut scheme reader\n"
-    "\n"
-    "Also reports the template names the map builder rejects: an empty name,\n"
-    "and a name defined twice in a file or by two files of a folder. Other\n"
-    "files of a folder are passed over; a map is always named .map.\n"
-    "\n"
-    "Prints one line per fault, \"path:line:column: error: message\" (columns\n"
-    "from 1), then a summary. A template, action or shortcut file is checked up\n"
-    "to its first fault. An entry of a folder that cannot be read (a dangling\n"
-    "link, a loop of links, a pipe, a file without read permission, a name not\n"
-    "valid in the local encoding, shown with its bad bytes as \\xNN) is\n"
-    "reported as \"path: error: cannot read: reason\".\n"
-    "\n"
-    "Options:\n"
-    "  --format=FORMAT    \"text\" (the default) or \"json\": a JSON array of\n"
-    "                     {file, line, column, severity, message}; line and\n"
-    "                     column are null for a fault without a position\n"
-    "  -h, --help         show this help\n"
-    "\n"
-    "Exit status: 0 without faults, 1 with faults, 2 for a usage error or an\n"
-    "unreadable path.\n";
+QString usageLine(const Subcommand& command)
+{
+    const QString arguments = QString::fromUtf8(command.arguments);
+    return QString::fromUtf8(command.name) + (arguments.isEmpty() ? QString() : QLatin1Char(' ') + arguments);
+}
 
-const char* const MapHelp =
-    "Usage: cstool map build [--format=text|json] DIR\n"
-    "       cstool map check [--format=text|json] DIR\n"
-    "\n"
-    "A template folder's map file, DIR/.map, tells the template pool which\n"
-    "template file defines each template.\n"
-    "\n"
-    "Commands:\n"
-    "  build DIR          scan DIR/*.tcmd and write DIR/.map\n"
-    "  check DIR          check that DIR/.map is there and up to date\n"
-    "\n"
-    "Run \"cstool map build --help\" or \"cstool map check --help\" for more.\n";
-
-const char* const MapBuildHelp =
-    "Usage: cstool map build [--format=text|json] DIR\n"
-    "\n"
-    "Scans the template files DIR/*.tcmd for template names and writes the map\n"
-    "file DIR/.map, replacing the old one only when the new one is complete.\n"
-    "A template name defined twice (the first file keeps it, and the fault\n"
-    "names it) and a template without a name are reported as faults. When a\n"
-    "template file cannot be read, nothing is written.\n"
-    "\n"
-    "Options:\n"
-    "  --format=FORMAT    \"text\" (the default) or \"json\": {map, written,\n"
-    "                     templates, files, faults}\n"
-    "  -h, --help         show this help\n"
-    "\n"
-    "Exit status: 0 when the map was written, 1 when it was written but the\n"
-    "template files have faults, 2 for a usage error or an unreadable path.\n";
-
-const char* const MapCheckHelp =
-    "Usage: cstool map check [--format=text|json] DIR\n"
-    "\n"
-    "Builds the map of DIR in memory and compares it with DIR/.map, for\n"
-    "template authors' CI: a missing map, a template it does not list, an\n"
-    "entry no template defines and an entry naming the wrong file are faults.\n"
-    "\n"
-    "Options:\n"
-    "  --format=FORMAT    \"text\" (the default) or \"json\"\n"
-    "  -h, --help         show this help\n"
-    "\n"
-    "Exit status: 0 when the map is up to date, 1 when it is missing or out of\n"
-    "date, 2 for a usage error or an unreadable path.\n";
-
-const char* const ShowHelp =
-    "Usage: cstool show [--format=text|json] DIR NAME\n"
-    "\n"
-    "Finds the template NAME the way the template pool does (the map of DIR,\n"
-    "read from DIR/.map or built from DIR/*.tcmd, else NAME.tcmd) and shows\n"
-    "its properties and its parameters: luid, type, flags, description and\n"
-    "properties. A fault of the map or of the template file is printed first.\n"
-    "\n"
-    "Options:\n"
-    "  --format=FORMAT    \"text\" (the default) or \"json\": {template, faults},\n"
-    "                     template null when there is none of that name\n"
-    "  -h, --help         show this help\n"
-    "\n"
-    "Exit status: 0 when shown, 1 when there is no such template, 2 for a\n"
-    "usage error or an unreadable path.\n";
-
-const char* const ActionsHelp =
-    "Usage: cstool actions [--format=text|json] PATH\n"
-    "\n"
-    "Lists the actions of an action file, or of every action file of a folder\n"
-    "as the application loads them, in name order: name, type, menu text and\n"
-    "script. Each file's fault is printed first, as check prints it; what was\n"
-    "read before it is still listed.\n"
-    "\n"
-    "Options:\n"
-    "  --format=FORMAT    \"text\" (the default) or \"json\": {actions, faults}\n"
-    "  -h, --help         show this help\n"
-    "\n"
-    "Exit status: 0 when listed, 1 when a file has a fault, 2 for a usage\n"
-    "error or an unreadable path.\n";
-
-const char* const FindHelp =
-    "Usage: cstool find [--limit N] [--format=text|json] PATH QUERY\n"
-    "\n"
-    "Ranks the actions of an action file, or of every action file of a folder,\n"
-    "for QUERY as a command palette does, best first, so that authors see what\n"
-    "a few typed letters find: display text, name, script and score of each\n"
-    "hit. The letters match without regard to case or accents; every word of\n"
-    "QUERY must match the display text, ribbon text, hint, script or name. An\n"
-    "empty QUERY lists every action in the order of their display texts.\n"
-    "Hidden and widget actions are never found.\n"
-    "\n"
-    "Options:\n"
-    "  --limit N          show at most N hits (default 50)\n"
-    "  --format=FORMAT    \"text\" (the default) or \"json\": {hits, faults},\n"
-    "                     each hit {text, name, script, score, ranges}, the\n"
-    "                     ranges [start, length] pairs of the matched letters\n"
-    "  -h, --help         show this help\n"
-    "\n"
-    "Exit status: 0 when something was found, 1 when nothing was or the file\n"
-    "has a fault (what was read before it is searched), 2 for a usage error or\n"
-    "an unreadable path.\n";
-
-const char* const ShortcutsHelp =
-    "Usage: cstool shortcuts [--format=text|json] ACTIONS [SCHEME...]\n"
-    "\n"
-    "Loads the actions of an action file or folder, lays the shortcut schemes\n"
-    "(.vkeys) over them in the order given, lowest first (say the defaults,\n"
-    "then a user's own), and shows each action's shortcut with the scheme it\n"
-    "comes from. Then each conflict, in compiler form with both places: two\n"
-    "actions with the same keys, or one whose keys begin another's (\"Ctrl+K\"\n"
-    "makes \"Ctrl+K, Ctrl+C\" unreachable). A scheme entry for an action that\n"
-    "is not there is warned about too.\n"
-    "\n"
-    "Options:\n"
-    "  --format=FORMAT    \"text\" (the default) or \"json\": an object with the\n"
-    "                     \"shortcuts\" and the \"faults\" (conflicts, warnings)\n"
-    "  -h, --help         show this help\n"
-    "\n"
-    "Exit status: 0 without conflicts, 1 with a conflict or a fault in a file,\n"
-    "2 for a usage error or an unreadable path.\n";
+// The list of commands, one synopsis each, its summary beside it or, when
+// the synopsis is long, below it.
+QString mainHelp()
+{
+    const int summaryColumn = 21;
+    const QString indent(summaryColumn, QLatin1Char(' '));
+    QString help = QString::fromUtf8(MainHelpTop);
+    for (const Subcommand* command : subcommands()) {
+        if (!command->run)
+            continue; // a group: its subcommands are listed
+        const QString synopsis = QStringLiteral("  ") + usageLine(*command);
+        const QStringList summary = QString::fromUtf8(command->summary).split(QLatin1Char('\n'));
+        if (synopsis.size() + 2 <= summaryColumn)
+            help += synopsis.leftJustified(summaryColumn) + summary.first() + QLatin1Char('\n');
+        else
+            help += synopsis + QLatin1Char('\n') + indent + summary.first() + QLatin1Char('\n');
+        for (const QString& line : summary.mid(1))
+            help += indent + line + QLatin1Char('\n');
+    }
+    return help + QString::fromUtf8(MainHelpBottom);
+}
 
 int usageError(const QString& message, const QString& command)
 {
@@ -196,156 +69,151 @@ int usageError(const QString& message, const QString& command)
     return ExitUsage;
 }
 
-int showHelp(const char* text)
+int showHelp(const QString& text)
 {
     standardOutput() << text;
     standardOutput().flush();
     return ExitOk;
 }
 
-// One subcommand's command line: its options, then `positionals` arguments
-// (at least that many when `more` is true). Returns -1 when the caller is to
-// go on, else the exit code of a help request or a usage error.
-struct Arguments
+const Subcommand* findSubcommand(const QString& name)
 {
-    QString command;
-    const char* help;
-    int positionals;
-    bool more = false;
-    bool hasFormat = false;
-    bool hasLimit = false;
+    for (const Subcommand* command : subcommands()) {
+        if (name == QLatin1String(command->name))
+            return command;
+    }
+    return nullptr;
+}
 
-    QStringList values;
-    Report::Format format = Report::Text;
-    int limit = 50;
+// The second words of a group's subcommands: "build or check" for "map".
+QString groupMembers(const QString& group)
+{
+    QStringList members;
+    for (const Subcommand* command : subcommands()) {
+        const QString name = QString::fromUtf8(command->name);
+        if (name.startsWith(group + QLatin1Char(' ')))
+            members << name.mid(group.size() + 1);
+    }
+    return members.join(QStringLiteral(" or "));
+}
 
-    int parse(const QStringList& arguments)
+bool isHelp(const QString& argument)
+{
+    return argument == QLatin1String("-h") || argument == QLatin1String("--help");
+}
+
+// How many arguments a synopsis such as "ACTIONS [SCHEME...]" takes, and
+// the name of the first one that `given` arguments leave out.
+struct ArgumentCount
+{
+    int required = 0;
+    bool unlimited = false;
+    int maximum = 0;
+    QStringList names;
+
+    explicit ArgumentCount(const char* synopsis)
     {
-        QCommandLineParser parser;
-        const QCommandLineOption helpOption(QStringList{QStringLiteral("h"), QStringLiteral("help")});
-        const QCommandLineOption formatOption(QStringLiteral("format"), QString(), QStringLiteral("format"));
-        const QCommandLineOption limitOption(QStringLiteral("limit"), QString(), QStringLiteral("count"));
-        parser.addOption(helpOption);
-        if (hasFormat)
-            parser.addOption(formatOption);
-        if (hasLimit)
-            parser.addOption(limitOption);
-        if (!parser.parse(QStringList{command} + arguments))
-            return usageError(parser.errorText(), command);
-        if (parser.isSet(helpOption))
-            return showHelp(help);
-        if (hasFormat && parser.isSet(formatOption) && !parseFormat(parser.value(formatOption), &format))
-            return usageError(QStringLiteral("unknown format \"%1\"; use text or json").arg(parser.value(formatOption)), command);
-        if (hasLimit && parser.isSet(limitOption)) {
-            bool number = false;
-            limit = parser.value(limitOption).toInt(&number);
-            if (!number || limit < 1)
-                return usageError(QStringLiteral("--limit needs a whole number of 1 or more, not \"%1\"").arg(parser.value(limitOption)), command);
+        const QString text = QString::fromUtf8(synopsis);
+        for (const QString& word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+            if (word.contains(QLatin1String("...")))
+                unlimited = true;
+            if (!word.startsWith(QLatin1Char('['))) {
+                ++required;
+                names << QString(word).remove(QStringLiteral("..."));
+            }
+            ++maximum;
         }
-        values = parser.positionalArguments();
-        if (values.size() < positionals || (!more && values.size() > positionals)) {
-            return usageError(values.size() < positionals ? QStringLiteral("missing argument")
-                                                          : QStringLiteral("too many arguments"),
-                              command);
-        }
-        return -1;
     }
 };
 
-int runMap(const QStringList& arguments)
+// Parses a subcommand's options and counts its arguments, then runs it.
+int runSubcommand(const Subcommand& command, const QStringList& arguments, Report::Format format)
 {
-    const QString sub = arguments.value(0);
-    if (sub.isEmpty())
-        return usageError(QStringLiteral("missing map command, build or check"), QStringLiteral("map"));
-    if (sub == QLatin1String("-h") || sub == QLatin1String("--help"))
-        return showHelp(MapHelp);
-    const QStringList rest = arguments.mid(1);
-    if (sub == QLatin1String("build")) {
-        Arguments args{QStringLiteral("map build"), MapBuildHelp, 1, false, true};
-        const int parsed = args.parse(rest);
-        return parsed >= 0 ? parsed : buildMapFile(args.values.at(0), args.format);
+    const QString name = QString::fromUtf8(command.name);
+    QCommandLineParser parser;
+    const QCommandLineOption helpOption(QStringList{QStringLiteral("h"), QStringLiteral("help")});
+    const QCommandLineOption formatOption(QStringLiteral("format"), QString(), QStringLiteral("format"));
+    parser.addOption(helpOption);
+    parser.addOption(formatOption);
+    for (const SubcommandOption& option : command.options)
+        parser.addOption(QCommandLineOption(QString::fromUtf8(option.name), QString(), QString::fromUtf8(option.valueName)));
+    if (!parser.parse(QStringList{name} + arguments))
+        return usageError(parser.errorText(), name);
+    if (parser.isSet(helpOption))
+        return showHelp(QString::fromUtf8(command.help));
+
+    Invocation invocation;
+    invocation.command = &command;
+    invocation.format = format;
+    if (parser.isSet(formatOption) && !parseFormat(parser.value(formatOption), &invocation.format))
+        return invocation.usageError(QStringLiteral("unknown format \"%1\"; use text or json").arg(parser.value(formatOption)));
+    for (const SubcommandOption& option : command.options) {
+        const QString optionName = QString::fromUtf8(option.name);
+        if (parser.isSet(optionName))
+            invocation.options.insert(optionName, parser.value(optionName));
     }
-    if (sub == QLatin1String("check")) {
-        Arguments args{QStringLiteral("map check"), MapCheckHelp, 1, false, true};
-        const int parsed = args.parse(rest);
-        return parsed >= 0 ? parsed : checkMapFile(args.values.at(0), args.format);
-    }
-    return usageError(QStringLiteral("unknown map command \"%1\"").arg(sub), QStringLiteral("map"));
+    invocation.arguments = parser.positionalArguments();
+    const ArgumentCount count(command.arguments);
+    if (invocation.arguments.size() < count.required)
+        return invocation.usageError(QStringLiteral("missing argument %1").arg(count.names.at(invocation.arguments.size())));
+    if (!count.unlimited && invocation.arguments.size() > count.maximum)
+        return invocation.usageError(QStringLiteral("too many arguments"));
+    return command.run(invocation);
 }
 
-int run(const QStringList& arguments)
+int run(QStringList arguments)
 {
-    const QString command = arguments.value(0);
-    const QStringList rest = arguments.mid(1);
-    if (command.isEmpty())
+    // Options before the command.
+    Report::Format format = Report::Text;
+    while (!arguments.isEmpty() && arguments.first().startsWith(QLatin1Char('-'))) {
+        const QString option = arguments.takeFirst();
+        if (isHelp(option))
+            return showHelp(mainHelp());
+        if (option == QLatin1String("--version") || option == QLatin1String("-v")) {
+            standardOutput() << "cstool " << QCoreApplication::applicationVersion() << '\n';
+            standardOutput().flush();
+            return ExitOk;
+        }
+        QString value;
+        if (option == QLatin1String("--format")) {
+            if (arguments.isEmpty())
+                return usageError(QStringLiteral("missing value for \"--format\""), QString());
+            value = arguments.takeFirst();
+        } else if (option.startsWith(QLatin1String("--format="))) {
+            value = option.mid(int(qstrlen("--format=")));
+        } else {
+            return usageError(QStringLiteral("unknown option \"%1\"").arg(option), QString());
+        }
+        if (!parseFormat(value, &format))
+            return usageError(QStringLiteral("unknown format \"%1\"; use text or json").arg(value), QString());
+    }
+
+    const QString name = arguments.value(0);
+    if (name.isEmpty())
         return usageError(QStringLiteral("missing command"), QString());
-    if (command == QLatin1String("-h") || command == QLatin1String("--help"))
-        return showHelp(MainHelp);
-    if (command == QLatin1String("--version")) {
-        standardOutput() << "cstool " << QCoreApplication::applicationVersion() << '\n';
-        standardOutput().flush();
-        return ExitOk;
-    }
-    if (command == QLatin1String("check")) {
-        Arguments args{command, CheckHelp, 1, true, true};
-        const int parsed = args.parse(rest);
-        return parsed >= 0 ? parsed : checkPaths(args.values, args.format);
-    }
-    if (command == QLatin1String("map"))
-        return runMap(rest);
-    if (command == QLatin1String("show")) {
-        Arguments args{command, ShowHelp, 2, false, true};
-        const int parsed = args.parse(rest);
-        return parsed >= 0 ? parsed : showTemplate(args.values.at(0), args.values.at(1), args.format);
-    }
-    if (command == QLatin1String("actions")) {
-        Arguments args{command, ActionsHelp, 1, false, true};
-        const int parsed = args.parse(rest);
-        return parsed >= 0 ? parsed : listActions(args.values.at(0), args.format);
-    }
-    if (command == QLatin1String("find")) {
-        Arguments args{command, FindHelp, 2};
-        args.hasFormat = true;
-        args.hasLimit = true;
-        const int parsed = args.parse(rest);
-        return parsed >= 0 ? parsed : findActions(args.values.at(0), args.values.at(1), args.limit, args.format);
-    }
-    if (command == QLatin1String("shortcuts")) {
-        Arguments args{command, ShortcutsHelp, 1, true, true};
-        const int parsed = args.parse(rest);
-        return parsed >= 0 ? parsed : showShortcuts(args.values.at(0), args.values.mid(1), args.format);
-    }
-    if (command.startsWith(QLatin1Char('-')))
-        return usageError(QStringLiteral("unknown option \"%1\"").arg(command), QString());
-    return usageError(QStringLiteral("unknown command \"%1\"").arg(command), QString());
+    const Subcommand* command = findSubcommand(name);
+    if (!command)
+        return usageError(QStringLiteral("unknown command \"%1\"").arg(name), QString());
+    if (command->run)
+        return runSubcommand(*command, arguments.mid(1), format);
+
+    // A group: its subcommand is the next word.
+    const QString member = arguments.value(1);
+    if (member.isEmpty())
+        return usageError(QStringLiteral("missing %1 command, %2").arg(name, groupMembers(name)), name);
+    if (isHelp(member))
+        return showHelp(QString::fromUtf8(command->help));
+    const Subcommand* memberCommand = findSubcommand(name + QLatin1Char(' ') + member);
+    if (!memberCommand || !memberCommand->run)
+        return usageError(QStringLiteral("unknown %1 command \"%2\"").arg(name, member), name);
+    return runSubcommand(*memberCommand, arguments.mid(2), format);
 }
 
 } // namespace
 
-QTextStream& standardOutput()
+int Invocation::usageError(const QString& message) const
 {
-    static QTextStream stream(stdout);
-    return stream;
-}
-
-QTextStream& standardError()
-{
-    static QTextStream stream(stderr);
-    return stream;
-}
-
-bool isDirectoryArgument(const QString& directory)
-{
-    if (QFileInfo(directory).isDir())
-        return true;
-    complain(QStringLiteral("%1: not a directory").arg(directory));
-    return false;
-}
-
-void complain(const QString& message)
-{
-    standardError() << "cstool: " << message << '\n';
-    standardError().flush();
+    return ::usageError(message, QString::fromUtf8(command->name));
 }
 
 int main(int argc, char* argv[])

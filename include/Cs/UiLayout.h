@@ -210,3 +210,7 @@ private:
 };
 
 } // namespace KALDOR::VELT::Cs
+
+// Two QStrings and two enums: moved in memory, not copied, when a list of
+// items grows or an item is inserted before others.
+Q_DECLARE_TYPEINFO(KALDOR::VELT::Cs::UiLayout::Item, Q_MOVABLE_TYPE);

@@ -56,7 +56,10 @@ QString applyEntry(UiLayoutData& data, const Entry& entry)
         if (it == data.containers.end())
             return noContainer(entry.container);
         QVector<Item>& items = it->items;
-        const int at = anchorIndex(items, entry.after);
+        int held = -1;
+        int anchor = -1;
+        UiLayoutData::indexesIn(items, entry.separator ? QString() : entry.item, entry.after, &held, &anchor);
+        const int at = entry.after.isEmpty() ? 0 : anchor < 0 ? items.size() : anchor + 1;
         if (entry.separator) {
             if (!UiLayoutData::holdsSeparators(it->kind))
                 return QStringLiteral("a %1 holds no separators").arg(UiLayout::kindName(it->kind));
@@ -70,7 +73,7 @@ QString applyEntry(UiLayoutData& data, const Entry& entry)
         }
         if (!UiLayoutData::holdsActions(it->kind))
             return QStringLiteral("a %1 holds no actions").arg(UiLayout::kindName(it->kind));
-        if (UiLayoutData::indexIn(items, entry.item) >= 0)
+        if (held >= 0)
             return QStringLiteral("there already");
         const Size size = it->kind == Kind::Group ? entry.size.value_or(Size::Small) : Size::Small;
         items.insert(at, Item::actionItem(entry.item, size));
@@ -106,22 +109,27 @@ QString applyEntry(UiLayoutData& data, const Entry& entry)
         const QVector<Item>* from = qAsConst(data).itemsOf(entry.container);
         if (!from)
             return noContainer(entry.container);
-        const int at = UiLayoutData::indexIn(*from, entry.item);
+        const QString to = entry.to.isEmpty() ? entry.container : entry.to;
+        const bool same = to == entry.container;
+        int at = -1;
+        int anchor = -1;
+        UiLayoutData::indexesIn(*from, entry.item, same ? entry.after : QString(), &at, &anchor);
         if (at < 0)
             return QStringLiteral("not there");
-        const QString to = entry.to.isEmpty() ? entry.container : entry.to;
         const QVector<Item>* target = qAsConst(data).itemsOf(to);
         if (!target)
             return noContainer(to);
         const Item item = from->at(at);
+        // Whether the target holds the action already, and where its anchor is.
+        int held = -1;
+        if (!same)
+            UiLayoutData::indexesIn(*target, item.action, entry.after, &held, &anchor);
         // The anchor's place once the item has left; an anchor not there,
         // or the item itself, puts it at the end.
-        int index = 0;
-        if (!entry.after.isEmpty()) {
-            const int anchor = UiLayoutData::indexIn(*target, entry.after);
-            const bool same = to == entry.container;
-            index = anchor < 0 || (same && anchor == at) ? -1 : same && anchor > at ? anchor : anchor + 1;
-        }
+        const int index = entry.after.isEmpty() ? 0
+            : anchor < 0 || (same && anchor == at) ? -1
+            : same && anchor > at                  ? anchor
+                                                   : anchor + 1;
         if (item.type == Item::ContainerItem) {
             if (!data.moveContainer(item.container, to, index))
                 return QStringLiteral("%1 cannot hold it").arg(to.isEmpty() ? QStringLiteral("the top level") : to);
@@ -133,7 +141,7 @@ QString applyEntry(UiLayoutData& data, const Entry& entry)
         if (to != entry.container) {
             if (!UiLayoutData::holdsActions(it->kind))
                 return QStringLiteral("a %1 holds no actions").arg(UiLayout::kindName(it->kind));
-            if (UiLayoutData::indexIn(it->items, item.action) >= 0)
+            if (held >= 0)
                 return QStringLiteral("%1 holds it already").arg(to);
         }
         data.itemsOf(entry.container)->remove(at);

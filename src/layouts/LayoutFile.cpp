@@ -6,8 +6,6 @@
 #include "layouts/UiLayoutChangesData.h"
 #include "layouts/UiLayoutData.h"
 
-#include <QPair>
-#include <QSet>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
@@ -199,6 +197,50 @@ protected:
     }
 };
 
+// The action names of one container as it is read, to find one given twice
+// in constant time and without a memory block for each name: an open
+// addressing table of the names' indexes in the container's items.
+class NameTable
+{
+public:
+    // Whether `items` hold the action `name`; when not, notes it as the item
+    // about to be appended at the end of `items`.
+    bool holds(const QVector<Item>& items, const QString& name)
+    {
+        if (m_slots.size() < 2 * (m_count + 1))
+            grow(items);
+        const uint mask = uint(m_slots.size()) - 1;
+        for (uint at = qHash(name) & mask;; at = (at + 1) & mask) {
+            const int index = m_slots.at(int(at));
+            if (index < 0) {
+                m_slots[int(at)] = items.size();
+                ++m_count;
+                return false;
+            }
+            if (UiLayoutData::sameName(items.at(index).action, name))
+                return true;
+        }
+    }
+
+private:
+    void grow(const QVector<Item>& items)
+    {
+        m_slots.fill(-1, qMax(16, 4 * m_slots.size()));
+        const uint mask = uint(m_slots.size()) - 1;
+        for (int index = 0; index < items.size(); ++index) {
+            if (items.at(index).type != Item::ActionItem)
+                continue;
+            uint at = qHash(items.at(index).action) & mask;
+            while (m_slots.at(int(at)) >= 0)
+                at = (at + 1) & mask;
+            m_slots[int(at)] = index;
+        }
+    }
+
+    QVector<int> m_slots;
+    int m_count = 0;
+};
+
 class LayoutReader : public XmlReader
 {
 public:
@@ -229,12 +271,12 @@ private:
     // into `items`.
     void readItems(const LayoutContainer* container, QVector<Item>* items, int depth)
     {
-        const int serial = ++containerSerial;
+        NameTable names;
         while (nextChild()) {
             const auto name = xml.name();
             Kind kind;
             if (name == ActionElement)
-                readAction(container, items, serial);
+                readAction(container, items, &names);
             else if (name == SeparatorElement)
                 readSeparator(container, items);
             else if (kindOf(name, &kind))
@@ -244,7 +286,7 @@ private:
         }
     }
 
-    void readAction(const LayoutContainer* container, QVector<Item>* items, int serial)
+    void readAction(const LayoutContainer* container, QVector<Item>* items, NameTable* names)
     {
         if (!container) {
             xml.raiseError(QStringLiteral("Action outside a container"));
@@ -258,6 +300,7 @@ private:
         std::optional<UiLayout::Size> size;
         const Attribute groupAttributes[] = {{NameAttribute, &m_name}, {SizeAttribute, &m_size}};
         const Attribute otherAttributes[] = {{NameAttribute, &m_name}};
+        m_size.clear(); // outside a group, no attribute clears it
         if (!(group ? readAttributes(groupAttributes) : readAttributes(otherAttributes))
             || !require(m_name, NameAttribute) || !readSize(m_size, &size))
             return;
@@ -265,9 +308,7 @@ private:
             xml.raiseError(QStringLiteral("Action name without ID_: ") + m_name);
             return;
         }
-        const int seenBefore = seen.size();
-        seen.insert(qMakePair(serial, m_name));
-        if (seen.size() == seenBefore) {
+        if (names->holds(*items, m_name)) {
             xml.raiseError(QStringLiteral("Action %1 twice in %2").arg(m_name, container->id));
             return;
         }
@@ -339,9 +380,6 @@ private:
     }
 
     UiLayoutData* data;
-    // The actions of each container read, by the container's serial number.
-    QSet<QPair<int, QString>> seen;
-    int containerSerial = 0;
     // Buffers for the attributes of every action.
     QString m_name;
     QString m_size;

@@ -67,14 +67,40 @@ QVector<Item>* UiLayoutData::itemsOf(const QString& id)
 
 int UiLayoutData::indexIn(const QVector<Item>& items, const QString& name)
 {
-    const bool action = isActionName(name);
-    for (int i = 0; i < items.size(); ++i) {
-        const Item& item = items.at(i);
-        if (action ? item.type == Item::ActionItem && item.action == name
-                   : item.type == Item::ContainerItem && item.container == name)
-            return i;
+    const Item::Type type = isActionName(name) ? Item::ActionItem : Item::ContainerItem;
+    const Item* const begin = items.constData();
+    const Item* const end = begin + items.size();
+    for (const Item* item = begin; item != end; ++item) {
+        if (item->type == type && UiLayoutData::sameName(type == Item::ActionItem ? item->action : item->container, name))
+            return int(item - begin);
     }
     return -1;
+}
+
+void UiLayoutData::indexesIn(const QVector<Item>& items, const QString& first, const QString& second,
+                             int* firstIndex, int* secondIndex)
+{
+    *firstIndex = -1;
+    *secondIndex = -1;
+    if (first.isEmpty() || second.isEmpty()) {
+        const QString& name = first.isEmpty() ? second : first;
+        if (!name.isEmpty())
+            *(first.isEmpty() ? secondIndex : firstIndex) = indexIn(items, name);
+        return;
+    }
+    const Item::Type firstType = isActionName(first) ? Item::ActionItem : Item::ContainerItem;
+    const Item::Type secondType = isActionName(second) ? Item::ActionItem : Item::ContainerItem;
+    const Item* const begin = items.constData();
+    const Item* const end = begin + items.size();
+    for (const Item* item = begin; item != end && (*firstIndex < 0 || *secondIndex < 0); ++item) {
+        if (item->type == Item::SeparatorItem)
+            continue;
+        const QString& name = item->type == Item::ActionItem ? item->action : item->container;
+        if (*firstIndex < 0 && item->type == firstType && UiLayoutData::sameName(name, first))
+            *firstIndex = int(item - begin);
+        else if (*secondIndex < 0 && item->type == secondType && UiLayoutData::sameName(name, second))
+            *secondIndex = int(item - begin);
+    }
 }
 
 bool UiLayoutData::addContainer(Kind kind, const QString& id, const QString& title, const QString& parent,

@@ -47,8 +47,21 @@ public:
     // The items of `id` (empty: the top level), or null.
     const QVector<UiLayout::Item>* itemsOf(const QString& id) const;
     QVector<UiLayout::Item>* itemsOf(const QString& id);
+    // Whether two names are equal, telling most unequal ones apart by their
+    // last character: generated names share long prefixes
+    // ("ID_ACTION_00123"), and finding an item compares its name with every
+    // one before it.
+    static bool sameName(const QString& a, const QString& b)
+    {
+        const int size = a.size();
+        return size == b.size() && (size == 0 || a.constData()[size - 1] == b.constData()[size - 1]) && a == b;
+    }
     // The index of the action or child container `name` in `items`, or -1.
     static int indexIn(const QVector<UiLayout::Item>& items, const QString& name);
+    // Both at once, in one pass: the indexes of `first` and `second` (each
+    // -1 when not there or empty).
+    static void indexesIn(const QVector<UiLayout::Item>& items, const QString& first, const QString& second,
+                          int* firstIndex, int* secondIndex);
 
     // The edits behind UiLayout's and those apply() makes; each checks what
     // it needs and returns false, changing nothing, when it cannot be made.

@@ -2,7 +2,7 @@
 #include <Cs/UiLayout.h>
 
 #include "Capture.h"
-#include "LayoutPrinters.h"
+#include "LayoutTesting.h"
 #include "QtPrinters.h"
 #include "TestFiles.h"
 
@@ -112,20 +112,6 @@ TEST_F(LayoutFile, ReadsEmptyContainersFlagsAndComments)
     EXPECT_EQ(layout.items("t"), QList<Item>{Item::separatorItem()});
 }
 
-struct FaultCase
-{
-    const char* name;
-    const char* content;
-    const char* message;
-    qint64 line;
-    qint64 column;
-};
-
-void PrintTo(const FaultCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
-
 #define ROOT "<Layout name=\"n\" version=\"1\">\n"
 
 const FaultCase faultCases[] = {
@@ -190,26 +176,36 @@ class LayoutFault : public LayoutFile, public ::testing::WithParamInterface<Faul
 
 TEST_P(LayoutFault, IsPositionedAndLeavesTheLayoutEmpty)
 {
-    const FaultCase& c = GetParam();
     UiLayout layout;
     ASSERT_TRUE(layout.load(Example));
-    const QString path = write(c.content);
-    FileError error;
-    {
-        MessageCapture capture;
-        EXPECT_FALSE(layout.load(path, &error));
-        EXPECT_TRUE(capture.messages().isEmpty()) << capture.messages().join('\n').toStdString();
-    }
-    EXPECT_EQ(error.kind, FileError::ContentError);
-    EXPECT_EQ(error.fileName, path);
-    EXPECT_EQ(error.message, QString::fromUtf8(c.message));
-    EXPECT_EQ(error.line, c.line);
-    EXPECT_EQ(error.column, c.column);
-    EXPECT_EQ(layout, UiLayout());
+    expectFault(GetParam(), layout);
 }
 
-INSTANTIATE_TEST_SUITE_P(Faults, LayoutFault, ::testing::ValuesIn(faultCases),
-                         [](const ::testing::TestParamInfo<FaultCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Faults, LayoutFault, ::testing::ValuesIn(faultCases), faultName);
+
+// Long containers are searched through a table that grows: a name given
+// twice is found wherever it is, and only there.
+TEST_F(LayoutFile, FindsAnActionTwiceInALongContainer)
+{
+    for (const int twice : {-1, 0, 15, 16, 299}) {
+        SCOPED_TRACE(twice);
+        QByteArray content = ROOT "<Toolbar id=\"t\">\n";
+        for (int i = 0; i < 300; ++i)
+            content += "<Action name=\"ID_A" + QByteArray::number(i) + "\"/>\n";
+        if (twice >= 0)
+            content += "<Action name=\"ID_A" + QByteArray::number(twice) + "\"/>\n";
+        content += "</Toolbar></Layout>\n";
+        UiLayout layout;
+        FileError error;
+        EXPECT_EQ(layout.load(write(content), &error), twice < 0) << error.message.toStdString();
+        if (twice < 0) {
+            EXPECT_EQ(layout.itemCount("t"), 300);
+            continue;
+        }
+        EXPECT_EQ(error.message, QStringLiteral("Action ID_A%1 twice in t").arg(twice));
+        EXPECT_EQ(error.line, 303);
+    }
+}
 
 TEST_F(LayoutFile, WithoutFileErrorPrintsOnePositionedLine)
 {

@@ -8,7 +8,7 @@
 #include <Cs/UiLayoutEditor.h>
 
 #include "LayoutFixture.h"
-#include "LayoutPrinters.h"
+#include "LayoutTesting.h"
 #include "QtPrinters.h"
 
 #include <QCheckBox>
