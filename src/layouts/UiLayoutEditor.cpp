@@ -257,6 +257,11 @@ void UiLayoutEditorImpl::makeWidgets()
     actions->setSelectionMode(QAbstractItemView::ExtendedSelection);
     actions->setDragDropMode(QAbstractItemView::DragOnly);
     leftLayout->addWidget(actions, 1);
+    more = new QLabel(left);
+    more->setObjectName(QStringLiteral("more"));
+    more->setWordWrap(true);
+    more->hide();
+    leftLayout->addWidget(more);
 
     auto* middle = new QWidget(splitter);
     auto* middleLayout = new QVBoxLayout(middle);
@@ -404,9 +409,14 @@ void UiLayoutEditorImpl::fillActions()
         if (hit.action)
             list(hit.action);
     }
+    // Listing a very large pool whole would take long and help nobody.
+    const bool cut = listed.size() >= ListLimit;
+    more->setVisible(cut);
+    if (cut)
+        more->setText(UiLayoutEditor::tr("The first %1 actions are listed; type to find the others.").arg(ListLimit));
     // The search never finds widget actions nor hidden ones; a layout holds
     // them all the same.
-    if (pool && listed.size() < ListLimit) {
+    if (pool && !cut) {
         for (Action* action : pool->actions()) {
             if (action->isVisible() && action->type() != WidgetType)
                 continue;

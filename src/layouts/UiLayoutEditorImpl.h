@@ -131,6 +131,8 @@ public:
     QWidget* body = nullptr;
     QLineEdit* filter = nullptr;
     LayoutActionList* actions = nullptr;
+    // Says that the list is cut short.
+    QLabel* more = nullptr;
     LayoutTree* tree = nullptr;
     QPushButton* add = nullptr;
     QPushButton* separator = nullptr;
