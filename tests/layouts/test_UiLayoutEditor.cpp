@@ -94,6 +94,16 @@ protected:
         return names;
     }
 
+    // Types `text` into the filter. The filter's clear button fades in and
+    // out through an animation that only the event loop ends and deletes:
+    // it is let run out, so that nothing is left at the end of the test.
+    static void type(QLineEdit* filter, const QString& text)
+    {
+        filter->clear();
+        QTest::keyClicks(filter, text);
+        QTest::qWait(250);
+    }
+
     static QString status(UiLayoutEditor& editor)
     {
         return editor.findChild<QLabel*>(QStringLiteral("status"))->text();
@@ -385,7 +395,7 @@ TEST_F(UiLayoutEditorTest, KeysSteerTheListAndTheTree)
     auto* tree = editor->findChild<QTreeWidget*>(QStringLiteral("layout"));
     editor->selectItem(QStringLiteral("draw"), QStringLiteral("ID_LINE"));
     // Enter in the filter goes to the list, in the list adds: neither is OK.
-    QTest::keyClicks(filter, QStringLiteral("move"));
+    type(filter, QStringLiteral("move"));
     QTest::keyClick(filter, Qt::Key_Return);
     EXPECT_TRUE(editor->isVisible());
     EXPECT_EQ(list->currentItem()->data(Qt::UserRole).toString(), QStringLiteral("ID_MOVE"));
@@ -419,8 +429,7 @@ TEST_F(UiLayoutEditorTest, ListOffersEveryActionFilteredBySearch)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
-        filter->clear();
-        QTest::keyClicks(filter, QString::fromLatin1(c.typed));
+        type(filter, QString::fromLatin1(c.typed));
         EXPECT_EQ(listed(*editor), c.found);
     }
 }
