@@ -13,6 +13,7 @@
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
@@ -99,9 +100,27 @@ protected:
     // it is let run out, so that nothing is left at the end of the test.
     static void type(QLineEdit* filter, const QString& text)
     {
-        filter->clear();
+        if (!filter->text().isEmpty()) {
+            filter->clear();
+            settle(filter);
+        }
         QTest::keyClicks(filter, text);
-        QTest::qWait(250);
+        settle(filter);
+    }
+
+    // Waits until the clear button's fade has reached its end, which is when
+    // the animation asks to be deleted.
+    static void settle(QLineEdit* filter)
+    {
+        const qreal end = filter->text().isEmpty() ? 0.0 : 1.0;
+        for (const QToolButton* button : filter->findChildren<QToolButton*>()) {
+            QElapsedTimer waited;
+            waited.start();
+            while (button->property("opacity").isValid() && button->property("opacity").toReal() != end &&
+                   waited.elapsed() < 10000)
+                QTest::qWait(10);
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
     static QString status(UiLayoutEditor& editor)
