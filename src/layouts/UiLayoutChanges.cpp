@@ -54,7 +54,7 @@ bool UiLayoutChanges::load(const QString& path, FileError* error)
     fault.fileName = path;
     UiLayoutChanges changes;
     QFile file(path);
-    if (!openForReading(file, fault.message))
+    if (!LayoutFile::open(file, fault.message))
         fault.kind = FileError::OpenError;
     else
         LayoutFile::readChanges(&file, &changes, &fault);
