@@ -6,11 +6,13 @@
 #include "layouts/UiLayoutChangesData.h"
 #include "layouts/UiLayoutData.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
 #include <algorithm>
+#include <cstring>
 
 namespace KALDOR::VELT::Cs::LayoutFile {
 
@@ -96,6 +98,12 @@ int firstBadUtf8(const QByteArray& bytes)
     const auto* b = reinterpret_cast<const uchar*>(bytes.constData());
     const int size = bytes.size();
     for (int i = 0; i < size;) {
+        // Most of a layout is ASCII: eight bytes at a time while it is.
+        quint64 word;
+        if (i + 8 <= size && (std::memcpy(&word, b + i, 8), (word & 0x8080808080808080ULL) == 0)) {
+            i += 8;
+            continue;
+        }
         const uchar c = b[i];
         if (c < 0x80) {
             ++i;
@@ -151,8 +159,12 @@ class XmlReader
 public:
     explicit XmlReader(QIODevice* device)
         : input(device)
-        , xml(input.bytes)
+        , buffer(&input.bytes)
     {
+        // Through a device, as from a file: given the whole text at once,
+        // Qt 6's reader decodes it at once and is slower by half.
+        buffer.open(QIODevice::ReadOnly);
+        xml.setDevice(&buffer);
     }
 
     // The verdict on a reading that gave `read`: a reading that got to the
@@ -167,6 +179,7 @@ public:
 
 private:
     Input input;
+    QBuffer buffer;
 
 public:
     QXmlStreamReader xml;
