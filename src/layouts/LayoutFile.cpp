@@ -135,7 +135,8 @@ struct Input
     explicit Input(QIODevice* device)
         : bytes(device->readAll())
     {
-        const int bad = isOtherEncoding(bytes) ? -1 : firstBadUtf8(bytes);
+        otherEncoding = isOtherEncoding(bytes);
+        const int bad = otherEncoding ? -1 : firstBadUtf8(bytes);
         if (bad < 0)
             return;
         // Counted as the reader counts: in UTF-16 code units.
@@ -149,6 +150,7 @@ struct Input
     }
 
     QByteArray bytes;
+    bool otherEncoding = false;
     qint64 badAt = -1; // the characters before the first bad byte; -1 for none
 };
 
@@ -178,6 +180,7 @@ public:
     }
 
 private:
+    // Declared before the reader, which reads them: made first, gone last.
     Input input;
     QBuffer buffer;
 
@@ -205,6 +208,13 @@ protected:
                 return false;
             }
             *found->value = attribute.value().toString();
+            // A UTF-8 text was checked whole; other encodings (UTF-7,
+            // UTF-16) may decode to halves of surrogate pairs, which no
+            // writer can put in a file again.
+            if (input.otherEncoding && !found->value->isValidUtf16()) {
+                xml.raiseError(QStringLiteral("Encountered incorrectly encoded content."));
+                return false;
+            }
         }
         return true;
     }

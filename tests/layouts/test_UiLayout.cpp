@@ -214,6 +214,21 @@ TEST_F(LayoutFile, FindsAnActionTwiceInALongContainer)
     }
 }
 
+// In another encoding than UTF-8 a value may decode to half a surrogate
+// pair, which the writer could not put in a file again.
+TEST_F(LayoutFile, RefusesHalfASurrogatePairInAnotherEncoding)
+{
+    QString text = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-16\"?>\n<Layout name=\"n?\" version=\"1\"/>\n");
+    text[text.indexOf(QLatin1Char('?'), 40)] = QChar(0xd800);
+    QByteArray content("\xff\xfe");
+    content.append(reinterpret_cast<const char*>(text.utf16()), text.size() * 2);
+    UiLayout layout;
+    FileError error;
+    EXPECT_FALSE(layout.load(write(content), &error));
+    EXPECT_EQ(error.message, "Encountered incorrectly encoded content.");
+    EXPECT_EQ(error.line, 2);
+}
+
 TEST_F(LayoutFile, WithoutFileErrorPrintsOnePositionedLine)
 {
     UiLayout layout;
