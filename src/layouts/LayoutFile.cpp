@@ -28,7 +28,8 @@ const QLatin1String kindNames[] = {MenuElement, RibbonElement, TabElement, Group
 
 QLatin1String kindName(Kind kind)
 {
-    return kindNames[int(kind)];
+    const int index = int(kind);
+    return index >= 0 && index < int(std::size(kindNames)) ? kindNames[index] : QLatin1String();
 }
 
 bool kindOf(QStringView name, Kind* kind)
