@@ -200,7 +200,8 @@ public:
     /// Whether the layouts differ.
     bool operator!=(const UiLayout& other) const { return !(*this == other); }
 
-    /// The name of kind `kind` as layout files write it ("Menu", ...).
+    /// The name of kind `kind` as layout files write it ("Menu", ...); empty
+    /// for a value that is no kind.
     static QString kindName(Kind kind);
 
 private:

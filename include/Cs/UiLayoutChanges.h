@@ -62,7 +62,8 @@ public:
         /// Whether the entries differ.
         bool operator!=(const Entry& other) const { return !(*this == other); }
 
-        /// The entry's element name as change files write it ("Add", ...).
+        /// The entry's element name as change files write it ("Add", ...);
+        /// empty for a value that is no type.
         static QString typeName(Type type);
     };
 

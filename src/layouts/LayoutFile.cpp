@@ -6,10 +6,13 @@
 #include "layouts/UiLayoutChangesData.h"
 #include "layouts/UiLayoutData.h"
 
+#include <QBuffer>
+#include <QFile>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
 #include <algorithm>
+#include <cstring>
 
 namespace KALDOR::VELT::Cs::LayoutFile {
 
@@ -25,7 +28,8 @@ const QLatin1String kindNames[] = {MenuElement, RibbonElement, TabElement, Group
 
 QLatin1String kindName(Kind kind)
 {
-    return kindNames[int(kind)];
+    const int index = int(kind);
+    return index >= 0 && index < int(std::size(kindNames)) ? kindNames[index] : QLatin1String();
 }
 
 bool kindOf(QStringView name, Kind* kind)
@@ -39,14 +43,15 @@ bool kindOf(QStringView name, Kind* kind)
     return false;
 }
 
-QString rootElement(QIODevice* device)
+bool open(QFile& file, QString& error)
 {
-    QXmlStreamReader xml(device);
-    while (!xml.atEnd()) {
-        if (xml.readNext() == QXmlStreamReader::StartElement)
-            return xml.name().toString();
-    }
-    return QString();
+    if (!openForReading(file, error))
+        return false;
+    if (file.size() <= MaxBytes)
+        return true;
+    file.close();
+    error = QStringLiteral("Larger than a layout file may be (%1 MiB)").arg(MaxBytes / (1024 * 1024));
+    return false;
 }
 
 namespace {
@@ -66,16 +71,121 @@ struct Attribute
     QString* value;
 };
 
-// What both readers share: attributes, empty elements and the text that
-// belongs nowhere in these files.
+// Whether `bytes` are a document in another encoding than UTF-8: a UTF-16
+// or UTF-32 start, or a declaration naming another encoding.
+bool isOtherEncoding(const QByteArray& bytes)
+{
+    if (bytes.size() >= 2 && (bytes.at(0) == 0 || bytes.at(1) == 0 || uchar(bytes.at(0)) == 0xfe
+                              || uchar(bytes.at(0)) == 0xff))
+        return true;
+    const int start = bytes.startsWith("\xef\xbb\xbf") ? 3 : 0;
+    if (bytes.mid(start, 5) != "<?xml")
+        return false;
+    const int end = bytes.indexOf("?>", start);
+    const QByteArray declaration = bytes.mid(start, end < 0 ? 200 : end - start);
+    const int at = declaration.indexOf("encoding");
+    if (at < 0)
+        return false;
+    const int quote = declaration.indexOf('"', at) < 0 ? declaration.indexOf('\'', at) : declaration.indexOf('"', at);
+    const QByteArray name = declaration.mid(quote + 1, 6).toLower();
+    return quote >= 0 && !(name.startsWith("utf-8") || name.startsWith("utf8"));
+}
+
+// The index of the first byte of `bytes` that starts no valid UTF-8
+// sequence (an overlong form, a surrogate, past U+10FFFF, cut short); -1
+// when all are valid.
+int firstBadUtf8(const QByteArray& bytes)
+{
+    const auto* b = reinterpret_cast<const uchar*>(bytes.constData());
+    const int size = bytes.size();
+    for (int i = 0; i < size;) {
+        // Most of a layout is ASCII: eight bytes at a time while it is.
+        quint64 word;
+        if (i + 8 <= size && (std::memcpy(&word, b + i, 8), (word & 0x8080808080808080ULL) == 0)) {
+            i += 8;
+            continue;
+        }
+        const uchar c = b[i];
+        if (c < 0x80) {
+            ++i;
+            continue;
+        }
+        const int length = c >= 0xc2 && c < 0xe0 ? 2 : c >= 0xe0 && c < 0xf0 ? 3 : c >= 0xf0 && c < 0xf5 ? 4 : 0;
+        if (length == 0 || i + length > size)
+            return i;
+        const uchar second = b[i + 1];
+        const uchar low = c == 0xe0 ? 0xa0 : c == 0xf0 ? 0x90 : 0x80;
+        const uchar high = c == 0xed ? 0x9f : c == 0xf4 ? 0x8f : 0xbf;
+        if (second < low || second > high)
+            return i;
+        for (int k = 2; k < length; ++k) {
+            if ((b[i + k] & 0xc0) != 0x80)
+                return i;
+        }
+        i += length;
+    }
+    return -1;
+}
+
+// A file's text as the readers take it. Qt's reader reports a byte that is
+// not UTF-8 well before or after it: the text of a UTF-8 document is cut at
+// the first such byte, and a replacement character put in its place, so
+// that the reader stops there and the fault has the byte's position.
+struct Input
+{
+    explicit Input(QIODevice* device)
+        : bytes(device->readAll())
+    {
+        otherEncoding = isOtherEncoding(bytes);
+        const int bad = otherEncoding ? -1 : firstBadUtf8(bytes);
+        if (bad < 0)
+            return;
+        // Counted as the reader counts: in UTF-16 code units.
+        badAt = 0;
+        for (int i = bytes.startsWith("\xef\xbb\xbf") ? 3 : 0; i < bad; ++i) {
+            const uchar c = uchar(bytes.at(i));
+            badAt += (c & 0xc0) == 0x80 ? 0 : c >= 0xf0 ? 2 : 1;
+        }
+        bytes.truncate(bad);
+        bytes.append("\xef\xbf\xbd");
+    }
+
+    QByteArray bytes;
+    bool otherEncoding = false;
+    qint64 badAt = -1; // the characters before the first bad byte; -1 for none
+};
+
+// What both readers share: their input, attributes, empty elements and the
+// text that belongs nowhere in these files.
 class XmlReader
 {
 public:
     explicit XmlReader(QIODevice* device)
-        : xml(device)
+        : input(device)
+        , buffer(&input.bytes)
     {
+        // Through a device, as from a file: given the whole text at once,
+        // Qt 6's reader decodes it at once and is slower by half.
+        buffer.open(QIODevice::ReadOnly);
+        xml.setDevice(&buffer);
     }
 
+    // The verdict on a reading that gave `read`: a reading that got to the
+    // first bad byte stopped for it, whatever the reader said.
+    bool finished(bool read)
+    {
+        if (input.badAt < 0 || (!read && xml.characterOffset() < input.badAt))
+            return read;
+        xml.raiseError(QStringLiteral("Encountered incorrectly encoded content."));
+        return false;
+    }
+
+private:
+    // Declared before the reader, which reads them: made first, gone last.
+    Input input;
+    QBuffer buffer;
+
+public:
     QXmlStreamReader xml;
 
 protected:
@@ -99,6 +209,13 @@ protected:
                 return false;
             }
             *found->value = attribute.value().toString();
+            // A UTF-8 text was checked whole; other encodings (UTF-7,
+            // UTF-16) may decode to halves of surrogate pairs, which no
+            // writer can put in a file again.
+            if (input.otherEncoding && !found->value->isValidUtf16()) {
+                xml.raiseError(QStringLiteral("Encountered incorrectly encoded content."));
+                return false;
+            }
         }
         return true;
     }
@@ -520,7 +637,7 @@ bool readLayout(QIODevice* device, UiLayout* layout, FileError* error)
 {
     *layout = UiLayout();
     LayoutReader reader(device, &UiLayoutData::of(*layout));
-    if (reader.read())
+    if (reader.finished(reader.read()))
         return true;
     takeXmlError(reader.xml, error);
     return false;
@@ -530,7 +647,7 @@ bool readChanges(QIODevice* device, UiLayoutChanges* changes, FileError* error)
 {
     *changes = UiLayoutChanges();
     ChangesReader reader(device, &UiLayoutChangesData::of(*changes));
-    if (reader.read())
+    if (reader.finished(reader.read()))
         return true;
     takeXmlError(reader.xml, error);
     return false;

@@ -8,6 +8,7 @@
 #include <QLatin1String>
 
 QT_BEGIN_NAMESPACE
+class QFile;
 class QIODevice;
 QT_END_NAMESPACE
 
@@ -64,10 +65,13 @@ inline constexpr QLatin1String LargeValue = latin1("large");
 QLatin1String kindName(UiLayout::Kind kind);
 bool kindOf(QStringView name, UiLayout::Kind* kind);
 
-// The root element of the XML file `device` reads ("Layout",
-// "LayoutChanges", ...); empty when it has none or is not well-formed up to
-// it. Reads from the device's current position.
-QString rootElement(QIODevice* device);
+// The most a layout file may hold: the readers take the whole file at once,
+// and no layout comes near this.
+inline constexpr qint64 MaxBytes = 64 * 1024 * 1024;
+
+// Opens `file` as openForReading does, and only when it holds at most
+// MaxBytes. False with the reason in `error` when it was not opened.
+bool open(QFile& file, QString& error);
 
 // Read the whole of `device` into `*layout` or `*changes`. Stop at the first
 // fault and return false with its line, column and text in `*error`.

@@ -302,7 +302,7 @@ bool UiLayout::load(const QString& path, FileError* error)
     fault.fileName = path;
     UiLayout layout;
     QFile file(path);
-    if (!openForReading(file, fault.message))
+    if (!LayoutFile::open(file, fault.message))
         fault.kind = FileError::OpenError;
     else
         LayoutFile::readLayout(&file, &layout, &fault);

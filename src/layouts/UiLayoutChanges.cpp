@@ -11,6 +11,8 @@
 
 #include <QFile>
 
+#include <iterator>
+
 namespace KALDOR::VELT::Cs {
 
 using Entry = UiLayoutChanges::Entry;
@@ -29,7 +31,7 @@ QString Entry::typeName(Type type)
         LayoutFile::AddContainerElement, LayoutFile::RemoveContainerElement, LayoutFile::RenameElement,
         LayoutFile::HideElement,         LayoutFile::ShowElement,
     };
-    return names[type];
+    return type >= 0 && type < int(std::size(names)) ? QString(names[type]) : QString();
 }
 
 UiLayoutChanges::UiLayoutChanges()
@@ -54,7 +56,7 @@ bool UiLayoutChanges::load(const QString& path, FileError* error)
     fault.fileName = path;
     UiLayoutChanges changes;
     QFile file(path);
-    if (!openForReading(file, fault.message))
+    if (!LayoutFile::open(file, fault.message))
         fault.kind = FileError::OpenError;
     else
         LayoutFile::readChanges(&file, &changes, &fault);

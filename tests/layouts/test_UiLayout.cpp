@@ -165,6 +165,13 @@ const FaultCase faultCases[] = {
           "<Menu id=\"m22\"><Menu id=\"m23\"><Menu id=\"m24\"><Menu id=\"m25\"><Menu id=\"m26\"><Menu id=\"m27\"><Menu id=\"m28\">"
           "<Menu id=\"m29\"><Menu id=\"m30\"><Menu id=\"m31\"><Menu id=\"m32\"><Menu id=\"m33\">",
      "Containers nested deeper than 32", 2, 486},
+    // At the bad byte itself, counted as the reader counts columns.
+    {"InvalidUtf8InAnAttribute", ROOT "<Menu id=\"m\" title=\"ab\xc3\x28\"/></Layout>",
+     "Encountered incorrectly encoded content.", 2, 23},
+    {"SurrogateInUtf8", ROOT "<Menu id=\"m\">\n  <!-- \xed\xa0\x80 --></Menu></Layout>",
+     "Encountered incorrectly encoded content.", 3, 8},
+    {"InvalidUtf8AfterTheRoot", ROOT "</Layout>\n<!-- \xc0\xaf -->\n", "Encountered incorrectly encoded content.", 3, 6},
+    {"FaultBeforeInvalidUtf8", ROOT "<Menu/>\n<!-- \xff -->", "Missing attribute: id", 2, 7},
     {"ChangesRoot", "<LayoutChanges layout=\"n\" base=\"1\"/>", "Unexpected element: LayoutChanges", 1, 36},
     {"NotWellFormed", ROOT "<Menu id=\"m\"></Toolbar></Layout>", "Opening and ending tag mismatch.", 2, 23},
     {"Empty", "", "Premature end of document.", 1, 0},
@@ -205,6 +212,21 @@ TEST_F(LayoutFile, FindsAnActionTwiceInALongContainer)
         EXPECT_EQ(error.message, QStringLiteral("Action ID_A%1 twice in t").arg(twice));
         EXPECT_EQ(error.line, 303);
     }
+}
+
+// In another encoding than UTF-8 a value may decode to half a surrogate
+// pair, which the writer could not put in a file again.
+TEST_F(LayoutFile, RefusesHalfASurrogatePairInAnotherEncoding)
+{
+    QString text = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-16\"?>\n<Layout name=\"n?\" version=\"1\"/>\n");
+    text[text.indexOf(QLatin1Char('?'), 40)] = QChar(0xd800);
+    QByteArray content("\xff\xfe");
+    content.append(reinterpret_cast<const char*>(text.utf16()), text.size() * 2);
+    UiLayout layout;
+    FileError error;
+    EXPECT_FALSE(layout.load(write(content), &error));
+    EXPECT_EQ(error.message, "Encountered incorrectly encoded content.");
+    EXPECT_EQ(error.line, 2);
 }
 
 TEST_F(LayoutFile, WithoutFileErrorPrintsOnePositionedLine)
