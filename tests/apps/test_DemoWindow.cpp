@@ -168,5 +168,15 @@ TEST(DemoWindow, CustomizeBuildsTheWindowAgainKeepingItsOwnCommands)
     editor = window.showLayoutEditor();
     EXPECT_EQ(editor->edited().indexOf(QStringLiteral("edit"), QStringLiteral("ID_COPY")), -1);
     EXPECT_TRUE(editor->edited().isHidden(QStringLiteral("view")));
-    editor->reject();
+
+    // With File hidden too, the window keeps a File menu of its own, first.
+    ASSERT_TRUE(editor->selectItem(QStringLiteral("file")));
+    QTest::mouseClick(editor->findChild<QPushButton*>(QStringLiteral("hide")), Qt::LeftButton);
+    editor->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+    EXPECT_EQ(built->menu(QStringLiteral("file")), nullptr);
+    QMenu* first = window.menuBar()->actions().value(0)->menu();
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->title(), QStringLiteral("&File"));
+    EXPECT_EQ(entries(first).value(1), QStringLiteral("keyboardShortcuts"));
+    EXPECT_EQ(entries(first).constLast(), QStringLiteral("customize"));
 }
