@@ -70,7 +70,8 @@ public:
     /// the order the layout names them.
     QStringList missingActions() const;
 
-    /// The window of the last build; null when none or once destroyed.
+    /// The window of the last build, not owned; null when none or once
+    /// destroyed.
     QMainWindow* window() const;
     /// The menu (or submenu) built for the container `id`; owned as above,
     /// null when none was built.
