@@ -34,7 +34,7 @@ else
     dir_suffix=
     program_suffix=
 fi
-base_packages=(cmake g++ make pkg-config "${qt_packages[@]}" libboost-dev
+base_packages=(cmake g++ make pkg-config "${qt_packages[@]}" libboost-dev libmuparser-dev
                libgtest-dev libgmock-dev libxml2-utils)
 
 # Installs the Debian packages that are missing; does nothing when all are there.
@@ -51,7 +51,9 @@ need() {
     "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
-configure() { # configure DIR ARGS...
+# Configures the build folder DIR and builds everything in it; ARGS come
+# last, so that they override the defaults (a later -D wins).
+configure_and_build() { # configure_and_build DIR ARGS...
     local dir=$1; shift
     cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON -DVELT_QT_MAJOR="$qt" "$@" >/dev/null
     cmake --build "$dir" -j "$jobs"
@@ -60,8 +62,8 @@ configure() { # configure DIR ARGS...
 # The programs and the installed package need no test: their own folder, so
 # that a test build beside them is neither made nor spoilt.
 run_dir=build-run$dir_suffix
-configure_run() {
-    configure "$run_dir" -DBUILD_TESTING=OFF
+build_run() {
+    configure_and_build "$run_dir" -DBUILD_TESTING=OFF
 }
 
 export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
@@ -71,7 +73,7 @@ cmd=${1:-}
 case "$cmd" in
 run)
     need "${base_packages[@]}"
-    configure_run
+    build_run
     cstool=$run_dir/apps/cstool/cstool$program_suffix
     if [ -x "$cstool" ]; then
         "$cstool" check examples
@@ -95,30 +97,26 @@ test)
             export TSAN_OPTIONS=${TSAN_OPTIONS:-halt_on_error=1:second_deadlock_stack=1:suppressions=$here/tests/tsan.supp} ;;
     *) echo "usage: ./build.sh test [--asan|--tsan] [--qt6]" >&2; exit 2 ;;
     esac
-    configure "$dir" "${extra[@]}"
+    configure_and_build "$dir" "${extra[@]}"
     ctest --test-dir "$dir" --output-on-failure -j "$jobs"
     ;;
 bench)
     need "${base_packages[@]}" libbenchmark-dev
     dir=build-bench$dir_suffix
-    cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DVELT_BUILD_BENCHMARKS=ON \
-        -DVELT_QT_MAJOR="$qt" >/dev/null
-    cmake --build "$dir" -j "$jobs"
+    configure_and_build "$dir" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DVELT_BUILD_BENCHMARKS=ON
     bench/run.sh "$dir"
     ;;
 fuzz)
     seconds=${1:-60}
     need "${base_packages[@]}" clang libclang-rt-14-dev
     dir=build-fuzz$dir_suffix
-    CXX=clang++ CC=clang cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF \
-        -DVELT_BUILD_APPS=OFF -DVELT_BUILD_FUZZERS=ON -DVELT_QT_MAJOR="$qt" >/dev/null
-    cmake --build "$dir" -j "$jobs"
+    CXX=clang++ CC=clang configure_and_build "$dir" -DBUILD_TESTING=OFF -DVELT_BUILD_APPS=OFF -DVELT_BUILD_FUZZERS=ON
     fuzz/run.sh "$dir" "$seconds"
     ;;
 install)
     prefix=${1:?usage: ./build.sh install PREFIX [--qt6]}
     need "${base_packages[@]}"
-    configure_run
+    build_run
     cmake --install "$run_dir" --prefix "$prefix"
     ;;
 docs)

@@ -73,6 +73,8 @@ def time_xmllint(schema, directory, rounds=3):
     """Least CPU seconds of one xmllint run over every template file."""
     if not schema or not os.path.exists(schema) or not shutil.which("xmllint"):
         return None, "not available"
+    if not os.path.isdir(directory):
+        return None, "no files (a filtered run)"
     files = sorted(os.path.join(directory, n) for n in os.listdir(directory) if n.endswith(".tcmd"))
     if not files:
         return None, "no files"
@@ -271,17 +273,24 @@ def main(argv):
     t.ratio(9, "ShortcutScheme::load / bare QXmlStreamReader pass", "1 file, 10,000 entries",
             "shortcuts/load", "shortcuts/bare_pass", target=1.5)
 
+    psize = "100,000 points: x,y @dx,dy d<a @d<a"
+    t.ratio(10, "PromptSession::feed of typed points / bare split at ',' and '<' with QString::toDouble", psize,
+            "prompt/point_inputs", "prompt/bare_split", per=100000, target=3,
+            note="sessions of a line, 100 points each; every answer with its canonical text and next prompt")
+    t.ratio(10, "PromptSession::feed of an expression / muparser alone, SetExpr and Eval", "one expression of 8 operators",
+            "prompt/expression_input", "prompt/bare_muparser", target=2)
+
     lsize = "20 menus x 50 entries, ribbon 10 x 8 x 10"
-    t.ratio(10, "UiLayoutChanges::apply of 1,000 changes / deep copy of the layout, texts too", lsize,
+    t.ratio(11, "UiLayoutChanges::apply of 1,000 changes / deep copy of the layout, texts too", lsize,
             "layouts/apply", "layouts/bare_deep_copy", target=2)
-    t.ratio(10, "UiLayoutChanges::apply of 1,000 changes / copy of every container and item, texts shared", lsize,
+    t.ratio(11, "UiLayoutChanges::apply of 1,000 changes / copy of every container and item, texts shared", lsize,
             "layouts/apply", "layouts/bare_copy_shared_texts",
             note="what Qt's implicit sharing leaves of any copy")
-    t.ratio(10, "UiLayout::load / bare QXmlStreamReader pass", "1 file, 10,110 items",
+    t.ratio(11, "UiLayout::load / bare QXmlStreamReader pass", "1 file, 10,110 items",
             "layouts/load", "layouts/bare_pass", target=1.5)
 
     bsize = "20 menus x 50 entries, a ribbon of 10 tabs x 8 groups x 10 actions"
-    t.ratio(11, "UiLayoutBuilder::build / the same menus and ribbon built by hand from clones", bsize,
+    t.ratio(12, "UiLayoutBuilder::build / the same menus and ribbon built by hand from clones", bsize,
             "layouts/build", "layouts/bare_build", target=1.5,
             note="both make their clones; deleting what was built is outside the timing")
 

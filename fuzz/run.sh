@@ -16,14 +16,15 @@ build=$(cd "${1:?usage: fuzz/run.sh BUILD_DIR [SECONDS]}" && pwd)
 seconds=${2:-60}
 work=$build/fuzz
 
-# target  file name patterns of its seeds  dictionary
+# target  file name patterns of its seeds  dictionary  (xml: with the XML syntax's)
 targets=(
-    "fuzz_action_file    *.vcui        action_file"
-    "fuzz_template_load  *.tcmd        template_file"
-    "fuzz_template_check *.tcmd        template_file"
-    "fuzz_map_file       .map|*.map    map_file"
-    "fuzz_shortcut_file  *.vkeys       shortcut_file"
-    "fuzz_layout_file    *.vlayout     layout_file"
+    "fuzz_action_file    *.vcui        action_file    xml"
+    "fuzz_template_load  *.tcmd        template_file  xml"
+    "fuzz_template_check *.tcmd        template_file  xml"
+    "fuzz_map_file       .map|*.map    map_file       xml"
+    "fuzz_shortcut_file  *.vkeys       shortcut_file  xml"
+    "fuzz_prompt_input   *.prompt      prompt_input   plain"
+    "fuzz_layout_file    *.vlayout     layout_file    xml"
 )
 
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
@@ -41,12 +42,16 @@ seed() { # seed TARGET PATTERNS: copies matching fixtures, named by their conten
 
 pids=()
 for t in "${targets[@]}"; do
-    read -r name patterns dict <<<"$t"
+    read -r name patterns dict syntax <<<"$t"
     bin=$build/fuzz/$name
     [ -x "$bin" ] || { echo "fuzz/run.sh: $bin is missing; build with -DVELT_BUILD_FUZZERS=ON" >&2; exit 2; }
     seed "$name" "$patterns"
     mkdir -p "$work/corpus/$name" "$work/artifacts/$name" "$work/logs"
-    cat "$here/xml.dict" "$here/$dict.dict" >"$work/$name.dict"
+    if [ "$syntax" = xml ]; then
+        cat "$here/xml.dict" "$here/$dict.dict" >"$work/$name.dict"
+    else
+        cp "$here/$dict.dict" "$work/$name.dict"
+    fi
     "$bin" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len=16384 \
         -print_final_stats=1 -dict="$work/$name.dict" \
         -artifact_prefix="$work/artifacts/$name/" \

@@ -4,6 +4,14 @@
 
 #include <functional>
 
+namespace KALDOR {
+namespace VELT {
+namespace Cs {
+struct FileError;
+} // namespace Cs
+} // namespace VELT
+} // namespace KALDOR
+
 QT_BEGIN_NAMESPACE
 class QIODevice;
 QT_END_NAMESPACE
@@ -14,8 +22,10 @@ namespace Cs {
 
 // Writes `fileName` through `write` (false on a writer error), replacing the
 // old file only once the new one is complete. False when it cannot be
-// opened, written or committed; the old file is then left as it was.
-bool saveAtomically(const QString& fileName, const std::function<bool(QIODevice*)>& write);
+// opened, written or committed; the old file is then left as it was, and
+// `*error` (when not null) is a WriteError with the system's reason.
+bool saveAtomically(const QString& fileName, const std::function<bool(QIODevice*)>& write,
+                    FileError* error = nullptr);
 
 } // namespace Cs
 } // namespace VELT

@@ -49,11 +49,9 @@ QString typeOf(const Action* action)
 
 bool loadActions(const QString& path, ActionPool& pool, Report* report)
 {
-    const QFileInfo info(path);
-    if (!info.exists()) {
-        complain(QStringLiteral("%1: no such file or directory").arg(path));
+    if (!pathArgumentExists(path, report))
         return false;
-    }
+    const QFileInfo info(path);
     // What was read before a fault stays, as the application keeps it.
     if (info.isDir()) {
         for (const ScanEntry& entry : actionFiles(path)) {
@@ -70,11 +68,16 @@ bool loadActions(const QString& path, ActionPool& pool, Report* report)
 
 namespace {
 
-int listActions(const QString& path, Report::Format format)
+int listActions(const QStringList& paths, Report::Format format)
 {
     ActionPool pool;
     Report report(format);
-    if (!loadActions(path, pool, &report))
+    bool found = true;
+    for (const QString& path : paths)
+        found = loadActions(path, pool, &report) && found;
+    // JSON output holds the paths that are not there; text output has
+    // said so on standard error.
+    if (!found && format == Report::Text)
         return ExitUsage;
 
     QTextStream& out = standardOutput();
@@ -104,12 +107,13 @@ int listActions(const QString& path, Report::Format format)
 }
 
 const char* const ActionsHelp =
-    "Usage: cstool actions [--format=text|json] PATH\n"
+    "Usage: cstool actions [--format=text|json] PATH...\n"
     "\n"
-    "Lists the actions of an action file, or of every action file of a folder\n"
-    "as the application loads them, in name order: name, type, menu text and\n"
+    "Lists the actions of action files, or of every action file of folders as\n"
+    "the application loads them, in name order: name, type, menu text and\n"
     "script. Each file's fault is printed first, as check prints it; what was\n"
-    "read before it is still listed.\n"
+    "read before it is still listed. The paths are loaded in the order given,\n"
+    "so that an action defined again takes the later definition.\n"
     "\n"
     "Options:\n"
     "  --format=FORMAT    \"text\" (the default) or \"json\": {actions, faults}\n"
@@ -120,7 +124,7 @@ const char* const ActionsHelp =
 
 int runActions(const Invocation& invocation)
 {
-    return listActions(invocation.arguments.at(0), invocation.format);
+    return listActions(invocation.arguments, invocation.format);
 }
 
 } // namespace
@@ -129,8 +133,8 @@ extern const Subcommand ActionsCommand;
 const Subcommand ActionsCommand = [] {
     Subcommand command;
     command.name = "actions";
-    command.arguments = "PATH";
-    command.summary = "list the actions of a file or folder";
+    command.arguments = "PATH...";
+    command.summary = "list the actions of files or folders";
     command.help = ActionsHelp;
     command.run = runActions;
     return command;

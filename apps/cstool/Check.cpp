@@ -107,16 +107,19 @@ QList<Fault> checkFile(const ScanEntry& entry)
     return {};
 }
 
+// The kinds of file check knows, as its messages name them.
+const QLatin1String KnownKinds("template (.tcmd), action (.vcui), map (.map), shortcut (.vkeys) or layout (.vlayout)");
+
 // The files to check: each file as given, and the entries of a known kind
-// below each folder, in path order. False when an argument is unusable; the
-// reason went to standard error.
-bool collectFiles(const QStringList& paths, QList<ScanEntry>* files)
+// below each folder, in path order; a folder without any is warned about in
+// `report`. False when an argument is unusable; the reason went to standard
+// error, and for JSON output to `report`.
+bool collectFiles(const QStringList& paths, QList<ScanEntry>* files, Report* report)
 {
     bool ok = true;
     for (const QString& path : paths) {
         const QFileInfo info(path);
-        if (!info.exists()) {
-            complain(QStringLiteral("%1: no such file or directory").arg(path));
+        if (!pathArgumentExists(path, report)) {
             ok = false;
         } else if (info.isDir()) {
             if (!info.isReadable() || !info.isExecutable()) {
@@ -124,12 +127,18 @@ bool collectFiles(const QStringList& paths, QList<ScanEntry>* files)
                 ok = false;
                 continue;
             }
-            *files << scanFolder(path, true);
+            const QList<ScanEntry> found = scanFolder(path, true);
+            if (found.isEmpty()) {
+                Fault none{path, 0, 0, QStringLiteral("no %1 file here").arg(KnownKinds)};
+                none.severity = Fault::Warning;
+                report->add(none);
+            }
+            *files << found;
         } else if (isMisnamedMap(path)) {
             complain(QStringLiteral("a map file is named .map: %1").arg(path));
             ok = false;
         } else if (kindOf(path) == FileKind::Other) {
-            complain(QStringLiteral("%1: not a template (.tcmd), action (.vcui), map (.map), shortcut (.vkeys) or layout (.vlayout) file").arg(path));
+            complain(QStringLiteral("%1: not a %2 file").arg(path, KnownKinds));
             ok = false;
         } else {
             *files << ScanEntry{path, kindOf(path), true};
@@ -183,17 +192,24 @@ QHash<QString, QList<Fault>> nameFaults(const QStringList& paths, const QList<Sc
 int checkPaths(const QStringList& paths, Report::Format format)
 {
     QList<ScanEntry> files;
-    if (!collectFiles(paths, &files))
-        return ExitUsage;
-    const QHash<QString, QList<Fault>> names = nameFaults(paths, files);
     Report report(format);
+    if (!collectFiles(paths, &files, &report)) {
+        // A usage error checks nothing; JSON output still gives a document.
+        if (format == Report::Json)
+            report.write(standardOutput());
+        return ExitUsage;
+    }
+    const QHash<QString, QList<Fault>> names = nameFaults(paths, files);
     for (const ScanEntry& file : qAsConst(files)) {
         report.add(checkFile(file));
         report.add(names.value(file.path));
     }
-    report.write(standardOutput(), QStringLiteral("%1 checked, %2")
-                                       .arg(counted(files.size(), QStringLiteral("file"), QStringLiteral("files")),
-                                            counted(report.count(), QStringLiteral("fault"), QStringLiteral("faults"))));
+    QString summary = QStringLiteral("%1 checked, %2")
+                          .arg(counted(files.size(), QStringLiteral("file"), QStringLiteral("files")),
+                               counted(report.count(Fault::Error), QStringLiteral("fault"), QStringLiteral("faults")));
+    if (const int warnings = report.count(Fault::Warning))
+        summary += QStringLiteral(", ") + counted(warnings, QStringLiteral("warning"), QStringLiteral("warnings"));
+    report.write(standardOutput(), summary);
     return report.exitCode();
 }
 

@@ -40,7 +40,9 @@ int findActions(const QString& path, const QString& query, int limit, Report::Fo
 {
     ActionPool pool;
     Report report(format);
-    if (!loadActions(path, pool, &report))
+    // JSON output holds a path that is not there; text output has said so
+    // on standard error.
+    if (!loadActions(path, pool, &report) && format == Report::Text)
         return ExitUsage;
     const ActionSearch search(&pool);
     const QList<ActionSearch::Hit> hits = search.search(query, limit);
@@ -69,14 +71,15 @@ int findActions(const QString& path, const QString& query, int limit, Report::Fo
 }
 
 const char* const FindHelp =
-    "Usage: cstool find [--limit N] [--format=text|json] PATH QUERY\n"
+    "Usage: cstool find [--limit N] [--format=text|json] PATH QUERY...\n"
     "\n"
     "Ranks the actions of an action file, or of every action file of a folder,\n"
     "for QUERY as a command palette does, best first, so that authors see what\n"
     "a few typed letters find: display text, name, script and score of each\n"
     "hit. The letters match without regard to case or accents; every word of\n"
-    "QUERY must match the display text, ribbon text, hint, script or name. An\n"
-    "empty QUERY lists every action in the order of their display texts.\n"
+    "QUERY must match the display text, ribbon text, hint, script or name; the\n"
+    "words may be given as one argument or as several. An empty QUERY (\"\")\n"
+    "lists every action in the order of their display texts.\n"
     "Hidden and widget actions are never found.\n"
     "\n"
     "Options:\n"
@@ -100,7 +103,9 @@ int runFind(const Invocation& invocation)
         if (!number || limit < 1)
             return invocation.usageError(QStringLiteral("--limit needs a whole number of 1 or more, not \"%1\"").arg(value));
     }
-    return findActions(invocation.arguments.at(0), invocation.arguments.at(1), limit, invocation.format);
+    // "find PATH zoom ext" asks what "find PATH 'zoom ext'" does.
+    return findActions(invocation.arguments.at(0), invocation.arguments.mid(1).join(QLatin1Char(' ')), limit,
+                       invocation.format);
 }
 
 } // namespace
@@ -109,7 +114,7 @@ extern const Subcommand FindCommand;
 const Subcommand FindCommand = [] {
     Subcommand command;
     command.name = "find";
-    command.arguments = "PATH QUERY";
+    command.arguments = "PATH QUERY...";
     command.summary = "rank the actions of a file or folder for a query";
     command.help = FindHelp;
     command.options = {SubcommandOption{"limit", "N"}};

@@ -47,8 +47,13 @@ int buildMapFile(const QString& directory, Report::Format format)
         failure = QStringLiteral("%1 not written").arg(mapPath);
     } else {
         FileError saveError;
-        if (!TemplateTools().saveMap(TemplateTools::mapFile(directory), map, &saveError))
-            failure = QStringLiteral("%1: cannot write the map file: %2").arg(mapPath, saveError.message);
+        if (!TemplateTools().saveMap(TemplateTools::mapFile(directory), map, &saveError)) {
+            const QString reason = QStringLiteral("cannot write the map file: ") + saveError.message;
+            failure = QStringLiteral("%1: %2").arg(mapPath, reason);
+            // Text output says it on standard error, after the faults.
+            if (format == Report::Json)
+                report.add(Fault{mapPath, 0, 0, reason, true});
+        }
     }
     // A name defined twice keeps its first file, as the template pool's own
     // scan would; the author still has to hear of it.

@@ -1,12 +1,18 @@
 #include "Report.h"
 
 #include <QFileInfo>
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QSet>
 #include <QVector>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
+
+#include <sys/stat.h>
 
 QTextStream& standardOutput()
 {
@@ -26,11 +32,52 @@ void complain(const QString& message)
     standardError().flush();
 }
 
+namespace {
+
+QSet<QString>& unencodableArguments()
+{
+    static QSet<QString> arguments;
+    return arguments;
+}
+
+const QLatin1String UnencodableName("the name is not valid in the local encoding");
+
+} // namespace
+
+void addUnencodableArgument(const QString& shown)
+{
+    unencodableArguments().insert(shown);
+}
+
 bool isDirectoryArgument(const QString& directory)
 {
+    if (unencodableArguments().contains(directory)) {
+        complain(QStringLiteral("%1: cannot read: %2").arg(directory, UnencodableName));
+        return false;
+    }
     if (QFileInfo(directory).isDir())
         return true;
     complain(QStringLiteral("%1: not a directory").arg(directory));
+    return false;
+}
+
+bool pathArgumentExists(const QString& path, Report* report)
+{
+    QString reason;
+    struct stat status;
+    if (unencodableArguments().contains(path))
+        reason = QStringLiteral("cannot read: ") + UnencodableName;
+    else if (::stat(QFile::encodeName(path).constData(), &status) == 0)
+        return true;
+    // A loop of links or a folder on the way that may not be entered is not
+    // "missing"; the system's own words say what it is.
+    else if (errno == ENOENT || errno == ENOTDIR)
+        reason = QStringLiteral("no such file or directory");
+    else
+        reason = QStringLiteral("cannot read: ") + QString::fromLocal8Bit(std::strerror(errno));
+    complain(QStringLiteral("%1: %2").arg(path, reason));
+    if (report->format() == Report::Json)
+        report->add(Fault{path, 0, 0, reason, true});
     return false;
 }
 
@@ -66,6 +113,12 @@ bool Report::hasUnreadable() const
             return true;
     }
     return false;
+}
+
+int Report::count(Fault::Severity severity) const
+{
+    return int(std::count_if(m_faults.cbegin(), m_faults.cend(),
+                             [severity](const Fault& fault) { return fault.severity == severity; }));
 }
 
 int Report::exitCode() const

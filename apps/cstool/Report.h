@@ -19,6 +19,11 @@ void complain(const QString& message);
 // Whether `directory` is one; complains when not.
 bool isDirectoryArgument(const QString& directory);
 
+// Notes that an argument of the command line is not valid in the local
+// encoding, so that no file of that name can be opened; `shown` is how the
+// argument reached the subcommand, its bad bytes written as \xNN.
+void addUnencodableArgument(const QString& shown);
+
 // Exit codes of every subcommand.
 enum ExitCode {
     ExitOk = 0,    // all is well
@@ -60,6 +65,7 @@ public:
     void add(const Fault& fault) { m_faults.append(fault); }
     void add(const QList<Fault>& faults) { m_faults.append(faults); }
     int count() const { return m_faults.size(); }
+    int count(Fault::Severity severity) const;
     bool hasUnreadable() const;
     Format format() const { return m_format; }
 
@@ -84,6 +90,11 @@ private:
 // Writes one JSON document, indented.
 void writeJson(QTextStream& out, const QJsonObject& document);
 void writeJson(QTextStream& out, const QJsonArray& document);
+
+// Whether the path `path`, given on the command line, leads to something.
+// When not, complains with the reason and, for JSON output, adds the reason to
+// `report` as the fault of an unreadable path.
+bool pathArgumentExists(const QString& path, Report* report);
 
 // Parses the value of "--format"; false for an unknown name.
 bool parseFormat(const QString& name, Report::Format* format);

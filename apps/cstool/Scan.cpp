@@ -197,3 +197,8 @@ QHash<QString, QString> buildFolderMap(const QString& directory, Report* report)
     }
     return map;
 }
+
+QString shownName(const QByteArray& name)
+{
+    return escapedName(name);
+}

@@ -50,3 +50,7 @@ QHash<QString, QPair<qint64, qint64>> entryPositions(const QString& mapFile);
 // files), with every fault of the scan added to `report`: names Qt cannot
 // open, unreadable files, and the names the map builder rejects.
 QHash<QString, QString> buildFolderMap(const QString& directory, Report* report);
+
+// A name of the file system as text: every byte that is not part of
+// well-formed UTF-8, and every control character, written as \xNN.
+QString shownName(const QByteArray& name);

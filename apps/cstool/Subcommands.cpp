@@ -2,8 +2,8 @@
 //
 // Adding a subcommand: write its file, say Lint.cpp, with its handler and a
 // `Subcommand LintCommand` built field by field (name, arguments, summary,
-// help, options, run; see Subcommands.h), add the file to CMakeLists.txt and
-// one row below. The dispatcher parses --help, --format and the options the
+// help, options, run; see Subcommands.h), add the file to CMakeLists.txt, and
+// here its declaration and its row, where cstool's help is to list it. The dispatcher parses --help, --format and the options the
 // entry names, counts the arguments its synopsis shows and lists it in
 // cstool's help; the handler gets the rest as an Invocation. A subcommand of
 // a group is named with both words ("map build"), and the group itself is an

@@ -2,11 +2,13 @@
 // command system library, for the people who write them and for their CI.
 
 #include "Quiet.h"
+#include "Scan.h"
 #include "Subcommands.h"
 
 #include <QApplication>
 #include <QCommandLineOption>
 #include <QCommandLineParser>
+#include <QFile>
 
 namespace {
 
@@ -102,8 +104,8 @@ bool isHelp(const QString& argument)
     return argument == QLatin1String("-h") || argument == QLatin1String("--help");
 }
 
-// How many arguments a synopsis such as "ACTIONS [SCHEME...]" takes, and
-// the name of the first one that `given` arguments leave out.
+// How many arguments a synopsis such as "ACTIONS [SCHEME...]" takes, and the
+// names of those it requires, for "missing argument NAME".
 struct ArgumentCount
 {
     int required = 0;
@@ -225,5 +227,20 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("cstool"));
     QCoreApplication::setApplicationVersion(QStringLiteral(CSTOOL_VERSION));
-    return run(QCoreApplication::arguments().mid(1));
+    // Qt decodes an argument that is not valid in the local encoding beyond
+    // repair, so that a file of that name would be "missing"; it is passed on
+    // with its bad bytes shown, and known as a name nothing can open. The
+    // application took its own options out of argv.
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i) {
+        const QByteArray raw(argv[i]);
+        const QString decoded = QFile::decodeName(raw);
+        if (QFile::encodeName(decoded) == raw) {
+            arguments << decoded;
+        } else {
+            arguments << shownName(raw);
+            addUnencodableArgument(arguments.last());
+        }
+    }
+    return run(arguments);
 }

@@ -26,10 +26,15 @@ class WidgetMapper;
 /// ribbons show, and those follow the action's state. Objects are allocated
 /// from a fixed-size pool shared by all actions.
 ///
+/// \warning Make, use and delete actions on the GUI thread only: the pool
+/// they are allocated from takes no lock, as QAction itself belongs to the
+/// GUI thread.
+///
 /// Every text setter has a `const char*` twin that converts the bytes through
 /// the host's text hook (the local 8-bit encoding when the host has none),
-/// then behaves as the QString setter. Apart from the ribbon and menu texts,
-/// a text set is only stored: the action emits no signal of its own for it.
+/// then behaves as the QString setter; the getter's comment tells what the
+/// text is. Apart from the ribbon and menu texts, a text set is only stored:
+/// the action emits no signal of its own for it.
 ///
 /// \warning `setChecked`, `setEnabled`, `setVisible` and `trigger` hide
 /// QAction's members of the same names, which are not virtual. Called through
@@ -76,106 +81,106 @@ public:
     /// during placement construction; frees nothing.
     static void operator delete(void* pointer, void* where) noexcept { (void)pointer, (void)where; }
 
+    ///@{
     /// The action's name, its object name.
     QString name() const;
-    /// Sets the name, which is the object name.
     void setName(const QString& name);
-    /// Sets the name, converted through the host's text hook.
     void setName(const char* name);
+    ///@}
 
+    ///@{
     /// Kind of action: "widget", "toggle", "check_box", or a plain action.
     QString type() const;
-    /// Stores the kind of action.
     void setType(const QString& type);
-    /// Stores the kind of action, converted through the host's text hook.
     void setType(const char* type);
+    ///@}
 
+    ///@{
     /// Form name; stored and written back only.
     QString form() const;
-    /// Stores the form name.
     void setForm(const QString& form);
-    /// Stores the form name, converted through the host's text hook.
     void setForm(const char* form);
+    ///@}
 
+    ///@{
     /// Hint, the base of a clone's tool tip.
     QString hint() const;
-    /// Stores the hint.
     void setHint(const QString& hint);
-    /// Stores the hint, converted through the host's text hook.
     void setHint(const char* hint);
+    ///@}
 
+    ///@{
     /// Help text.
     QString help() const;
-    /// Stores the help text.
     void setHelp(const QString& help);
-    /// Stores the help text, converted through the host's text hook.
     void setHelp(const char* help);
+    ///@}
 
+    ///@{
     /// Description.
     QString desc() const;
-    /// Stores the description.
     void setDesc(const QString& desc);
-    /// Stores the description, converted through the host's text hook.
     void setDesc(const char* desc);
+    ///@}
 
+    ///@{
     /// The command line the action issues.
     QString script() const;
-    /// Stores the command line.
     void setScript(const QString& script);
-    /// Stores the command line, converted through the host's text hook.
     void setScript(const char* script);
+    ///@}
 
+    ///@{
     /// Class name of the widget of a "widget" action.
     QString widget() const;
-    /// Stores the widget's class name.
     void setWidget(const QString& widget);
-    /// Stores the widget's class name, converted through the host's text hook.
     void setWidget(const char* widget);
+    ///@}
 
+    ///@{
     /// Class name of the widget mapper of a "widget" action.
     QString mapper() const;
-    /// Stores the mapper's class name.
     void setMapper(const QString& mapper);
-    /// Stores the mapper's class name, converted through the host's text hook.
     void setMapper(const char* mapper);
+    ///@}
 
+    ///@{
     /// Options text; stored and written back only.
     QString options() const;
-    /// Stores the options text.
     void setOptions(const QString& options);
-    /// Stores the options text, converted through the host's text hook.
     void setOptions(const char* options);
+    ///@}
 
+    ///@{
     /// Condition text; stored and read from action files, never written.
     QString condition() const;
-    /// Stores the condition text.
     void setCondition(const QString& condition);
-    /// Stores the condition text, converted through the host's text hook.
     void setCondition(const char* condition);
+    ///@}
 
+    ///@{
     /// The icon name last stored. `setIconName` stores it only: no icon is
     /// loaded and no signal is emitted.
     QString iconName() const;
-    /// Stores the icon name.
     void setIconName(const QString& iconName);
-    /// Stores the icon name, converted through the host's text hook.
     void setIconName(const char* iconName);
+    ///@}
 
+    ///@{
     /// Text shown by ribbon clones; the setter emits `ribbonTextChanged` when
     /// the text changes.
     QString ribbonText() const;
-    /// Sets the ribbon text; see `ribbonText`.
     void setRibbonText(const QString& text);
-    /// Sets the ribbon text, converted through the host's text hook.
     void setRibbonText(const char* text);
+    ///@}
 
+    ///@{
     /// Text shown by menu clones; the setter emits `menuTextChanged` when the
     /// text changes.
     QString menuText() const;
-    /// Sets the menu text; see `menuText`.
     void setMenuText(const QString& text);
-    /// Sets the menu text, converted through the host's text hook.
     void setMenuText(const char* text);
+    ///@}
 
     /// Resolves `name` to an image file (as given, with ".png" appended when
     /// it has no full stop, then in each icon directory), loads it and emits

@@ -92,11 +92,18 @@ public:
     bool save(const QString& fileName);
     /// Converts `fileName` through the host's text hook, then as above.
     bool save(const char* fileName);
+    /// As `save(fileName)`; on failure the fault, a `FileError::WriteError`
+    /// with the system's reason, goes to `*error` (when not null; not owned).
+    bool save(const QString& fileName, FileError* error);
 
     /// A new pool filled from the "*.vcui" files of `folder` (any case), read
     /// in case-insensitive name order so later files replace earlier actions.
     /// The caller owns the pool; it is empty when the folder has no such file.
     static ActionPool* fromFolder(const QString& folder);
+    /// As `fromFolder(folder)`, but writes no message: the first fault of
+    /// each file, one that cannot be opened included, is appended to
+    /// `*faults` (when not null; not owned) instead.
+    static ActionPool* fromFolder(const QString& folder, QList<FileError>* faults);
 
 Q_SIGNALS:
     /// A registered action was triggered: its script, with "On" or "Off"

@@ -18,7 +18,9 @@
 /// - command templates: KALDOR::VELT::Cs::Parameter,
 ///   KALDOR::VELT::Cs::Template and KALDOR::VELT::Cs::TemplatePool;
 /// - template tools: KALDOR::VELT::Cs::TemplateTools, with faults as
-///   KALDOR::VELT::Cs::FileError.
+///   KALDOR::VELT::Cs::FileError;
+/// - the command line: KALDOR::VELT::Cs::PromptSession, which walks a
+///   template's parameters and reads the user's input.
 ///
 /// Include `<Cs/Cs.h>` for everything, or one header per class. The file
 /// formats, the tools and the package are described in the README and the
@@ -64,3 +66,5 @@
 #include <Cs/Template.h>
 #include <Cs/TemplatePool.h>
 #include <Cs/TemplateTools.h>
+
+#include <Cs/PromptSession.h>

@@ -34,6 +34,9 @@ public:
     /// Writes the entries sorted by action name, replacing `fileName` only
     /// when the whole file was written. False when it cannot be written.
     bool save(const QString& fileName) const;
+    /// As `save(fileName)`; on failure the fault, a `FileError::WriteError`
+    /// with the system's reason, goes to `*error` (when not null; not owned).
+    bool save(const QString& fileName, FileError* error) const;
 
     /// Whether the scheme has an entry for `action`, an empty one included.
     bool contains(const QString& action) const;

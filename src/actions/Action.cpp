@@ -24,8 +24,8 @@ struct ActionChunkTag
 };
 
 // Fixed-size chunks for Action objects: first block 32 chunks, each further
-// block twice the previous, unbounded, unlocked (actions live on the GUI
-// thread only).
+// block twice the previous, unbounded. No lock: the header tells callers to
+// make and delete actions on the GUI thread only.
 using ActionChunks = boost::singleton_pool<ActionChunkTag, sizeof(Action),
                                            boost::default_user_allocator_new_delete,
                                            boost::details::pool::null_mutex, 32, 0>;

@@ -158,8 +158,13 @@ bool ActionPool::load(const QString& fileName, FileError* error)
 
 bool ActionPool::save(const QString& fileName)
 {
+    return save(fileName, nullptr);
+}
+
+bool ActionPool::save(const QString& fileName, FileError* error)
+{
     const QList<Action*> all = actions();
-    return saveAtomically(fileName, [&all](QIODevice* device) { return ActionFile::write(device, all); });
+    return saveAtomically(fileName, [&all](QIODevice* device) { return ActionFile::write(device, all); }, error);
 }
 
 bool ActionPool::save(const char* fileName)
@@ -174,6 +179,21 @@ ActionPool* ActionPool::fromFolder(const QString& folder)
         QStringList{QStringLiteral("*.vcui")}, QDir::Files, QDir::Name | QDir::IgnoreCase);
     for (const QFileInfo& file : files)
         pool->load(file.absoluteFilePath());
+    return pool;
+}
+
+ActionPool* ActionPool::fromFolder(const QString& folder, QList<FileError>* faults)
+{
+    ActionPool* pool = new ActionPool;
+    // Dangling links and other entries that are no plain file are listed
+    // too (QDir::System), so that they are reported rather than passed over.
+    const QFileInfoList files = QDir(folder).entryInfoList(
+        QStringList{QStringLiteral("*.vcui")}, QDir::Files | QDir::System, QDir::Name | QDir::IgnoreCase);
+    for (const QFileInfo& file : files) {
+        FileError error;
+        if (!pool->load(file.absoluteFilePath(), &error) && faults)
+            faults->append(error);
+    }
     return pool;
 }
 

@@ -3,6 +3,7 @@
 #include <Cs/FileError.h>
 
 #include "ReadableFile.h"
+#include "SaveFile.h"
 #include "layouts/UiLayoutChangesData.h"
 #include "layouts/UiLayoutData.h"
 
@@ -51,6 +52,20 @@ bool open(QFile& file, QString& error)
         return true;
     file.close();
     error = QStringLiteral("Larger than a layout file may be (%1 MiB)").arg(MaxBytes / (1024 * 1024));
+    return false;
+}
+
+bool save(const QString& path, const QString& invalid, const std::function<bool(QIODevice*)>& write,
+          FileError* error)
+{
+    if (invalid.isEmpty())
+        return saveAtomically(path, write, error);
+    if (error) {
+        *error = FileError();
+        error->kind = FileError::WriteError;
+        error->fileName = path;
+        error->message = invalid;
+    }
     return false;
 }
 

@@ -7,6 +7,8 @@
 
 #include <QLatin1String>
 
+#include <functional>
+
 QT_BEGIN_NAMESPACE
 class QFile;
 class QIODevice;
@@ -72,6 +74,12 @@ inline constexpr qint64 MaxBytes = 64 * 1024 * 1024;
 // Opens `file` as openForReading does, and only when it holds at most
 // MaxBytes. False with the reason in `error` when it was not opened.
 bool open(QFile& file, QString& error);
+
+// Saves `path` atomically through `write`, unless `invalid` says why the
+// file could not be read back: then nothing is written, and `*error` (when
+// not null) is a WriteError with that reason, as it is for a failed write.
+bool save(const QString& path, const QString& invalid, const std::function<bool(QIODevice*)>& write,
+          FileError* error);
 
 // Read the whole of `device` into `*layout` or `*changes`. Stop at the first
 // fault and return false with its line, column and text in `*error`.

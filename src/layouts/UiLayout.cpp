@@ -3,7 +3,6 @@
 #include <Cs/FileError.h>
 
 #include "ReadableFile.h"
-#include "SaveFile.h"
 #include "layouts/LayoutFile.h"
 #include "layouts/UiLayoutData.h"
 
@@ -317,17 +316,9 @@ bool UiLayout::load(const QString& path, FileError* error)
 bool UiLayout::save(const QString& path, FileError* error) const
 {
     QString invalid;
-    const bool saved = validate(&invalid)
-        && saveAtomically(path, [this](QIODevice* device) { return LayoutFile::writeLayout(device, *this); });
-    if (error) {
-        *error = FileError();
-        error->fileName = path;
-        if (!saved) {
-            error->kind = FileError::WriteError;
-            error->message = invalid.isEmpty() ? QStringLiteral("Cannot write the file") : invalid;
-        }
-    }
-    return saved;
+    validate(&invalid);
+    return LayoutFile::save(path, invalid, [this](QIODevice* device) { return LayoutFile::writeLayout(device, *this); },
+                            error);
 }
 
 QString UiLayout::name() const

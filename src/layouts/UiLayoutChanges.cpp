@@ -3,7 +3,6 @@
 #include <Cs/FileError.h>
 
 #include "ReadableFile.h"
-#include "SaveFile.h"
 #include "layouts/LayoutEntries.h"
 #include "layouts/LayoutFile.h"
 #include "layouts/UiLayoutChangesData.h"
@@ -70,18 +69,9 @@ bool UiLayoutChanges::load(const QString& path, FileError* error)
 
 bool UiLayoutChanges::save(const QString& path, FileError* error) const
 {
-    const bool named = !d->layout.isEmpty();
-    const bool saved = named
-        && saveAtomically(path, [this](QIODevice* device) { return LayoutFile::writeChanges(device, *this); });
-    if (error) {
-        *error = FileError();
-        error->fileName = path;
-        if (!saved) {
-            error->kind = FileError::WriteError;
-            error->message = named ? QStringLiteral("Cannot write the file") : QStringLiteral("The changes name no layout");
-        }
-    }
-    return saved;
+    const QString invalid = d->layout.isEmpty() ? QStringLiteral("The changes name no layout") : QString();
+    return LayoutFile::save(path, invalid,
+                            [this](QIODevice* device) { return LayoutFile::writeChanges(device, *this); }, error);
 }
 
 QString UiLayoutChanges::layout() const

@@ -43,8 +43,13 @@ bool ShortcutScheme::load(const QString& fileName, FileError* error)
 
 bool ShortcutScheme::save(const QString& fileName) const
 {
+    return save(fileName, nullptr);
+}
+
+bool ShortcutScheme::save(const QString& fileName, FileError* error) const
+{
     const ShortcutFile::Entries& entries = d->entries;
-    return saveAtomically(fileName, [&entries](QIODevice* device) { return ShortcutFile::write(device, entries); });
+    return saveAtomically(fileName, [&entries](QIODevice* device) { return ShortcutFile::write(device, entries); }, error);
 }
 
 bool ShortcutScheme::contains(const QString& action) const

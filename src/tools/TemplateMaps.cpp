@@ -1,6 +1,7 @@
 #include <Cs/TemplateTools.h>
 
 #include "ReadableFile.h"
+#include "SaveFile.h"
 #include "templates/TemplateFormat.h"
 #include "tools/FileName.h"
 #include "tools/TemplateToolsImpl.h"
@@ -8,7 +9,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStringList>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
@@ -213,42 +213,36 @@ bool TemplateTools::loadMap(const QString& file, QHash<QString, QString>& map, F
 
 bool TemplateTools::saveMap(const QString& file, const QHash<QString, QString>& map, FileError* error)
 {
-    // The old map is replaced only by a completely written new one.
-    QSaveFile device(file);
-    const auto failed = [&file, &device, error] {
-        if (error)
-            *error = fault(FileError::WriteError, file, 0, 0, device.errorString());
-        else
-            TemplateToolsImpl::print("Can not write to file " + QFileInfo(file).fileName().toLocal8Bit() + ": "
-                                     + device.errorString().toLocal8Bit());
-        return false;
-    };
-    if (error)
-        *error = FileError();
-    if (!device.open(QIODevice::WriteOnly | QIODevice::Text))
-        return failed();
-
-    QXmlStreamWriter writer(&device);
-    writer.setAutoFormatting(true);
-    writer.writeStartDocument();
-    writer.writeStartElement(MapsElement);
-    writer.writeAttribute(NameAttribute, NameValue);
-    writer.writeAttribute(VersionAttribute, VersionValue);
     QStringList keys = map.keys();
     std::sort(keys.begin(), keys.end());
-    for (const QString& key : qAsConst(keys)) {
-        writer.writeEmptyElement(MapElement);
-        writer.writeAttribute(KeyAttribute, key);
-        writer.writeAttribute(ValueAttribute, QFileInfo(map.value(key)).fileName());
+    const auto write = [&keys, &map](QIODevice* device) {
+        QXmlStreamWriter writer(device);
+        writer.setAutoFormatting(true);
+        writer.writeStartDocument();
+        writer.writeStartElement(MapsElement);
+        writer.writeAttribute(NameAttribute, NameValue);
+        writer.writeAttribute(VersionAttribute, VersionValue);
+        for (const QString& key : qAsConst(keys)) {
+            writer.writeEmptyElement(MapElement);
+            writer.writeAttribute(KeyAttribute, key);
+            writer.writeAttribute(ValueAttribute, QFileInfo(map.value(key)).fileName());
+        }
+        writer.writeEndElement();
+        writer.writeEndDocument();
+        return !writer.hasError();
+    };
+    FileError fault;
+    if (saveAtomically(file, write, &fault)) {
+        if (error)
+            *error = FileError();
+        return true;
     }
-    writer.writeEndElement();
-    writer.writeEndDocument();
-
-    // commit() does not notice when flushing the buffered tail fails (a full
-    // disk), and would replace the old map with a cut-off one: flush first.
-    if (writer.hasError() || !device.flush() || !device.commit())
-        return failed();
-    return true;
+    if (error)
+        *error = fault;
+    else
+        TemplateToolsImpl::print("Can not write to file " + QFileInfo(file).fileName().toLocal8Bit() + ": "
+                                 + fault.message.toLocal8Bit());
+    return false;
 }
 
 } // namespace Cs

@@ -267,6 +267,9 @@ bool TemplateToolsImpl::checkParameterAttributes(QXmlStreamReader& reader)
         } else if (!isName(name, DescriptionAttribute)) {
             return fail(reader, unexpectedAttribute(attribute));
         }
+        // The message names the element, "parameter", and not the attribute:
+        // that is the format's rule for a bad attribute value, and tools
+        // match on it.
         if (!valid)
             return fail(reader, propertyValueError(reader.qualifiedName().toString()));
     }

@@ -14,7 +14,8 @@
 #include <vector>
 
 // One action: its menu text, and optionally ribbon text, hint, script, type
-// and name (made from the menu text when empty).
+// and name (made from the menu text when empty). Beyond the ribbon text,
+// say which: ActionSpec{"Quit"}.withName("ID_EXIT").
 struct ActionSpec
 {
     const char* menu;
@@ -23,6 +24,19 @@ struct ActionSpec
     const char* script = "";
     const char* type = "";
     const char* name = "";
+
+    ActionSpec withHint(const char* text) const { return with(&ActionSpec::hint, text); }
+    ActionSpec withScript(const char* text) const { return with(&ActionSpec::script, text); }
+    ActionSpec withType(const char* text) const { return with(&ActionSpec::type, text); }
+    ActionSpec withName(const char* text) const { return with(&ActionSpec::name, text); }
+
+private:
+    ActionSpec with(const char* ActionSpec::*field, const char* text) const
+    {
+        ActionSpec spec = *this;
+        spec.*field = text;
+        return spec;
+    }
 };
 
 // "ID_" followed by the letters and digits of `text` in capitals.

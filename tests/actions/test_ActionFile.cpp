@@ -19,17 +19,13 @@
 
 #include <csignal>
 #include <sys/resource.h>
+#include <unistd.h>
 
 using KALDOR::VELT::Cs::Action;
 using KALDOR::VELT::Cs::ActionPool;
 using KALDOR::VELT::Cs::FileError;
 
 namespace {
-
-QString dataPath(const char* name)
-{
-    return QDir(QStringLiteral(VELT_TEST_DATA)).filePath(QString::fromUtf8(name));
-}
 
 QStringList names(const ActionPool& pool)
 {
@@ -439,4 +435,35 @@ TEST_F(ActionFile, FromFolderReadsActionFilesInCaseInsensitiveOrder)
     QScopedPointer<ActionPool> empty(ActionPool::fromFolder(dir.filePath(QStringLiteral("missing"))));
     ASSERT_TRUE(empty);
     EXPECT_TRUE(empty->actions().isEmpty());
+}
+
+TEST_F(ActionFile, FromFolderGivesEachFilesFaultWhenAsked)
+{
+    MessageCapture capture;
+    QList<FileError> faults;
+    QScopedPointer<ActionPool> pool(ActionPool::fromFolder(dataPath("folder"), &faults));
+    ASSERT_TRUE(pool);
+    // The same pool as without the list, and no message.
+    EXPECT_EQ(names(*pool), (QStringList{QStringLiteral("ID_A"), QStringLiteral("ID_B"), QStringLiteral("ID_C"),
+                                         QStringLiteral("ID_CX"), QStringLiteral("ID_SHARED")}));
+    EXPECT_EQ(capture.messages(), QStringList());
+    ASSERT_EQ(faults.size(), 1);
+    EXPECT_EQ(faults.at(0).kind, FileError::ContentError);
+    EXPECT_EQ(QFileInfo(faults.at(0).fileName).fileName(), QStringLiteral("c_broken.vcui"));
+    EXPECT_GT(faults.at(0).line, 0);
+
+    // A file that cannot be opened is a fault too, not passed over.
+    ASSERT_EQ(::symlink("missing.vcui", QFile::encodeName(dir.filePath(QStringLiteral("dangling.vcui"))).constData()), 0);
+    QList<FileError> unreadable;
+    QScopedPointer<ActionPool> none(ActionPool::fromFolder(dir.path(), &unreadable));
+    ASSERT_EQ(unreadable.size(), 1);
+    EXPECT_EQ(unreadable.at(0).kind, FileError::OpenError);
+    EXPECT_EQ(unreadable.at(0).fileName, dir.filePath(QStringLiteral("dangling.vcui")));
+
+    // A folder that is not there gives an empty pool, as buildMap gives an empty map.
+    QList<FileError> missing;
+    QScopedPointer<ActionPool> empty(ActionPool::fromFolder(dir.filePath(QStringLiteral("missing")), &missing));
+    ASSERT_TRUE(empty);
+    EXPECT_TRUE(empty->actions().isEmpty());
+    EXPECT_TRUE(missing.isEmpty());
 }

@@ -53,11 +53,11 @@ TEST_P(RankingTest, FindsInOrder)
 
 const RankCase rankCases[] = {
     {"TiersBestFirst",
-     {{"Circle"}, {"Scale", "", "Resize dimensions"}, {"Radius Information"}, {"Undim Layers"},
+     {{"Circle"}, ActionSpec{"Scale"}.withHint("Resize dimensions"), {"Radius Information"}, {"Undim Layers"},
       {"Dynamic Input Mode"}, {"Dimension Style"}, {"Dim"}},
      "dim",
      {"Dim", "Dimension Style", "Dynamic Input Mode", "Undim Layers", "Radius Information", "Scale"}},
-    {"ScriptEqualsIsTierOne", {{"Dimension Style"}, {"Measure", "", "", "dim"}}, "dim", {"Measure", "Dimension Style"}},
+    {"ScriptEqualsIsTierOne", {{"Dimension Style"}, ActionSpec{"Measure"}.withScript("dim")}, "dim", {"Measure", "Dimension Style"}},
     {"InitialsFindZoomExtents", {{"Zoom Previous"}, {"Freeze Layer"}, {"Zoom Extents"}}, "ze",
      {"Zoom Extents", "Freeze Layer", "Zoom Previous"}},
     {"WordPrefixesFindZoomExtents", {{"Export Zones"}, {"Zoom Extents"}, {"Zoom"}}, "zo ex",
@@ -69,15 +69,16 @@ const RankCase rankCases[] = {
     {"LateStartCostsWithinATier", {{"Attention"}, {"Stencil"}}, "ten", {"Stencil", "Attention"}},
     {"AlphabeticalAtEqualScores", {{"List"}, {"Line"}, {"layer"}}, "l", {"layer", "Line", "List"}},
     {"SameTextByName",
-     {{"Copy", "", "", "", "", "ID_COPY_B"}, {"Copy", "", "", "", "", "ID_COPY_A"}},
+     {ActionSpec{"Copy"}.withName("ID_COPY_B"), ActionSpec{"Copy"}.withName("ID_COPY_A")},
      "copy",
      {"Copy", "Copy"}},
     {"RibbonHintScriptAndName",
-     {{"Open", "Open Drawing"}, {"Save", "", "Writes the drawing"}, {"Plot", "", "", "print_drawing"},
-      {"Quit", "", "", "", "", "ID_EXIT_DRAWING"}},
+     {{"Open", "Open Drawing"}, ActionSpec{"Save"}.withHint("Writes the drawing"),
+      ActionSpec{"Plot"}.withScript("print_drawing"),
+      ActionSpec{"Quit"}.withName("ID_EXIT_DRAWING")},
      "drawing",
      {"Open", "Plot", "Quit", "Save"}},
-    {"NameByWordStarts", {{"Quit", "", "", "", "", "ID_EXIT_PROGRAM"}}, "exprog", {"Quit"}},
+    {"NameByWordStarts", {ActionSpec{"Quit"}.withName("ID_EXIT_PROGRAM")}, "exprog", {"Quit"}},
     {"CaseDoesNotMatter", {{"zoom in"}, {"ZOOM OUT"}}, "ZoOm", {"zoom in", "ZOOM OUT"}},
     {"AccentsOnLatinLetters", {{"Écran"}, {"Ecrire"}, {"Ærial View"}, {"Straße"}, {"Øresund"}}, "ecr",
      {"Écran", "Ecrire"}},
@@ -95,7 +96,7 @@ TEST(ActionSearchRanking, ScoresCarryTheTier)
 {
     ActionPool pool;
     fill(pool, {{"Dim"}, {"Dimension Style"}, {"Dynamic Input Mode"}, {"Undim Layers"}, {"Radius Information"},
-                {"Scale", "", "Resize dimensions"}});
+                ActionSpec{"Scale"}.withHint("Resize dimensions")});
     ActionSearch search(&pool);
     const QList<ActionSearch::Hit> hits = search.search(QStringLiteral("dim"));
     ASSERT_EQ(hits.size(), 6);
@@ -110,7 +111,7 @@ TEST(ActionSearchRanking, DisabledAfterEveryEnabledHitHiddenAndWidgetNever)
     PinnedLocale locale;
     ActionPool pool;
     const QList<Action*> actions
-        = fill(pool, {{"Line"}, {"Linetype"}, {"Polyline"}, {"Line Width", "", "", "", "widget"}, {"Lineweight"}});
+        = fill(pool, {{"Line"}, {"Linetype"}, {"Polyline"}, ActionSpec{"Line Width"}.withType("widget"), {"Lineweight"}});
     actions.at(0)->setEnabled(false);
     actions.at(4)->setVisible(false);
     ActionSearch search(&pool);
@@ -183,7 +184,7 @@ TEST_P(RangesTest, MarksTheMatchedLettersOfTheDisplayText)
 {
     const RangeCase& c = GetParam();
     ActionPool pool;
-    fill(pool, {{c.menu, "", "hint words", "script_words"}});
+    fill(pool, {ActionSpec{c.menu}.withHint("hint words").withScript("script_words")});
     ActionSearch search(&pool);
     const QList<ActionSearch::Hit> hits = search.search(QString::fromUtf8(c.query));
     ASSERT_EQ(hits.size(), 1);
@@ -520,7 +521,7 @@ const RankCase badCases[] = {
     {"RightToLeft", {{"\xd7\xa9\xd7\x9e\xd7\x95\xd7\xa8"}, {"Line"}}, QString::fromUtf8("\xd7\xa9\xd7\x9e"),
      {QString::fromUtf8("\xd7\xa9\xd7\x9e\xd7\x95\xd7\xa8")}},
     {"OnlyMarks", {{"Line"}}, QString::fromUtf8("\xcc\x81\xcc\x82"), {}},
-    {"NoTextsAtAll", {{"", "", "", "", "", "ID_BARE"}}, QStringLiteral("bare"), {""}},
+    {"NoTextsAtAll", {ActionSpec{""}.withName("ID_BARE")}, QStringLiteral("bare"), {""}},
 };
 
 INSTANTIATE_TEST_SUITE_P(BadInput, RankingTest, ::testing::ValuesIn(badCases),

@@ -49,9 +49,9 @@ protected:
     ModelTest()
     {
         actions = fill(pool, {{"&Zoom Extents", "Extents", "Shows the whole drawing", "zoom_extents"},
-                              {"Grid", "", "Shows the grid", "grid", "toggle"},
-                              {"Snap", "", "", "snap", "check_box"},
-                              {"Zoom Window", "", "", "zoom_window"}});
+                              ActionSpec{"Grid"}.withHint("Shows the grid").withScript("grid").withType("toggle"),
+                              ActionSpec{"Snap"}.withScript("snap").withType("check_box"),
+                              ActionSpec{"Zoom Window"}.withScript("zoom_window")});
         actions.at(0)->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E));
         QPixmap pixmap(8, 8);
         pixmap.fill(Qt::red);

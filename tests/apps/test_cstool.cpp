@@ -210,7 +210,16 @@ INSTANTIATE_TEST_SUITE_P(
         ExitCase{"LayoutTooManyArguments", {QStringLiteral("layout"), QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")}, 2, "too many arguments"},
         ExitCase{"LayoutHelp", {QStringLiteral("layout"), QStringLiteral("--help")}, 0, "Usage: cstool layout [--actions PATH] [--format=text|json] LAYOUT [CHANGES]"},
         ExitCase{"CheckLayoutsByRoot", {QStringLiteral("check"), QStringLiteral("layouts")}, 1, "4 files checked, 2 faults"},
-        ExitCase{"Version", {QStringLiteral("--version")}, 0, "cstool " VELT_VERSION}),
+        ExitCase{"Version", {QStringLiteral("--version")}, 0, "cstool " VELT_VERSION},
+        ExitCase{"ShortVersion", {QStringLiteral("-v")}, 0, "cstool " VELT_VERSION},
+        ExitCase{"FormatBeforeCommand", {QStringLiteral("--format=json"), QStringLiteral("find"), ExampleActions, QStringLiteral("ze")}, 0, "\"name\": \"ID_ZOOM_EXTENTS\""},
+        ExitCase{"FormatWordBeforeCommand", {QStringLiteral("--format"), QStringLiteral("json"), QStringLiteral("find"), ExampleActions, QStringLiteral("ze")}, 0, "\"name\": \"ID_ZOOM_EXTENTS\""},
+        ExitCase{"UnknownFormatBeforeCommand", {QStringLiteral("--format=xml"), QStringLiteral("check"), QStringLiteral("check")}, 2, "unknown format \"xml\""},
+        ExitCase{"UnknownOptionBeforeCommand", {QStringLiteral("--strict"), QStringLiteral("check"), QStringLiteral("check")}, 2, "unknown option \"--strict\""},
+        ExitCase{"MissingArgumentIsNamed", {QStringLiteral("show"), ExampleTemplates}, 2, "missing argument NAME"},
+        ExitCase{"MapMissingArgumentIsNamed", {QStringLiteral("map"), QStringLiteral("build")}, 2, "missing argument DIR"},
+        ExitCase{"FindJoinsTheQueryWords", {QStringLiteral("find"), ExampleActions, QStringLiteral("zoom"), QStringLiteral("ext")}, 0, "ID_ZOOM_EXTENTS"},
+        ExitCase{"ActionsOfSeveralPaths", {QStringLiteral("actions"), QStringLiteral("check/good.vcui"), ExampleActions}, 0, "ID_ZOOM_EXTENTS"}),
     [](const ::testing::TestParamInfo<ExitCase>& info) { return std::string(info.param.name); });
 
 TEST(CsTool, MapCheckNamesEveryDifference)
@@ -289,7 +298,8 @@ TEST(CsTool, ShowTabulatesPropertiesAndParameters)
     // A parameter with several properties spreads over several lines.
     const int end = lines.indexOf(QRegularExpression(QStringLiteral("^2 +point +trigger +End point +next=2$")));
     ASSERT_GE(end, 0) << qPrintable(run.out);
-    EXPECT_TRUE(lines.value(end + 1).trimmed() == QStringLiteral("prompt=Specify the next point")) << qPrintable(run.out);
+    EXPECT_TRUE(lines.value(end + 1).trimmed() == QStringLiteral("options=Close|Undo")) << qPrintable(run.out);
+    EXPECT_TRUE(lines.value(end + 2).trimmed() == QStringLiteral("prompt=Specify the next point")) << qPrintable(run.out);
     EXPECT_GE(lines.indexOf(QRegularExpression(QStringLiteral("^Luid +Type +Flags +Description +Properties$"))), 0);
     EXPECT_TRUE(run.out.contains(QStringLiteral("switchid=2"))) << qPrintable(run.out);
 }
@@ -407,6 +417,66 @@ TEST_F(ScannedFolder, CheckReportsEveryEntryThatCannotBeRead)
     EXPECT_EQ(faultLines(parsed(json).toArray()), lines);
 }
 
+TEST_F(ScannedFolder, PathsGivenByNameThatCannotBeReadSayWhy)
+{
+    link("a.tcmd", "b.tcmd");
+    link("b.tcmd", "a.tcmd");
+    writeBadlyNamed();
+
+    const ToolRun loop = run({QStringLiteral("check"), QStringLiteral("a.tcmd")});
+    EXPECT_EQ(loop.exitCode, 2);
+    EXPECT_EQ(loop.err, QStringLiteral("cstool: a.tcmd: cannot read: Too many levels of symbolic links\n"));
+
+    // QProcess passes only text; the shell passes the bytes as they are.
+    const QString script = QStringLiteral("c=$1; shift; exec \"$0\" \"$c\" \"$(printf 'caf\\351.tcmd')\" \"$@\"");
+    for (const QStringList& command : {QStringList{QStringLiteral("check")}, QStringList{QStringLiteral("actions")},
+                                       QStringList{QStringLiteral("show"), QStringLiteral("line")}}) {
+        SCOPED_TRACE(qPrintable(command.first()));
+        const ToolRun bad = runTool(QStringLiteral("sh"), QStringList{QStringLiteral("-c"), script, QStringLiteral(CSTOOL_PATH)} + command,
+                                    dir.path());
+        EXPECT_EQ(bad.exitCode, 2);
+        EXPECT_TRUE(bad.err.startsWith(QStringLiteral("cstool: caf\\xE9.tcmd: cannot read: the name is not valid in the local encoding\n")))
+            << qPrintable(bad.err);
+    }
+}
+
+TEST_F(ScannedFolder, JsonHoldsThePathsThatCannotBeRead)
+{
+    write("good.tcmd", GoodTemplates);
+    for (const QStringList& arguments : {QStringList{QStringLiteral("check"), QStringLiteral("--format=json")},
+                                         QStringList{QStringLiteral("--format=json"), QStringLiteral("check")}}) {
+        SCOPED_TRACE(qPrintable(arguments.join(QLatin1Char(' '))));
+        const ToolRun json = run(arguments + QStringList{QStringLiteral("good.tcmd"), QStringLiteral("none.tcmd")});
+        EXPECT_EQ(json.exitCode, 2);
+        EXPECT_EQ(faultLines(parsed(json).toArray()), QStringList{QStringLiteral("none.tcmd:-:-: no such file or directory")});
+    }
+    for (const QStringList& command : {QStringList{QStringLiteral("actions"), QStringLiteral("none.vcui")},
+                                       QStringList{QStringLiteral("find"), QStringLiteral("none.vcui"), QStringLiteral("a")}}) {
+        SCOPED_TRACE(qPrintable(command.first()));
+        const ToolRun json = run(QStringList{QStringLiteral("--format=json")} + command);
+        EXPECT_EQ(json.exitCode, 2);
+        EXPECT_EQ(faultLines(parsed(json).toObject().value(QStringLiteral("faults")).toArray()),
+                  QStringList{QStringLiteral("none.vcui:-:-: no such file or directory")});
+    }
+}
+
+TEST_F(ScannedFolder, CheckOfAFolderWithoutFilesOfAKnownKindSaysSo)
+{
+    write("notes.txt", "nothing to check");
+
+    const ToolRun text = run({QStringLiteral("check"), QStringLiteral(".")});
+    EXPECT_EQ(text.exitCode, 0);
+    EXPECT_EQ(text.outLines(), (QStringList{QStringLiteral(".: warning: no template (.tcmd), action (.vcui), map (.map), "
+                                                           "shortcut (.vkeys) or layout (.vlayout) file here"),
+                                            QStringLiteral("0 files checked, 0 faults, 1 warning")}));
+
+    const ToolRun json = run({QStringLiteral("check"), QStringLiteral("--format=json"), QStringLiteral(".")});
+    EXPECT_EQ(json.exitCode, 0);
+    const QJsonArray faults = parsed(json).toArray();
+    ASSERT_EQ(faults.size(), 1);
+    EXPECT_EQ(faults.at(0).toObject().value(QStringLiteral("severity")).toString(), QStringLiteral("warning"));
+}
+
 TEST_F(ScannedFolder, UnreadableFileIsReportedWhereRightsCanBeDropped)
 {
     write("locked.tcmd", GoodTemplates);
@@ -452,6 +522,25 @@ TEST_F(ScannedFolder, MapBuildReportsWhatItCannotReadAndKeepsTheOldMap)
     const QJsonObject document = parsed(json).toObject();
     EXPECT_EQ(document.value(QStringLiteral("written")), QJsonValue(false));
     EXPECT_EQ(faultLines(document.value(QStringLiteral("faults")).toArray()).size(), 2);
+}
+
+TEST_F(ScannedFolder, MapBuildThatCannotWriteSaysWhy)
+{
+    write("good.tcmd", GoodTemplates);
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral(".map")));
+
+    const ToolRun text = run({QStringLiteral("map"), QStringLiteral("build"), QStringLiteral(".")});
+    EXPECT_EQ(text.exitCode, 2);
+    EXPECT_TRUE(text.err.startsWith(QStringLiteral("cstool: ./.map: cannot write the map file: "))) << qPrintable(text.err);
+    EXPECT_FALSE(text.err.contains(QStringLiteral("Unknown error"))) << qPrintable(text.err);
+
+    const ToolRun json = run({QStringLiteral("map"), QStringLiteral("build"), QStringLiteral("--format=json"), QStringLiteral(".")});
+    EXPECT_EQ(json.exitCode, 2);
+    const QJsonObject document = parsed(json).toObject();
+    EXPECT_EQ(document.value(QStringLiteral("written")), QJsonValue(false));
+    const QStringList faults = faultLines(document.value(QStringLiteral("faults")).toArray());
+    ASSERT_EQ(faults.size(), 1) << qPrintable(json.out);
+    EXPECT_TRUE(faults.at(0).startsWith(QStringLiteral("./.map:-:-: cannot write the map file: "))) << qPrintable(faults.at(0));
 }
 
 TEST_F(ScannedFolder, ActionsReportsEachFilesFaultAndListsWhatLoaded)

@@ -40,6 +40,33 @@ macro(package_names major)
     endif()
 endmacro()
 
+# Checks that the schemas are installed in `data` (the package's share
+# folder) and that each installed example names one of them by a relative
+# location that holds there, and validates against it.
+function(check_installed_schemas data)
+    foreach(name actions maps shortcuts templates)
+        if(NOT EXISTS ${data}/schemas/${name}.xsd)
+            message(FATAL_ERROR "not installed: ${data}/schemas/${name}.xsd")
+        endif()
+    endforeach()
+    file(GLOB_RECURSE examples ${data}/examples/*.vcui ${data}/examples/*.vkeys ${data}/examples/*.tcmd)
+    if(NOT examples)
+        message(FATAL_ERROR "no examples installed in ${data}/examples")
+    endif()
+    foreach(example ${examples})
+        file(READ ${example} text)
+        if(NOT text MATCHES "noNamespaceSchemaLocation=\"([^\"]+)\"")
+            continue()
+        endif()
+        get_filename_component(folder ${example} DIRECTORY)
+        get_filename_component(schema "${folder}/${CMAKE_MATCH_1}" ABSOLUTE)
+        if(NOT EXISTS ${schema})
+            message(FATAL_ERROR "${example} names the schema ${CMAKE_MATCH_1}, which is not there")
+        endif()
+        run(xmllint --noout --schema ${schema} ${example})
+    endforeach()
+endfunction()
+
 # Checks the installed files of the Qt `major` package in `prefix`, builds a
 # client through CMake and one through pkg-config and runs both, and sees a
 # client that took the other Qt major refused by either way.
@@ -52,6 +79,8 @@ function(check_package prefix major work)
             message(FATAL_ERROR "not installed: ${f}")
         endif()
     endforeach()
+
+    check_installed_schemas(${prefix}/share/${package})
 
     # A sanitized library needs its runtime first in the client too.
     set(sanitize_flags)

@@ -5,6 +5,9 @@
 #include "QtPrinters.h"
 #include "Readers.h"
 
+#include <Cs/Parameter.h>
+#include <Cs/PromptSession.h>
+#include <Cs/Template.h>
 #include <Cs/TemplateTools.h>
 
 #include <QDataStream>
@@ -489,6 +492,62 @@ TEST(HostileDirectory, NamedPipesAmongTemplateFilesAreNotOpened)
     ASSERT_FALSE(child.timedOut) << "a named pipe was opened and blocked the scan";
     ASSERT_TRUE(child.exitedCleanly);
     EXPECT_EQ(child.report, QByteArray("line"));
+}
+
+} // namespace
+
+namespace {
+
+// Lines a user, a script or a pasted clipboard could type at a prompt: each is
+// fed in a child to a session asking each kind of parameter, and must be
+// refused with a message, leaving the prompt to take a value after it.
+TEST(HostileInput, LinesTypedAtAPromptAreRefused)
+{
+    const QString nested = QString(100000, QLatin1Char('(')) + QLatin1Char('1') + QString(100000, QLatin1Char(')'));
+    const QString shortButDeep = QString(2000, QLatin1Char('(')) + QLatin1Char('1') + QString(2000, QLatin1Char(')'));
+    const struct
+    {
+        const char* name;
+        QString line;
+    } lines[] = {
+        {"OneMegabyteLine", QString(1 << 20, QLatin1Char('7'))},
+        {"HundredThousandNestedParentheses", nested},
+        {"ShortButDeeplyNested", shortButDeep},
+        {"NulBytes", QString::fromUtf8("1\0,\0" "2", 5)},
+        {"InvalidUtf8", QString::fromUtf8("\xc3\x28,\xa0\xa1\xf0\x28\x8c\x28")},
+    };
+    const char* const types[] = {"number", "distance", "angle", "point", "string", "option"};
+    for (const auto& line : lines) {
+        for (const char* type : types) {
+            if (QLatin1String(type) == QLatin1String("string") && line.line == shortButDeep)
+                continue; // a name may be made of parentheses
+            SCOPED_TRACE(std::string(line.name) + " at a " + type + " prompt");
+            const ChildResult child = runIsolated(
+                [&] {
+                    using namespace KALDOR::VELT::Cs;
+                    Template t("hostile");
+                    auto* p = new Parameter("1", type, "Value", "false");
+                    p->setProperty("options", QStringLiteral("One"));
+                    t.appendParameter(p);
+                    PromptSession session(&t);
+                    session.setLastPoint(QPointF(0, 0));
+                    session.setCursor(QPointF(1, 0));
+                    session.start();
+                    QString error;
+                    const bool taken = session.feed(line.line, &error);
+                    const bool after = session.feed(QStringLiteral("1"));
+                    return QByteArray(taken ? "taken" : "refused") + (after ? " then 1" : " then not 1") + ": "
+                        + error.toUtf8();
+                },
+                10000);
+            ASSERT_FALSE(child.timedOut);
+            ASSERT_TRUE(child.exitedCleanly) << "status " << child.status;
+            EXPECT_LT(child.peakGrowthKb, PeakGrowthCeilingKb);
+            const QByteArray expected = QLatin1String(type) == QLatin1String("option") ? "refused then not 1: " : "refused then 1: ";
+            EXPECT_TRUE(child.report.startsWith(expected)) << child.report.toStdString();
+            EXPECT_GT(child.report.size(), expected.size()) << "no message";
+        }
+    }
 }
 
 } // namespace

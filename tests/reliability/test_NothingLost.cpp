@@ -6,16 +6,21 @@
 
 #include <Cs/Action.h>
 #include <Cs/ActionPool.h>
+#include <Cs/FileError.h>
+#include <Cs/ShortcutScheme.h>
 #include <Cs/TemplateTools.h>
 
 #include <QDir>
 #include <QFile>
 #include <QHash>
+#include <QKeySequence>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -31,11 +36,11 @@ struct Saver
 {
     const char* name;
     const char* fileName;
-    // Writes a file of `entries` entries to `path`.
-    bool (*save)(const QString& path, int entries);
+    // Writes a file of `entries` entries to `path`, its fault to `error`.
+    bool (*save)(const QString& path, int entries, FileError* error);
 };
 
-bool saveActions(const QString& path, int entries)
+bool saveActions(const QString& path, int entries, FileError* error)
 {
     ActionPool pool;
     for (int i = 0; i < entries; ++i) {
@@ -43,22 +48,39 @@ bool saveActions(const QString& path, int entries)
         action->setScript(QStringLiteral("command%1").arg(i));
         action->setHint(QStringLiteral("A hint long enough to make the file grow quickly %1").arg(i));
     }
-    return pool.save(path);
+    return error ? pool.save(path, error) : pool.save(path);
 }
 
-bool saveMap(const QString& path, int entries)
+bool saveMap(const QString& path, int entries, FileError* error)
 {
     QHash<QString, QString> map;
     for (int i = 0; i < entries; ++i)
         map.insert(QStringLiteral("template_name_%1").arg(i), QStringLiteral("/d/templates_file_%1.tcmd").arg(i));
     TemplateTools tools;
-    return tools.saveMap(path, map);
+    return tools.saveMap(path, map, error);
+}
+
+bool saveShortcuts(const QString& path, int entries, FileError* error)
+{
+    ShortcutScheme scheme;
+    for (int i = 0; i < entries; ++i)
+        scheme.setShortcut(QStringLiteral("ID_ACTION_WITH_A_LONG_NAME_%1").arg(i), QKeySequence(QStringLiteral("Ctrl+K, Ctrl+%1").arg(i % 10)));
+    return error ? scheme.save(path, error) : scheme.save(path);
 }
 
 const Saver savers[] = {
     {"ActionFile", "actions.vcui", saveActions},
     {"MapFile", ".map", saveMap},
+    {"ShortcutFile", "keys.vkeys", saveShortcuts},
 };
+
+// What a save that failed reports: "refused: " with the fault's kind, file
+// and message.
+QByteArray refusal(const FileError& error)
+{
+    return QByteArray("refused: ") + (error.kind == FileError::WriteError ? "write error" : "other error") + " of "
+        + error.fileName.toUtf8() + ": " + error.message.toUtf8();
+}
 
 // Both sizes matter: a small file sits in the write buffer until the file is
 // closed, so only the last flush can fail; a large one fails in mid-write.
@@ -112,12 +134,27 @@ TEST_P(NothingLost, FullDiskKeepsThePreviousFile)
         std::signal(SIGXFSZ, SIG_IGN);
         const rlimit limit = {rlim_t(OldContents.size()) + 64, RLIM_INFINITY};
         setrlimit(RLIMIT_FSIZE, &limit);
-        return QByteArray(saver().save(path, entries()) ? "saved" : "refused");
+        return QByteArray(saver().save(path, entries(), nullptr) ? "saved" : "refused");
     });
     ASSERT_TRUE(child.exitedCleanly) << "status " << child.status;
     EXPECT_EQ(child.report, QByteArray("refused"));
     EXPECT_EQ(contents(), OldContents);
     EXPECT_TRUE(strays().isEmpty()) << strays().join(QLatin1Char(' ')).toStdString();
+}
+
+TEST_P(NothingLost, FullDiskSaysWhy)
+{
+    // The temporary file is made; writing it fails.
+    const ChildResult child = runIsolated([&] {
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit = {rlim_t(OldContents.size()) + 64, RLIM_INFINITY};
+        setrlimit(RLIMIT_FSIZE, &limit);
+        FileError error;
+        return saver().save(path, entries(), &error) ? QByteArray("saved") : refusal(error);
+    });
+    ASSERT_TRUE(child.exitedCleanly) << "status " << child.status;
+    EXPECT_EQ(child.report, QByteArray("refused: write error of ") + path.toUtf8() + ": " + QByteArray(std::strerror(EFBIG)));
+    EXPECT_EQ(contents(), OldContents);
 }
 
 TEST_P(NothingLost, ReadOnlyDirectoryKeepsThePreviousFile)
@@ -133,7 +170,8 @@ TEST_P(NothingLost, ReadOnlyDirectoryKeepsThePreviousFile)
         const bool asRoot = ::geteuid() == 0;
         if (asRoot && (::setegid(65534) != 0 || ::seteuid(65534) != 0))
             return QByteArray("cannot drop root");
-        const bool saved = saver().save(path, entries());
+        FileError error;
+        const bool saved = saver().save(path, entries(), &error);
         if (asRoot) {
             if (::seteuid(0) != 0 || ::setegid(0) != 0)
                 return QByteArray("cannot become root again");
@@ -141,11 +179,12 @@ TEST_P(NothingLost, ReadOnlyDirectoryKeepsThePreviousFile)
             // LeakSanitizer from inspecting it.
             ::prctl(PR_SET_DUMPABLE, 1);
         }
-        return QByteArray(saved ? "saved" : "refused");
+        return saved ? QByteArray("saved") : refusal(error);
     });
     ::chmod(QFile::encodeName(dir.path()).constData(), 0700);
     ASSERT_TRUE(child.exitedCleanly) << "status " << child.status;
-    EXPECT_EQ(child.report, QByteArray("refused"));
+    // The temporary file cannot be made beside the old one.
+    EXPECT_EQ(child.report, QByteArray("refused: write error of ") + path.toUtf8() + ": " + QByteArray(std::strerror(EACCES)));
     EXPECT_EQ(contents(), OldContents);
     EXPECT_TRUE(strays().isEmpty()) << strays().join(QLatin1Char(' ')).toStdString();
 }
@@ -180,7 +219,7 @@ TEST_P(NothingLost, ReaderHoldingTheFileKeepsWhatItOpened)
     ::close(go[0]);
     held.close(); // the holder keeps its own copy of the descriptor
 
-    const bool saved = saver().save(path, entries());
+    const bool saved = saver().save(path, entries(), nullptr);
     ::close(go[1]); // lets the holder read
     int status = 0;
     ::waitpid(holder, &status, 0);

@@ -19,11 +19,6 @@ using KALDOR::VELT::Cs::ShortcutScheme;
 
 namespace {
 
-QString dataPath(const char* name)
-{
-    return QDir(QStringLiteral(VELT_TEST_DATA)).filePath(QString::fromUtf8(name));
-}
-
 QString portable(const QKeySequence& keys)
 {
     return keys.toString(QKeySequence::PortableText);

@@ -3,6 +3,7 @@
 // Fixture files made at test time.
 
 #include <QByteArray>
+#include <QDir>
 #include <QString>
 
 QT_BEGIN_NAMESPACE
@@ -22,3 +23,12 @@ QByteArray readFile(const QString& path);
 // Copies the plain files of `from`, dot files included, into `to`; false
 // when one could not be copied.
 bool copyFiles(const QString& from, const QString& to);
+
+#ifdef VELT_TEST_DATA
+// The fixture file `name` of the data folder beside the test's sources
+// (each test program is given its own folder as VELT_TEST_DATA).
+inline QString dataPath(const char* name)
+{
+    return QDir(QStringLiteral(VELT_TEST_DATA)).filePath(QString::fromUtf8(name));
+}
+#endif

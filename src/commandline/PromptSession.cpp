@@ -1,0 +1,604 @@
+#include <Cs/PromptSession.h>
+
+#include "commandline/PromptSessionImpl.h"
+
+#include <cmath>
+#include <utility>
+
+namespace KALDOR::VELT::Cs {
+
+using PromptInput::Status;
+
+namespace {
+
+bool isScalar(Parameter::Type type)
+{
+    return type == Parameter::Number || type == Parameter::Distance || type == Parameter::Angle;
+}
+
+bool takesKeywordsOnly(Parameter::Type type)
+{
+    return type == Parameter::Option || type == Parameter::Optgroup;
+}
+
+PromptSession::Answer keywordAnswer(const QString& keyword)
+{
+    PromptSession::Answer answer;
+    answer.value = keyword;
+    answer.keyword = keyword;
+    answer.text = keyword;
+    return answer;
+}
+
+// The keyword of `keywords` that `text` names exactly (case aside), else -1.
+int exactKeyword(const QStringList& keywords, const QString& text)
+{
+    for (int i = 0; i < keywords.size(); ++i) {
+        if (keywords.at(i).compare(text, Qt::CaseInsensitive) == 0)
+            return i;
+    }
+    return -1;
+}
+
+} // namespace
+
+PromptSessionImpl::PromptSessionImpl(PromptSession* session, const Template* commandTemplate)
+    : q(session)
+    , tpl(commandTemplate)
+    , hadTemplate(commandTemplate != nullptr)
+{
+    if (commandTemplate) {
+        name = commandTemplate->nameString();
+        QObject::connect(commandTemplate, &QObject::destroyed, q, [this] {
+            if (state == State::Waiting || state == State::Active)
+                end(State::Cancelled, false);
+        });
+    }
+}
+
+void PromptSessionImpl::readTemplate()
+{
+    parameters.clear();
+    if (!tpl)
+        return;
+    name = tpl->nameString();
+    const std::vector<Parameter*>& list = tpl->parameters();
+    for (const Parameter* p : list) {
+        Asked asked;
+        asked.parameter = p;
+        asked.type = p->type();
+        asked.luid = p->luid();
+        asked.trigger = p->isTrigger();
+        asked.text = p->textPropertyString("prompt");
+        if (asked.text.isEmpty())
+            asked.text = p->descriptionString();
+        asked.format = p->textPropertyString("format");
+        asked.keywords = PromptInput::keywordsOf(p->textPropertyString("options"));
+        if (asked.type == Parameter::Distance)
+            asked.units = PromptInput::unitsOf(p->textPropertyString("dim"));
+        parameters.append(asked);
+    }
+    for (int i = 0; i < parameters.size(); ++i) {
+        Asked& asked = parameters[i];
+        asked.next = i + 1 < parameters.size() ? i + 1 : -1;
+        const QVariant next = list.at(size_t(i))->property("next");
+        bool ok = false;
+        const int luid = next.isValid() ? next.toInt(&ok) : 0;
+        if (!ok)
+            continue;
+        for (int j = 0; j < parameters.size(); ++j) {
+            if (parameters.at(j).luid == luid) {
+                asked.next = j;
+                break;
+            }
+        }
+    }
+}
+
+void PromptSessionImpl::ask(int index)
+{
+    if (!parameters.at(index).parameter) {
+        end(State::Cancelled, false);
+        return;
+    }
+    current = index;
+    ++generation;
+    Q_EMIT q->promptChanged(promptOf(parameters.at(index)));
+}
+
+bool PromptSessionImpl::asking(QString* error)
+{
+    if (current < 0)
+        return refuse(error, QStringLiteral("No parameter is asked"));
+    if (!parameters.at(current).parameter) {
+        // Deleted out of its template: nothing is left to answer.
+        end(State::Cancelled, false);
+        return refuse(error, QStringLiteral("No parameter is asked"));
+    }
+    return true;
+}
+
+void PromptSessionImpl::take(Answer answer)
+{
+    const Asked& asked = parameters.at(current);
+    answer.luid = asked.luid;
+    answer.type = asked.type;
+    steps.append(Step{current, hasLast, last});
+    if (answer.type == Parameter::Point && answer.keyword.isEmpty()) {
+        hasLast = true;
+        last = answer.value.toPointF();
+    }
+    answers.append(answer);
+    const quint64 taken = ++generation;
+    if (asked.trigger) {
+        fired = true;
+        committed = int(answers.size());
+        Q_EMIT q->triggered();
+        // The host may have ended the session, or answered again, meanwhile.
+        if (state != State::Active || generation != taken)
+            return;
+    }
+    if (asked.next < 0)
+        end(State::Finished, false);
+    else
+        ask(asked.next);
+}
+
+void PromptSessionImpl::end(State to, bool byEmptyInput)
+{
+    state = to;
+    current = -1;
+    endedByEmptyInput = byEmptyInput;
+    ++generation;
+    if (to == State::Finished)
+        Q_EMIT q->finished();
+    else
+        Q_EMIT q->cancelled();
+}
+
+bool PromptSessionImpl::refuse(QString* error, const QString& message) const
+{
+    if (error)
+        *error = message;
+    return false;
+}
+
+PromptInput::Place PromptSessionImpl::place() const
+{
+    PromptInput::Place place;
+    place.hasLast = hasLast;
+    place.last = last;
+    place.hasCursor = hasCursor;
+    place.cursor = cursor;
+    return place;
+}
+
+bool PromptSessionImpl::readValue(const Asked& asked, QStringView input, Answer* answer, QString* error, Status* status)
+{
+    const PromptInput::Place here = place();
+    if (asked.type == Parameter::Point) {
+        QPointF point;
+        *status = PromptInput::readPoint(input, here, &point, error);
+        if (*status != Status::Ok)
+            return false;
+        answer->value = point;
+        answer->text = PromptInput::pointText(point);
+        return true;
+    }
+    double value = 0;
+    if (asked.type == Parameter::Number)
+        *status = PromptInput::readNumber(input, &value, error);
+    else if (asked.type == Parameter::Distance)
+        *status = PromptInput::readDistance(input, asked.units, here, &value, error);
+    else
+        *status = PromptInput::readAngle(input, here, &value, error);
+    if (*status != Status::Ok)
+        return false;
+    answer->value = value;
+    answer->text = PromptInput::numberText(value);
+    return true;
+}
+
+QString PromptSessionImpl::typeMessage(const Asked& asked) const
+{
+    QString message;
+    switch (asked.type) {
+    case Parameter::Number:
+        message = QStringLiteral("Invalid number: expected a number or an expression");
+        break;
+    case Parameter::Distance:
+        message = QStringLiteral("Invalid distance: expected a number, a number with a unit or a point");
+        break;
+    case Parameter::Angle:
+        message = QStringLiteral("Invalid angle: expected degrees, a number with d, \u00b0, r or g, or a point");
+        break;
+    case Parameter::Point:
+        message = QStringLiteral("Invalid point: expected x,y, @dx,dy, d<a, @d<a or a distance");
+        break;
+    case Parameter::Option:
+    case Parameter::Optgroup:
+        return asked.keywords.isEmpty() ? QStringLiteral("Invalid option: this parameter has no keywords")
+                                        : QStringLiteral("Invalid option: expected %1").arg(asked.keywords.join(QLatin1Char('/')));
+    default:
+        return QStringLiteral("Choose this in the drawing");
+    }
+    if (!asked.keywords.isEmpty())
+        message += QStringLiteral("; or a keyword: %1").arg(asked.keywords.join(QLatin1Char('/')));
+    return message;
+}
+
+bool PromptSessionImpl::readTyped(const Asked& asked, const QString& input, Answer* answer, QString* error)
+{
+    QString message;
+    if (asked.type == Parameter::String) {
+        const int exact = exactKeyword(asked.keywords, input);
+        if (exact >= 0) {
+            *answer = keywordAnswer(asked.keywords.at(exact));
+        } else {
+            answer->value = input;
+            answer->text = input;
+        }
+        return true;
+    }
+    if (isScalar(asked.type) || asked.type == Parameter::Point) {
+        Status status = Status::Syntax;
+        if (readValue(asked, input, answer, &message, &status))
+            return true;
+        if (status == Status::Refused)
+            return refuse(error, message);
+        message.clear();
+    } else if (!takesKeywordsOnly(asked.type) && resolver) {
+        Answer resolved;
+        if (resolver(*asked.parameter, input, &resolved, &message)) {
+            if (resolved.text.isEmpty())
+                resolved.text = input;
+            const QString fault = PromptInput::screen(resolved.text);
+            if (!fault.isEmpty())
+                return refuse(error, fault);
+            *answer = resolved;
+            return true;
+        }
+    }
+    QString ambiguous;
+    const int keyword = PromptInput::matchKeyword(asked.keywords, input, &ambiguous);
+    if (keyword >= 0) {
+        *answer = keywordAnswer(asked.keywords.at(keyword));
+        return true;
+    }
+    if (keyword == -2)
+        return refuse(error, ambiguous);
+    return refuse(error, message.isEmpty() ? typeMessage(asked) : message);
+}
+
+bool PromptSessionImpl::answeredInSession(int index) const
+{
+    for (const Step& step : steps) {
+        if (step.asked == index)
+            return true;
+    }
+    return false;
+}
+
+bool PromptSessionImpl::defaultOf(const Asked& asked, Answer* answer) const
+{
+    const auto found = defaults.constFind(asked.luid);
+    if (found == defaults.constEnd() || found->type != asked.type)
+        return false;
+    Answer given = *found;
+    if (!given.keyword.isEmpty()) {
+        const int keyword = exactKeyword(asked.keywords, given.keyword);
+        if (keyword < 0)
+            return false;
+        *answer = keywordAnswer(asked.keywords.at(keyword));
+        return true;
+    }
+    if (takesKeywordsOnly(asked.type))
+        return false;
+    if (isScalar(asked.type)) {
+        bool ok = false;
+        const double value = given.value.toDouble(&ok);
+        if (!ok || !std::isfinite(value) || (asked.type == Parameter::Distance && value < 0))
+            return false;
+        given.value = value;
+        if (given.text.isEmpty())
+            given.text = PromptInput::numberText(value);
+    } else if (asked.type == Parameter::Point) {
+        if (!given.value.canConvert<QPointF>())
+            return false;
+        const QPointF point = given.value.toPointF();
+        if (!std::isfinite(point.x()) || !std::isfinite(point.y()))
+            return false;
+        given.value = point;
+        if (given.text.isEmpty())
+            given.text = PromptInput::pointText(point);
+    } else if (asked.type == Parameter::String) {
+        given.value = given.value.toString();
+        if (given.text.isEmpty())
+            given.text = given.value.toString();
+    }
+    if (given.text.isEmpty() || !PromptInput::screen(given.text).isEmpty())
+        return false;
+    *answer = given;
+    return true;
+}
+
+bool PromptSessionImpl::takeEmpty(QString* error)
+{
+    if (fired && answeredInSession(current)) {
+        end(State::Finished, true);
+        return true;
+    }
+    Answer answer;
+    if (defaultOf(parameters.at(current), &answer)) {
+        take(answer);
+        return true;
+    }
+    if (fired) {
+        end(State::Finished, true);
+        return true;
+    }
+    return refuse(error, QStringLiteral("A value is needed"));
+}
+
+QString PromptSessionImpl::promptOf(const Asked& asked) const
+{
+    if (asked.promptMade)
+        return asked.prompt;
+    QString text = asked.text.trimmed();
+    // A prompt written with its own colon keeps one.
+    if (text.endsWith(QLatin1Char(':')))
+        text = text.chopped(1).trimmed();
+    if (!asked.keywords.isEmpty())
+        text += QStringLiteral(" [") + asked.keywords.join(QLatin1Char('/')) + QLatin1Char(']');
+    Answer answer;
+    if (defaultOf(asked, &answer)) {
+        const QString shown = isScalar(asked.type) && answer.keyword.isEmpty()
+            ? PromptInput::formattedNumber(asked.format, answer.value.toDouble())
+            : answer.text;
+        text += QStringLiteral(" <") + shown + QLatin1Char('>');
+    }
+    asked.prompt = text + QStringLiteral(": ");
+    asked.promptMade = true;
+    return asked.prompt;
+}
+
+PromptSession::PromptSession(const Template* commandTemplate, QObject* parent)
+    : QObject(parent)
+    , d(new PromptSessionImpl(this, commandTemplate))
+{
+}
+
+PromptSession::~PromptSession()
+{
+    delete d;
+}
+
+const Template* PromptSession::commandTemplate() const
+{
+    return d->tpl.data();
+}
+
+void PromptSession::start()
+{
+    if (d->state != PromptSessionImpl::State::Waiting)
+        return;
+    if (d->hadTemplate && !d->tpl) {
+        d->end(PromptSessionImpl::State::Cancelled, false);
+        return;
+    }
+    d->readTemplate();
+    if (d->parameters.isEmpty()) {
+        d->end(PromptSessionImpl::State::Finished, false);
+        return;
+    }
+    d->state = PromptSessionImpl::State::Active;
+    d->ask(0);
+}
+
+const Parameter* PromptSession::parameter() const
+{
+    return d->current < 0 ? nullptr : d->parameters.at(d->current).parameter.data();
+}
+
+QString PromptSession::prompt() const
+{
+    return d->current < 0 ? QString() : d->promptOf(d->parameters.at(d->current));
+}
+
+QStringList PromptSession::keywords() const
+{
+    return d->current < 0 ? QStringList() : d->parameters.at(d->current).keywords;
+}
+
+bool PromptSession::isActive() const
+{
+    return d->state == PromptSessionImpl::State::Active;
+}
+
+bool PromptSession::isFinished() const
+{
+    return d->state == PromptSessionImpl::State::Finished;
+}
+
+bool PromptSession::isCancelled() const
+{
+    return d->state == PromptSessionImpl::State::Cancelled;
+}
+
+bool PromptSession::feed(const QString& input, QString* error)
+{
+    if (!d->asking(error))
+        return false;
+    const QString fault = PromptInput::screen(input);
+    if (!fault.isEmpty())
+        return d->refuse(error, fault);
+    const QString text = input.trimmed();
+    if (text.isEmpty())
+        return d->takeEmpty(error);
+    Answer answer;
+    if (!d->readTyped(d->parameters.at(d->current), text, &answer, error))
+        return false;
+    d->take(answer);
+    return true;
+}
+
+bool PromptSession::pick(const QPointF& point, QString* error)
+{
+    if (!d->asking(error))
+        return false;
+    if (!std::isfinite(point.x()) || !std::isfinite(point.y()))
+        return d->refuse(error, PromptInput::notFiniteMessage());
+    const Parameter::Type type = d->parameters.at(d->current).type;
+    Answer answer;
+    if (type == Parameter::Point) {
+        answer.value = point;
+        answer.text = PromptInput::pointText(point);
+    } else if (type == Parameter::Distance || type == Parameter::Angle) {
+        double value = 0;
+        QString message;
+        const Status status = type == Parameter::Distance ? PromptInput::distanceTo(point, d->place(), &value, &message)
+                                                          : PromptInput::angleTo(point, d->place(), &value, &message);
+        if (status != Status::Ok)
+            return d->refuse(error, message);
+        answer.value = value;
+        answer.text = PromptInput::numberText(value);
+    } else {
+        return d->refuse(error, QStringLiteral("This parameter takes no point"));
+    }
+    d->take(answer);
+    return true;
+}
+
+bool PromptSession::answer(const QVariant& value, const QString& text, QString* error)
+{
+    if (!d->asking(error))
+        return false;
+    const PromptSessionImpl::Asked& asked = d->parameters.at(d->current);
+    const QString fault = PromptInput::screen(text);
+    if (!fault.isEmpty())
+        return d->refuse(error, fault);
+    const QString unfit = QStringLiteral("The value does not fit a %1 parameter")
+                              .arg(QLatin1String(Parameter::typ2Str(asked.type)));
+    Answer given;
+    const int keyword = value.userType() == QMetaType::QString ? exactKeyword(asked.keywords, value.toString()) : -1;
+    if (keyword >= 0) {
+        given = keywordAnswer(asked.keywords.at(keyword));
+    } else if (takesKeywordsOnly(asked.type)) {
+        return d->refuse(error, unfit);
+    } else if (isScalar(asked.type)) {
+        const int kind = value.userType();
+        bool ok = kind == QMetaType::Double || kind == QMetaType::Float || kind == QMetaType::Int
+            || kind == QMetaType::LongLong || kind == QMetaType::UInt || kind == QMetaType::ULongLong;
+        const double number = ok ? value.toDouble(&ok) : 0;
+        if (!ok || !std::isfinite(number) || (asked.type == Parameter::Distance && number < 0))
+            return d->refuse(error, unfit);
+        given.value = number;
+        given.text = PromptInput::numberText(number);
+    } else if (asked.type == Parameter::Point) {
+        const int kind = value.userType();
+        const QPointF point = value.toPointF();
+        if ((kind != QMetaType::QPointF && kind != QMetaType::QPoint) || !std::isfinite(point.x())
+            || !std::isfinite(point.y()))
+            return d->refuse(error, unfit);
+        given.value = point;
+        given.text = PromptInput::pointText(point);
+    } else if (asked.type == Parameter::String) {
+        if (!value.canConvert<QString>())
+            return d->refuse(error, unfit);
+        given.value = value.toString();
+        given.text = given.value.toString();
+    } else {
+        given.value = value;
+    }
+    if (!text.isEmpty())
+        given.text = text;
+    if (given.text.isEmpty())
+        return d->refuse(error, QStringLiteral("The answer needs a text"));
+    d->take(given);
+    return true;
+}
+
+void PromptSession::cancel()
+{
+    if (d->state == PromptSessionImpl::State::Waiting || d->state == PromptSessionImpl::State::Active)
+        d->end(PromptSessionImpl::State::Cancelled, false);
+}
+
+void PromptSession::finish()
+{
+    if (d->state == PromptSessionImpl::State::Waiting || d->state == PromptSessionImpl::State::Active)
+        d->end(PromptSessionImpl::State::Finished, false);
+}
+
+bool PromptSession::back()
+{
+    if (d->state != PromptSessionImpl::State::Active || d->answers.size() <= d->committed)
+        return false;
+    const PromptSessionImpl::Step step = d->steps.takeLast();
+    d->answers.removeLast();
+    d->hasLast = step.hadLast;
+    d->last = step.last;
+    d->ask(step.asked);
+    return true;
+}
+
+QList<PromptSession::Answer> PromptSession::answers() const
+{
+    return d->answers;
+}
+
+QStringList PromptSession::transcript() const
+{
+    QStringList lines{d->name};
+    for (const Answer& answer : d->answers)
+        lines.append(answer.text);
+    if (d->endedByEmptyInput)
+        lines.append(QString());
+    return lines;
+}
+
+void PromptSession::setDefaults(const QList<Answer>& earlier)
+{
+    const QString before = prompt();
+    d->defaults.clear();
+    for (const Answer& answer : earlier)
+        d->defaults.insert(answer.luid, answer);
+    for (const PromptSessionImpl::Asked& asked : std::as_const(d->parameters))
+        asked.promptMade = false;
+    const QString after = prompt();
+    if (after != before)
+        Q_EMIT promptChanged(after);
+}
+
+bool PromptSession::hasLastPoint() const
+{
+    return d->hasLast;
+}
+
+QPointF PromptSession::lastPoint() const
+{
+    return d->hasLast ? d->last : QPointF();
+}
+
+void PromptSession::setLastPoint(const QPointF& point)
+{
+    if (!std::isfinite(point.x()) || !std::isfinite(point.y()))
+        return;
+    d->hasLast = true;
+    d->last = point;
+}
+
+void PromptSession::setCursor(const QPointF& point)
+{
+    if (!std::isfinite(point.x()) || !std::isfinite(point.y()))
+        return;
+    d->hasCursor = true;
+    d->cursor = point;
+}
+
+void PromptSession::setResolver(Resolver resolver)
+{
+    d->resolver = std::move(resolver);
+}
+
+} // namespace KALDOR::VELT::Cs
