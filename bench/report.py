@@ -294,6 +294,20 @@ def main(argv):
             "palette/first_open", "palette/bare_first_search",
             note="index and collation keys made at the opening")
 
+    lsize = "20 menus x 50 entries, ribbon 10 x 8 x 10"
+    t.ratio(13, "UiLayoutChanges::apply of 1,000 changes / deep copy of the layout, texts too", lsize,
+            "layouts/apply", "layouts/bare_deep_copy", target=2)
+    t.ratio(13, "UiLayoutChanges::apply of 1,000 changes / copy of every container and item, texts shared", lsize,
+            "layouts/apply", "layouts/bare_copy_shared_texts",
+            note="what Qt's implicit sharing leaves of any copy")
+    t.ratio(13, "UiLayout::load / bare QXmlStreamReader pass", "1 file, 10,110 items",
+            "layouts/load", "layouts/bare_pass", target=1.5)
+
+    bsize = "20 menus x 50 entries, a ribbon of 10 tabs x 8 groups x 10 actions"
+    t.ratio(14, "UiLayoutBuilder::build / the same menus and ribbon built by hand from clones", bsize,
+            "layouts/build", "layouts/bare_build", target=1.5,
+            note="both make their clones; deleting what was built is outside the timing")
+
     table = t.markdown()
     print()
     print(table)

@@ -61,6 +61,8 @@ if command -v valgrind >/dev/null && [ "${VELT_BENCH_INSTRUCTIONS:-1}" != 0 ]; t
     count search/build_index search/build_index 'KALDOR::VELT::Cs::ActionSearch::refresh*' &
     count command_line/bare_read_parse command_line/bare_read_parse '*bareReadAndParse*' &
     count command_line/run_script command_line/run_script 'KALDOR::VELT::Cs::CommandLine::runScript*' &
+    count layouts/bare_pass layouts/bare_pass 'Bench::bareXmlPass*' &
+    count layouts/load layouts/load 'KALDOR::VELT::Cs::UiLayout::load*' &
     wait
 fi
 

@@ -26,6 +26,7 @@ targets=(
     "fuzz_prompt_input   *.prompt      prompt_input   plain"
     "fuzz_script_file    *.vscr        script_file    plain"
     "fuzz_alias_file     *.valias      alias_file     plain"
+    "fuzz_layout_file    *.vlayout     layout_file    xml"
 )
 
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}

@@ -4,6 +4,7 @@
 #include "Palette.h"
 
 #include "ShortcutEditor.h"
+#include "UserLayout.h"
 #include "UserShortcuts.h"
 
 #include <Cs/Action.h>
@@ -19,7 +20,10 @@
 #include <Cs/Factory.h>
 #include <Cs/FileError.h>
 #include <Cs/Parameter.h>
+#include <Cs/Ribbon.h>
 #include <Cs/Template.h>
+#include <Cs/UiLayoutBuilder.h>
+#include <Cs/UiLayoutEditor.h>
 #include <Cs/WidgetMapper.h>
 
 #include <QComboBox>
@@ -33,9 +37,8 @@
 #include <QPlainTextEdit>
 #include <QSplitter>
 #include <QStatusBar>
-#include <QTabWidget>
-#include <QToolBar>
 #include <QVBoxLayout>
+#include <QWidgetAction>
 
 using namespace KALDOR::VELT::Cs;
 
@@ -183,9 +186,6 @@ DemoWindow::DemoWindow(const QString& examples, QWidget* parent)
     auto* layout = new QVBoxLayout(central);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    m_ribbon = new QTabWidget(central);
-    m_ribbon->setDocumentMode(true);
-    layout->addWidget(m_ribbon);
     auto* splitter = new QSplitter(Qt::Vertical, central);
     m_canvas = new Canvas(splitter);
     // Under the drawing: the command line, and beside it what the command
@@ -212,19 +212,19 @@ DemoWindow::DemoWindow(const QString& examples, QWidget* parent)
     setCentralWidget(central);
 
     m_palette = new Palette(m_actions.data(), this);
-    buildMenus();
-    buildRibbon();
+    makeOwnActions();
+    m_layout.reset(new UserLayout(dir.filePath(QStringLiteral("layout/csdemo.vlayout")), UserLayout::standardUserFile()));
+    m_layoutBuilder.reset(new UiLayoutBuilder(m_actions.data()));
+    connect(m_layoutBuilder.get(), &UiLayoutBuilder::built, this, &DemoWindow::addOwnActions);
+    m_layoutBuilder->build(m_layout->layout(), this);
     // Clones follow a shortcut set after they are made.
     m_shortcuts.reset(new UserShortcuts(m_actions.data(), dir.filePath(QStringLiteral("shortcuts/defaults.vkeys")),
                                         UserShortcuts::standardUserFile()));
-    // The window's own commands, those of the File menu, are no actions of
-    // the pool; the editor must not hand out their keys.
-    const QList<QAction*> menus = menuBar()->actions();
-    if (!menus.isEmpty() && menus.first()->menu()) {
-        for (const QAction* own : menus.first()->menu()->actions()) {
-            if (!own->shortcut().isEmpty())
-                m_shortcuts->reserve(own->shortcut(), own->text().remove(QLatin1Char('&')).remove(QStringLiteral("...")));
-        }
+    // The window's own commands are no actions of the pool; the editor must
+    // not hand out their keys.
+    for (const QAction* own : qAsConst(m_fileActions)) {
+        if (!own->shortcut().isEmpty())
+            m_shortcuts->reserve(own->shortcut(), own->text().remove(QLatin1Char('&')).remove(QStringLiteral("...")));
     }
     if (const Action* grid = m_actions->action(QStringLiteral("ID_GRID")))
         m_canvas->setGrid(grid->isChecked());
@@ -245,6 +245,10 @@ DemoWindow::DemoWindow(const QString& examples, QWidget* parent)
     log(QStringLiteral("command through pipe 0. Type a command, or its alias, below the drawing."));
     for (const QString& problem : m_shortcuts->problems())
         log(QStringLiteral("Shortcuts: ") + problem);
+    for (const QString& problem : m_layout->problems())
+        log(QStringLiteral("Layout: ") + problem);
+    for (const QString& name : m_layoutBuilder->missingActions())
+        log(QStringLiteral("Layout: no action %1 among the examples; left out").arg(name));
     // As in CAD programs, typing goes to the command line from the start.
     m_commandLineWidget->setFocus();
 }
@@ -255,65 +259,80 @@ DemoWindow::~DemoWindow()
     m_commands.detachCommand(m_zoom.get());
 }
 
-// The forms of the actions, in the order of their first action.
-static QStringList formsOf(const QList<Action*>& actions)
+void DemoWindow::makeOwnActions()
 {
-    QStringList forms{QStringLiteral("Draw"), QStringLiteral("Modify"), QStringLiteral("View")};
-    for (const Action* action : actions) {
-        if (!action->form().isEmpty() && !forms.contains(action->form()))
-            forms << action->form();
-    }
-    return forms;
-}
-
-void DemoWindow::buildMenus()
-{
-    QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
-    QAction* find = file->addAction(QStringLiteral("Find &Command..."));
+    QAction* find = new QAction(QStringLiteral("Find &Command..."), this);
     find->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_K));
     connect(find, &QAction::triggered, m_palette, [this] { m_palette->open(); });
-    QAction* keys = file->addAction(QStringLiteral("&Keyboard Shortcuts\u2026"));
+    QAction* keys = new QAction(QStringLiteral("&Keyboard Shortcuts\u2026"), this);
     keys->setObjectName(QStringLiteral("keyboardShortcuts"));
     connect(keys, &QAction::triggered, this, &DemoWindow::showShortcutEditor);
-    file->addSeparator();
-    // Shortcut set apart: the overload taking it is gone from Qt 6.
-    QAction* quit = file->addAction(QStringLiteral("&Quit"));
+    auto* line = new QAction(this);
+    line->setSeparator(true);
+    QAction* quit = new QAction(QStringLiteral("&Quit"), this);
     quit->setShortcut(QKeySequence::Quit);
     connect(quit, &QAction::triggered, this, &QWidget::close);
-    const QList<Action*> actions = m_actions->actions();
-    for (const QString& form : formsOf(actions)) {
-        QMenu* menu = menuBar()->addMenu(QLatin1Char('&') + form);
-        for (Action* action : actions) {
-            // A widget action shows its widget in the ribbon only.
-            if (action->form() == form && action->type() != QLatin1String("widget")) {
-                if (QAction* clone = action->clone(menu, 0))
-                    menu->addAction(clone);
-            }
-        }
-    }
+    m_fileActions = {find, keys, line, quit};
+    m_customize = new QAction(QStringLiteral("C&ustomize\u2026"), this);
+    m_customize->setObjectName(QStringLiteral("customize"));
+    connect(m_customize, &QAction::triggered, this, &DemoWindow::showLayoutEditor);
 }
 
-void DemoWindow::buildRibbon()
+// After each build: the window's own commands go first into the File menu
+// the layout has (else into one of the window's own, first in the bar), and
+// Customize at the end of View (of File, when the user removed View).
+void DemoWindow::addOwnActions()
 {
-    const QList<Action*> actions = m_actions->actions();
-    for (const QString& form : formsOf(actions)) {
-        auto* bar = new QToolBar(form, m_ribbon);
-        bar->setIconSize(QSize(24, 24));
-        bar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-        for (Action* action : actions) {
-            if (action->form() != form)
-                continue;
-            if (action->type() == QLatin1String("widget"))
-                bar->addWidget(new QLabel(QStringLiteral("  %1 ").arg(action->ribbonText()), bar));
-            if (QAction* clone = action->clone(bar, 1)) {
-                // The menu clone takes the key; two in one window would make
-                // it ambiguous, and neither would fire.
-                clone->setShortcutContext(Qt::WidgetShortcut);
-                bar->addAction(clone);
-            }
-        }
-        m_ribbon->addTab(bar, form);
+    QMenu* file = m_layoutBuilder->menu(QStringLiteral("file"));
+    if (file) {
+        if (m_ownFile)
+            menuBar()->removeAction(m_ownFile->menuAction());
+    } else {
+        if (!m_ownFile)
+            m_ownFile = new QMenu(QStringLiteral("&File"), this);
+        m_ownFile->clear();
+        menuBar()->insertMenu(menuBar()->actions().value(0), m_ownFile);
+        file = m_ownFile;
     }
+    QAction* first = file->actions().value(0);
+    file->insertActions(first, m_fileActions);
+    if (first)
+        file->insertSeparator(first);
+    QMenu* view = m_layoutBuilder->menu(QStringLiteral("view"));
+    if (!view)
+        view = file;
+    view->addSeparator();
+    view->addAction(m_customize);
+}
+
+UiLayoutEditor* DemoWindow::showLayoutEditor()
+{
+    if (!m_layoutEditor) {
+        // Made afresh each time, from the changes as saved.
+        auto* editor = new UiLayoutEditor(m_layout->shipped(), m_layout->changes(), m_actions.data(), this);
+        editor->setAttribute(Qt::WA_DeleteOnClose);
+        editor->setChangesFile(m_layout->userFile());
+        editor->setTarget(m_layoutBuilder.get(), this);
+        connect(editor, &UiLayoutEditor::applied, this, [this, editor] {
+            m_layout->setChanges(editor->changes());
+            log(QStringLiteral("Layout: the menus, ribbon and toolbar were built again; changes saved to %1")
+                    .arg(QDir::toNativeSeparators(m_layout->userFile())));
+        });
+        m_layoutEditor = editor;
+    }
+    m_layoutEditor->show();
+    m_layoutEditor->raise();
+    return m_layoutEditor;
+}
+
+UiLayoutBuilder* DemoWindow::layoutBuilder() const
+{
+    return m_layoutBuilder.get();
+}
+
+UserLayout* DemoWindow::layout() const
+{
+    return m_layout.get();
 }
 
 ShortcutEditor* DemoWindow::showShortcutEditor()
@@ -332,29 +351,33 @@ UserShortcuts* DemoWindow::shortcuts() const
 
 bool DemoWindow::click(const QString& name)
 {
-    for (int i = 0; i < m_ribbon->count(); ++i) {
-        for (QAction* clone : m_ribbon->widget(i)->actions()) {
-            if (clone->objectName() == name) {
-                m_ribbon->setCurrentIndex(i);
-                clone->trigger();
-                return true;
+    Ribbon* ribbon = m_layoutBuilder->ribbon();
+    for (int tab = 0; ribbon && tab < ribbon->count(); ++tab) {
+        for (int group = 0; group < ribbon->groupCount(tab); ++group) {
+            for (QAction* clone : ribbon->groupActions(tab, group)) {
+                if (clone->objectName() == name && !qobject_cast<QWidgetAction*>(clone)) {
+                    ribbon->setCurrentIndex(tab);
+                    clone->trigger();
+                    return true;
+                }
             }
         }
     }
     return false;
 }
 
-void DemoWindow::showRibbonTab(const QString& form)
+void DemoWindow::showRibbonTab(const QString& title)
 {
-    for (int i = 0; i < m_ribbon->count(); ++i) {
-        if (m_ribbon->tabText(i) == form)
-            m_ribbon->setCurrentIndex(i);
+    Ribbon* ribbon = m_layoutBuilder->ribbon();
+    for (int tab = 0; ribbon && tab < ribbon->count(); ++tab) {
+        if (ribbon->tabText(tab).remove(QLatin1Char('&')) == title)
+            ribbon->setCurrentIndex(tab);
     }
 }
 
 bool DemoWindow::chooseLayer(const QString& layer)
 {
-    for (QComboBox* box : m_ribbon->findChildren<QComboBox*>()) {
+    for (QComboBox* box : findChildren<QComboBox*>()) {
         if (box->property("action").toString() == QLatin1String("ID_LAYER")) {
             box->setCurrentText(layer);
             return box->currentText() == layer;

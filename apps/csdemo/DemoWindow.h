@@ -13,8 +13,8 @@
 
 QT_BEGIN_NAMESPACE
 class QDir;
+class QMenu;
 class QPlainTextEdit;
-class QTabWidget;
 QT_END_NAMESPACE
 
 namespace KALDOR {
@@ -27,6 +27,8 @@ class CommandLine;
 class CommandLineWidget;
 class Escaper;
 struct FileError;
+class UiLayoutBuilder;
+class UiLayoutEditor;
 } // namespace Cs
 } // namespace VELT
 } // namespace KALDOR
@@ -34,18 +36,22 @@ struct FileError;
 class Canvas;
 class Palette;
 class ShortcutEditor;
+class UserLayout;
 class UserShortcuts;
 
-// The main window of the demo: a menu bar and a ribbon made of clones of the
-// example actions, a drawing canvas and a log of what the command system did
-// with each command line the actions issued. The actions' keyboard shortcuts
-// are the examples' defaults with the user's own changes laid over them.
+// The main window of the demo: a menu bar, a ribbon and a toolbar made of
+// clones of the example actions, placed by the examples' layout with the
+// user's changes laid over it, a drawing canvas and a log of what the command
+// system did with each command line the actions issued. The actions'
+// keyboard shortcuts are the examples' defaults with the user's own changes
+// laid over them.
 class DemoWindow : public QMainWindow
 {
     Q_OBJECT
 
 public:
-    // `examples` holds the "actions", "templates" and "shortcuts" folders.
+    // `examples` holds the "actions", "templates", "shortcuts" and "layout"
+    // folders.
     explicit DemoWindow(const QString& examples, QWidget* parent = nullptr);
     ~DemoWindow() override;
 
@@ -53,8 +59,8 @@ public:
     bool click(const QString& name);
     // Chooses `layer` in the ribbon's layer box.
     bool chooseLayer(const QString& layer);
-    // Brings the ribbon tab of the actions of `form` to the front.
-    void showRibbonTab(const QString& form);
+    // Brings the ribbon tab titled `title` (without its mnemonic) to the front.
+    void showRibbonTab(const QString& title);
 
     // The command palette, opened with Ctrl+K.
     Palette* palette() const;
@@ -63,6 +69,13 @@ public:
     ShortcutEditor* showShortcutEditor();
     // The shortcuts of the actions, owned by the window.
     UserShortcuts* shortcuts() const;
+    // Opens the "Customize" editor of the menus, ribbon and toolbar (View ›
+    // Customize…), or raises the open one; the window owns it.
+    KALDOR::VELT::Cs::UiLayoutEditor* showLayoutEditor();
+    // What builds the menus, ribbon and toolbar, owned by the window.
+    KALDOR::VELT::Cs::UiLayoutBuilder* layoutBuilder() const;
+    // The shipped layout and the user's changes, owned by the window.
+    UserLayout* layout() const;
 
     // What the demo's commands call when they run.
     void ran(const QString& name, const QString& arguments);
@@ -80,8 +93,8 @@ public:
     bool runScript(const QString& path, KALDOR::VELT::Cs::FileError* error = nullptr);
 
 private:
-    void buildMenus();
-    void buildRibbon();
+    void makeOwnActions();
+    void addOwnActions();
     void onCommandIssued(const QString& line);
     void log(const QString& line);
     void buildCommandLine(const QDir& examples);
@@ -104,10 +117,19 @@ private:
     // After the pool, so that it goes first.
     std::unique_ptr<UserShortcuts> m_shortcuts;
     QPointer<ShortcutEditor> m_shortcutEditor;
+    std::unique_ptr<UserLayout> m_layout;
+    // After the pool, so that it goes first, with what it built.
+    std::unique_ptr<KALDOR::VELT::Cs::UiLayoutBuilder> m_layoutBuilder;
+    QPointer<KALDOR::VELT::Cs::UiLayoutEditor> m_layoutEditor;
     std::unique_ptr<KALDOR::VELT::Cs::CommandFactory> m_factory;
     std::unique_ptr<KALDOR::VELT::Cs::Escaper> m_escaper;
     std::unique_ptr<KALDOR::VELT::Cs::Command> m_zoom;
-    QTabWidget* m_ribbon = nullptr;
+    // The window's own commands, which are no actions of the pool: they go
+    // into the built File and View menus (into a File menu of the window's
+    // own when the layout has none).
+    QList<QAction*> m_fileActions;
+    QAction* m_customize = nullptr;
+    QMenu* m_ownFile = nullptr;
     Canvas* m_canvas = nullptr;
     QPlainTextEdit* m_log = nullptr;
     Palette* m_palette = nullptr;

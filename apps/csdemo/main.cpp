@@ -7,12 +7,14 @@
 
 #include <Cs/CommandLine.h>
 #include <Cs/FileError.h>
+#include <Cs/UiLayoutEditor.h>
 
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDir>
 #include <QFileInfo>
 #include <QKeySequenceEdit>
+#include <QListWidget>
 #include <QPixmap>
 #include <QSettings>
 
@@ -70,6 +72,19 @@ QWidget* showConflict(DemoWindow& window)
     return editor;
 }
 
+// The layout editor with an action chosen in the list and an item in the tree.
+QWidget* showCustomize(DemoWindow& window)
+{
+    KALDOR::VELT::Cs::UiLayoutEditor* editor = window.showLayoutEditor();
+    editor->resize(900, 600);
+    editor->selectItem(QStringLiteral("draw"), QStringLiteral("ID_CIRCLE"));
+    auto* actions = editor->findChild<QListWidget*>(QStringLiteral("actions"));
+    const QList<QListWidgetItem*> found = actions->findItems(QStringLiteral("Zoom Extents"), Qt::MatchExactly);
+    if (!found.isEmpty())
+        found.first()->setSelected(true);
+    return editor;
+}
+
 // Headless, Qt warns about what a picture does not need (a runtime folder,
 // window size hints); only serious messages are let through.
 void screenshotMessages(QtMsgType type, const QMessageLogContext&, const QString& message)
@@ -115,6 +130,7 @@ public:
         m_parser.addOption(m_palette);
         m_parser.addOption(m_shortcuts);
         m_parser.addOption(m_script);
+        m_parser.addOption(m_customize);
     }
 
     // Before the display is opened, Qt's own options (-platform ...) are
@@ -125,7 +141,7 @@ public:
         // The palette and the editor are only drawn into a picture; a window
         // started with them alone would pass over them without a word.
         if (screenshot().isEmpty()) {
-            for (const QCommandLineOption* option : {&m_palette, &m_shortcuts}) {
+            for (const QCommandLineOption* option : {&m_palette, &m_shortcuts, &m_customize}) {
                 if (m_parser.isSet(*option))
                     exitWithUsageError(m_parser, QStringLiteral("--%1 needs --screenshot FILE").arg(option->names().constFirst()));
             }
@@ -138,6 +154,7 @@ public:
     QString paletteQuery() const { return m_parser.value(m_palette); }
     bool shortcuts() const { return m_parser.isSet(m_shortcuts); }
     QString script() const { return m_parser.value(m_script); }
+    bool customize() const { return m_parser.isSet(m_customize); }
 
 private:
     QCommandLineParser m_parser;
@@ -157,6 +174,8 @@ private:
         QStringLiteral("script"),
         QStringLiteral("Run the command line script <file> (.vscr) first; with --screenshot, instead of the short session."),
         QStringLiteral("file")};
+    const QCommandLineOption m_customize{
+        QStringLiteral("customize"), QStringLiteral("With --screenshot: render the Customize editor of the menus, ribbon and toolbars instead.")};
 };
 
 bool isArgument(const char* argument, std::initializer_list<const char*> names)
@@ -238,6 +257,9 @@ int main(int argc, char* argv[])
     QWidget* shown = &window;
     if (options.shortcuts()) {
         shown = showConflict(window);
+        QCoreApplication::processEvents();
+    } else if (options.customize()) {
+        shown = showCustomize(window);
         QCoreApplication::processEvents();
     }
     if (!shown->grab().save(file, "PNG")) {

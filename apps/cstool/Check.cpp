@@ -109,6 +109,8 @@ QList<Fault> checkFile(const ScanEntry& entry)
             CommandLine commandLine(nullptr);
             return commandLine.loadAliases(path, error);
         });
+    case FileKind::Layout:
+        return checkLayoutFile(entry.path);
     case FileKind::Other:
         break;
     }
@@ -116,8 +118,8 @@ QList<Fault> checkFile(const ScanEntry& entry)
 }
 
 // The kinds of file check knows, as its messages name them.
-const QLatin1String KnownKinds(
-    "template (.tcmd), action (.vcui), map (.map), shortcut (.vkeys), script (.vscr) or alias (.valias)");
+const QLatin1String KnownKinds("template (.tcmd), action (.vcui), map (.map), shortcut (.vkeys), script (.vscr), "
+                              "alias (.valias) or layout (.vlayout)");
 
 // The files to check: each file as given, and the entries of a known kind
 // below each folder, in path order; a folder without any is warned about in
@@ -238,6 +240,8 @@ const char* const CheckHelp =
     "          cstool run)\n"
     "  *.valias with the alias file reader: one alias,command a line, each\n"
     "          alias once\n"
+    "  *.vlayout with the layout reader, or the reader of a user's changes\n"
+    "          when the root element is \"LayoutChanges\"\n"
     "\n"
     "Also reports the template names the map builder rejects: an empty name,\n"
     "and a name defined twice in a file or by two files of a folder. Other\n"
@@ -272,8 +276,8 @@ const Subcommand CheckCommand = [] {
     command.name = "check";
     command.arguments = "PATH...";
     command.summary = "check template (.tcmd), action (.vcui), map (.map),\n"
-                      "shortcut (.vkeys), script (.vscr) and alias\n"
-                      "(.valias) files";
+                      "shortcut (.vkeys), script (.vscr), alias\n"
+                      "(.valias) and layout (.vlayout) files";
     command.help = CheckHelp;
     command.run = runCheck;
     return command;

@@ -130,6 +130,8 @@ FileKind kindOf(const QString& path)
         return FileKind::Script;
     if (suffix.compare(QLatin1String("valias"), Qt::CaseInsensitive) == 0)
         return FileKind::Aliases;
+    if (suffix.compare(QLatin1String("vlayout"), Qt::CaseInsensitive) == 0)
+        return FileKind::Layout;
     return FileKind::Other;
 }
 

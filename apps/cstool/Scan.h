@@ -8,12 +8,13 @@
 #include <QString>
 
 // What cstool knows a file to be, by its name.
-enum class FileKind { Template, Actions, Map, Shortcuts, Script, Aliases, Other };
+enum class FileKind { Template, Actions, Map, Shortcuts, Script, Aliases, Layout, Other };
 
 // The kind of the file `path` names: ".map" is a map; "*.tcmd" and "*.vcui"
 // (without regard to case, as the library lists them) are template and
 // action files, "*.vkeys" (any case too) shortcut schemes, "*.vscr" and
-// "*.valias" (any case) command line scripts and alias files.
+// "*.valias" (any case) command line scripts and alias files, "*.vlayout"
+// layouts or a user's changes to one.
 FileKind kindOf(const QString& path);
 
 // Whether `path` names a file the user meant as a map but did not call

@@ -20,6 +20,7 @@ extern const Subcommand ActionsCommand;
 extern const Subcommand FindCommand;
 extern const Subcommand ShortcutsCommand;
 extern const Subcommand RunCommand;
+extern const Subcommand LayoutCommand;
 
 QList<const Subcommand*> subcommands()
 {
@@ -33,5 +34,6 @@ QList<const Subcommand*> subcommands()
         &FindCommand,
         &ShortcutsCommand,
         &RunCommand,
+        &LayoutCommand,
     };
 }

@@ -60,6 +60,10 @@ struct Subcommand
 // The table of subcommands, in the order cstool's help lists them.
 QList<const Subcommand*> subcommands();
 
+// The faults of the layout file `path`, read as a layout or as a user's
+// changes by its root element: none, or the first.
+QList<Fault> checkLayoutFile(const QString& path);
+
 // Loads the action file `path`, or the action files of the folder `path` in
 // the order the application does, into `pool`; their faults go to `report`.
 // False, with a message, when `path` does not exist.

@@ -55,8 +55,15 @@
 #include <Cs/ShortcutManager.h>
 #include <Cs/ShortcutScheme.h>
 
+#include <Cs/UiLayout.h>
+#include <Cs/UiLayoutChanges.h>
+
 #include <Cs/Builder.h>
 #include <Cs/Factory.h>
+
+#include <Cs/Ribbon.h>
+#include <Cs/UiLayoutBuilder.h>
+#include <Cs/UiLayoutEditor.h>
 
 #include <Cs/Parameter.h>
 #include <Cs/Template.h>

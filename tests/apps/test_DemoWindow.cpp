@@ -3,20 +3,32 @@
 #include "Canvas.h"
 #include "DemoWindow.h"
 #include "QtPrinters.h"
+#include "UserLayout.h"
 
 #include <Cs/CommandLine.h>
 #include <Cs/CommandLineWidget.h>
 #include <Cs/PromptSession.h>
+#include <Cs/Ribbon.h>
 #include <Cs/Template.h>
+#include <Cs/UiLayout.h>
+#include <Cs/UiLayoutBuilder.h>
+#include <Cs/UiLayoutChanges.h>
+#include <Cs/UiLayoutEditor.h>
 
+#include <QDialogButtonBox>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolBar>
 
 #include <gtest/gtest.h>
 
@@ -38,6 +50,8 @@ QString statusText(QMainWindow& window)
 }
 
 } // namespace
+
+using namespace KALDOR::VELT::Cs;
 
 TEST(DemoWindow, SummaryStaysAfterHoveringMenuEntries)
 {
@@ -209,4 +223,113 @@ TEST_F(DemoCommandLine, TypingInTheDrawingEnterRepeatsEscapeCancels)
     EXPECT_EQ(window->entityCount(), 1);
 }
 
+// The user's config folder, a fresh one for each test.
+class UserConfig
+{
+public:
+    UserConfig() : m_previous(qgetenv("XDG_CONFIG_HOME")) { qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_dir.path())); }
+    ~UserConfig() { qputenv("XDG_CONFIG_HOME", m_previous); }
+
+private:
+    QTemporaryDir m_dir;
+    QByteArray m_previous;
+};
+
+QStringList entries(const QMenu* menu)
+{
+    QStringList names;
+    if (menu) {
+        for (const QAction* entry : menu->actions())
+            names << (entry->isSeparator() ? QStringLiteral("-") : entry->objectName());
+    }
+    return names;
+}
+
+QString logText(const QMainWindow& window)
+{
+    return window.findChild<QPlainTextEdit*>()->toPlainText();
+}
+
 } // namespace
+
+// Changes made on version 1 of the shipped layout, then the demo started
+// with version 2: what both brought shows, and the change that no longer
+// fits is told.
+TEST(DemoWindow, UsersChangesOutliveAnUpgradeOfTheLayout)
+{
+    UserConfig config;
+    UiLayout v1;
+    ASSERT_TRUE(v1.load(QStringLiteral(VELT_SOURCE_DIR "/tests/layouts/data/csdemo-v1.vlayout")));
+    ASSERT_EQ(v1.version(), 1);
+    UiLayout mine = v1;
+    ASSERT_TRUE(mine.insertItem(QStringLiteral("edit"), -1, UiLayout::Item::actionItem(QStringLiteral("ID_ZOOM_EXTENTS"))));
+    ASSERT_TRUE(mine.removeItem(QStringLiteral("edit"), mine.indexOf(QStringLiteral("edit"), QStringLiteral("ID_COPY"))));
+    // Version 2 no longer has ID_MOVE in Edit: this move cannot apply.
+    ASSERT_TRUE(mine.moveItem(QStringLiteral("edit"), mine.indexOf(QStringLiteral("edit"), QStringLiteral("ID_MOVE")),
+                              QStringLiteral("draw"), 0));
+    ASSERT_TRUE(mine.addContainer(UiLayout::Kind::Toolbar, QStringLiteral("mine"), QStringLiteral("My Tools")));
+    ASSERT_TRUE(mine.insertItem(QStringLiteral("mine"), -1, UiLayout::Item::actionItem(QStringLiteral("ID_ARC"))));
+    ASSERT_TRUE(mine.setTitle(QStringLiteral("draw"), QStringLiteral("&Sketch")));
+    const QString userFile = UserLayout::standardUserFile();
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(userFile).absolutePath()));
+    ASSERT_TRUE(UiLayoutChanges::between(v1, mine).save(userFile));
+
+    DemoWindow window(QStringLiteral(VELT_SOURCE_DIR "/examples"));
+    const UiLayoutBuilder* built = window.layoutBuilder();
+    ASSERT_EQ(window.layout()->shipped().version(), 2);
+    // Version 2's new items and tab.
+    EXPECT_TRUE(entries(built->menu(QStringLiteral("draw"))).contains(QStringLiteral("ID_RECTANGLE")));
+    ASSERT_NE(built->ribbon(), nullptr);
+    EXPECT_EQ(built->ribbon()->tabText(built->ribbon()->count() - 1), QStringLiteral("View"));
+    EXPECT_EQ(built->menu(QStringLiteral("view"))->title(), QStringLiteral("&View"));
+    // The user's addition, removal, own toolbar and title.
+    EXPECT_EQ(entries(built->menu(QStringLiteral("edit"))), (QStringList{QStringLiteral("ID_ERASE"), QStringLiteral("ID_ZOOM_EXTENTS")}));
+    ASSERT_NE(built->toolBar(QStringLiteral("mine")), nullptr);
+    EXPECT_EQ(built->toolBar(QStringLiteral("mine"))->windowTitle(), QStringLiteral("My Tools"));
+    EXPECT_EQ(built->toolBar(QStringLiteral("mine"))->actions().value(0)->objectName(), QStringLiteral("ID_ARC"));
+    EXPECT_EQ(built->menu(QStringLiteral("draw"))->title(), QStringLiteral("&Sketch"));
+    EXPECT_FALSE(entries(built->menu(QStringLiteral("draw"))).contains(QStringLiteral("ID_MOVE")));
+    // The move that no longer applies is told, naming what it moved.
+    EXPECT_TRUE(logText(window).contains(QStringLiteral("Layout: not applied:"))) << qPrintable(logText(window));
+    EXPECT_TRUE(logText(window).contains(QStringLiteral("ID_MOVE"))) << qPrintable(logText(window));
+}
+
+TEST(DemoWindow, CustomizeBuildsTheWindowAgainKeepingItsOwnCommands)
+{
+    UserConfig config;
+    DemoWindow window(QStringLiteral(VELT_SOURCE_DIR "/examples"));
+    window.show();
+    const UiLayoutBuilder* built = window.layoutBuilder();
+    EXPECT_EQ(entries(built->menu(QStringLiteral("view"))).constLast(), QStringLiteral("customize"));
+    EXPECT_EQ(entries(built->menu(QStringLiteral("file"))).value(1), QStringLiteral("keyboardShortcuts"));
+
+    UiLayoutEditor* editor = window.showLayoutEditor();
+    ASSERT_TRUE(editor->selectItem(QStringLiteral("edit"), QStringLiteral("ID_COPY")));
+    QTest::mouseClick(editor->findChild<QPushButton*>(QStringLiteral("remove")), Qt::LeftButton);
+    ASSERT_TRUE(editor->selectItem(QStringLiteral("view")));
+    QTest::mouseClick(editor->findChild<QPushButton*>(QStringLiteral("hide")), Qt::LeftButton);
+    editor->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+
+    EXPECT_EQ(entries(built->menu(QStringLiteral("edit"))), QStringList{QStringLiteral("ID_ERASE")});
+    // With View hidden, Customize goes to File, after the window's commands.
+    EXPECT_EQ(built->menu(QStringLiteral("view")), nullptr);
+    EXPECT_EQ(entries(built->menu(QStringLiteral("file"))).value(1), QStringLiteral("keyboardShortcuts"));
+    EXPECT_EQ(entries(built->menu(QStringLiteral("file"))).constLast(), QStringLiteral("customize"));
+    EXPECT_TRUE(QFileInfo::exists(UserLayout::standardUserFile()));
+    // Opened again, the editor starts from what was saved.
+    QCoreApplication::processEvents();
+    editor = window.showLayoutEditor();
+    EXPECT_EQ(editor->edited().indexOf(QStringLiteral("edit"), QStringLiteral("ID_COPY")), -1);
+    EXPECT_TRUE(editor->edited().isHidden(QStringLiteral("view")));
+
+    // With File hidden too, the window keeps a File menu of its own, first.
+    ASSERT_TRUE(editor->selectItem(QStringLiteral("file")));
+    QTest::mouseClick(editor->findChild<QPushButton*>(QStringLiteral("hide")), Qt::LeftButton);
+    editor->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+    EXPECT_EQ(built->menu(QStringLiteral("file")), nullptr);
+    QMenu* first = window.menuBar()->actions().value(0)->menu();
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->title(), QStringLiteral("&File"));
+    EXPECT_EQ(entries(first).value(1), QStringLiteral("keyboardShortcuts"));
+    EXPECT_EQ(entries(first).constLast(), QStringLiteral("customize"));
+}

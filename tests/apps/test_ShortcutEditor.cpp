@@ -86,11 +86,17 @@ protected:
     // The menu clone of `action`, which takes its key.
     QAction* menuClone(const QString& action) const
     {
+        // Submenus too: the layout puts some actions into them.
+        QList<QMenu*> menus;
         for (QAction* entry : window->menuBar()->actions()) {
-            if (!entry->menu())
-                continue;
-            for (QAction* item : entry->menu()->actions()) {
-                if (item->objectName() == action)
+            if (entry->menu())
+                menus << entry->menu();
+        }
+        while (!menus.isEmpty()) {
+            for (QAction* item : menus.takeFirst()->actions()) {
+                if (item->menu())
+                    menus << item->menu();
+                else if (item->objectName() == action)
                     return item;
             }
         }

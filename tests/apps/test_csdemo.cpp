@@ -57,6 +57,34 @@ TEST(CsDemo, ShortcutsScreenshotShowsTheEditorOnAConflict)
     EXPECT_FALSE(QFileInfo::exists(dir.filePath(QStringLiteral("csdemo/shortcuts.vkeys"))));
 }
 
+namespace {
+
+// csdemo with its user's files read from `config` and written there.
+ToolRun runWithConfig(const QString& config, const QStringList& arguments)
+{
+    const QByteArray previous = qgetenv("XDG_CONFIG_HOME");
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(config));
+    ToolRun run = runTool(QStringLiteral(CSDEMO_PATH),
+                          arguments + QStringList{QStringLiteral("--examples"), QStringLiteral(VELT_SOURCE_DIR "/examples")});
+    qputenv("XDG_CONFIG_HOME", previous);
+    return run;
+}
+
+} // namespace
+
+TEST(CsDemo, CustomizeScreenshotShowsTheLayoutEditorAndSavesNothing)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString file = dir.filePath(QStringLiteral("layout.png"));
+    const ToolRun run = runWithConfig(dir.path(), {QStringLiteral("--screenshot"), file, QStringLiteral("--customize")});
+    ASSERT_EQ(run.exitCode, 0) << qPrintable(run.err);
+    QImage image;
+    ASSERT_TRUE(image.load(file, "PNG"));
+    EXPECT_EQ(image.size(), QSize(900, 600));
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath(QStringLiteral("VELT/csdemo/layout.vlayout"))));
+}
+
 TEST(CsDemo, PaletteScreenshotShowsItOpenOverTheWindow)
 {
     QTemporaryDir dir;
@@ -154,6 +182,7 @@ TEST(CsDemo, UnknownOptionOrArgumentIsAUsageError)
         // Without a picture to draw it in, the palette would be ignored.
         {{QStringLiteral("--palette"), QStringLiteral("ze")}, "--palette needs --screenshot FILE"},
         {{QStringLiteral("--shortcuts")}, "--shortcuts needs --screenshot FILE"},
+        {{QStringLiteral("--customize")}, "--customize needs --screenshot FILE"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(qPrintable(c.arguments.join(QLatin1Char(' '))));

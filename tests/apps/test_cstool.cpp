@@ -161,7 +161,7 @@ INSTANTIATE_TEST_SUITE_P(
         ExitCase{"CheckClean", {QStringLiteral("check"), QStringLiteral("check/good.tcmd"), QStringLiteral("check/good.vcui")}, 0, "2 files checked, 0 faults"},
         ExitCase{"CheckExamples", {QStringLiteral("check"), Examples}, 0, "files checked, 0 faults"},
         ExitCase{"CheckMissingPath", {QStringLiteral("check"), QStringLiteral("check/none.tcmd")}, 2, "check/none.tcmd: no such file or directory"},
-        ExitCase{"CheckUnknownKind", {QStringLiteral("check"), QStringLiteral("check/notes.txt")}, 2, "not a template (.tcmd), action (.vcui), map (.map), shortcut (.vkeys), script (.vscr) or alias (.valias) file"},
+        ExitCase{"CheckUnknownKind", {QStringLiteral("check"), QStringLiteral("check/notes.txt")}, 2, "not a template (.tcmd), action (.vcui), map (.map), shortcut (.vkeys), script (.vscr), alias (.valias) or layout (.vlayout) file"},
         ExitCase{"CheckNoPath", {QStringLiteral("check")}, 2, "missing argument"},
         ExitCase{"CheckUnknownFormat", {QStringLiteral("check"), QStringLiteral("--format=xml"), QStringLiteral("check")}, 2, "unknown format"},
         ExitCase{"CheckUnknownOption", {QStringLiteral("check"), QStringLiteral("--strict"), QStringLiteral("check")}, 2, "strict"},
@@ -203,6 +203,15 @@ INSTANTIATE_TEST_SUITE_P(
         ExitCase{"ShortcutsMissingActions", {QStringLiteral("shortcuts"), QStringLiteral("none.vcui")}, 2, "no such file"},
         ExitCase{"ShortcutsNoArgument", {QStringLiteral("shortcuts")}, 2, "missing argument"},
         ExitCase{"ShortcutsHelp", {QStringLiteral("shortcuts"), QStringLiteral("--help")}, 0, "Usage: cstool shortcuts"},
+        ExitCase{"LayoutExample", {QStringLiteral("layout"), Examples + QStringLiteral("/layout/csdemo.vlayout"), QStringLiteral("--actions"), ExampleActions}, 0, "20 containers, 0 changes dropped"},
+        ExitCase{"LayoutFaulty", {QStringLiteral("layout"), QStringLiteral("layouts/bad.vlayout")}, 1, "layouts/bad.vlayout:5:28: error: Action ID_LINE twice in draw"},
+        ExitCase{"LayoutFaultyChanges", {QStringLiteral("layout"), QStringLiteral("layouts/small.vlayout"), QStringLiteral("layouts/bad-changes.vlayout")}, 1, "layouts/bad-changes.vlayout:3:22: error: Missing attribute: container"},
+        ExitCase{"LayoutOfChanges", {QStringLiteral("layout"), QStringLiteral("layouts/mine.vlayout")}, 1, "error: Unexpected element: LayoutChanges"},
+        ExitCase{"LayoutMissing", {QStringLiteral("layout"), QStringLiteral("none.vlayout")}, 2, "none.vlayout: no such file or directory"},
+        ExitCase{"LayoutMissingActions", {QStringLiteral("layout"), QStringLiteral("layouts/small.vlayout"), QStringLiteral("--actions"), QStringLiteral("none.vcui")}, 2, "no such file"},
+        ExitCase{"LayoutTooManyArguments", {QStringLiteral("layout"), QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")}, 2, "too many arguments"},
+        ExitCase{"LayoutHelp", {QStringLiteral("layout"), QStringLiteral("--help")}, 0, "Usage: cstool layout [--actions PATH] [--format=text|json] LAYOUT [CHANGES]"},
+        ExitCase{"CheckLayoutsByRoot", {QStringLiteral("check"), QStringLiteral("layouts")}, 1, "4 files checked, 2 faults"},
         ExitCase{"Version", {QStringLiteral("--version")}, 0, "cstool " VELT_VERSION},
         ExitCase{"ShortVersion", {QStringLiteral("-v")}, 0, "cstool " VELT_VERSION},
         ExitCase{"FormatBeforeCommand", {QStringLiteral("--format=json"), QStringLiteral("find"), ExampleActions, QStringLiteral("ze")}, 0, "\"name\": \"ID_ZOOM_EXTENTS\""},
@@ -460,7 +469,7 @@ TEST_F(ScannedFolder, CheckOfAFolderWithoutFilesOfAKnownKindSaysSo)
     const ToolRun text = run({QStringLiteral("check"), QStringLiteral(".")});
     EXPECT_EQ(text.exitCode, 0);
     EXPECT_EQ(text.outLines(), (QStringList{QStringLiteral(".: warning: no template (.tcmd), action (.vcui), map (.map), "
-                                                           "shortcut (.vkeys), script (.vscr) or alias (.valias) file here"),
+                                                           "shortcut (.vkeys), script (.vscr), alias (.valias) or layout (.vlayout) file here"),
                                             QStringLiteral("0 files checked, 0 faults, 1 warning")}));
 
     const ToolRun json = run({QStringLiteral("check"), QStringLiteral("--format=json"), QStringLiteral(".")});
@@ -861,4 +870,60 @@ TEST(CsTool, FindWritesJson)
     const ToolRun none = cstool({QStringLiteral("find"), QStringLiteral("--format=json"), ExampleActions, QStringLiteral("qqq")});
     EXPECT_EQ(none.exitCode, 1);
     EXPECT_EQ(QJsonDocument::fromJson(none.out.toUtf8()).object().value(QStringLiteral("hits")).toArray(), QJsonArray());
+}
+
+TEST(CsTool, LayoutShowsTheTreeWithTheChangesAndWarnsWhereThingsAreNamed)
+{
+    const ToolRun run = cstool({QStringLiteral("layout"), QStringLiteral("layouts/small.vlayout"), QStringLiteral("layouts/mine.vlayout"),
+                                QStringLiteral("--actions"), QStringLiteral("shortcuts/actions.vcui")});
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.err, QString());
+    EXPECT_EQ(run.outLines(),
+              (QStringList{
+                  QStringLiteral("Layout small, version 3, with 3 changes made on version 2"),
+                  QStringLiteral("Menu draw \"&Draw\""),
+                  QStringLiteral("  ID_LINE"),
+                  QStringLiteral("  ----"),
+                  QStringLiteral("  ID_SPLINE"),
+                  QStringLiteral("Ribbon ribbon"),
+                  QStringLiteral("  Tab home \"Home\""),
+                  QStringLiteral("    Group shapes \"Shapes\""),
+                  QStringLiteral("      ID_CIRCLE (large)"),
+                  QStringLiteral("      ID_ARC"),
+                  QStringLiteral("Toolbar bar"),
+                  QStringLiteral("  ID_LINE"),
+                  QStringLiteral("layouts/mine.vlayout:4:45: warning: dropped: Remove ID_OFFSET from draw: not there"),
+                  QStringLiteral("layouts/small.vlayout:6:30: warning: ID_SPLINE is not an action of shortcuts/actions.vcui"),
+                  QStringLiteral("5 containers, 1 change dropped"),
+              }));
+}
+
+TEST(CsTool, LayoutJsonHoldsTheTreeAndTheWarnings)
+{
+    const ToolRun run = cstool({QStringLiteral("layout"), QStringLiteral("--format=json"), QStringLiteral("layouts/small.vlayout"),
+                                QStringLiteral("layouts/mine.vlayout")});
+    EXPECT_EQ(run.exitCode, 0);
+    const QJsonObject document = QJsonDocument::fromJson(run.out.toUtf8()).object();
+    EXPECT_EQ(document.value(QStringLiteral("name")).toString(), QStringLiteral("small"));
+    EXPECT_EQ(document.value(QStringLiteral("version")).toInt(), 3);
+    const QJsonArray top = document.value(QStringLiteral("containers")).toArray();
+    ASSERT_EQ(top.size(), 3);
+    const QJsonObject draw = top.at(0).toObject();
+    EXPECT_EQ(draw.value(QStringLiteral("kind")).toString(), QStringLiteral("Menu"));
+    EXPECT_EQ(draw.value(QStringLiteral("title")).toString(), QStringLiteral("&Draw"));
+    const QJsonArray items = draw.value(QStringLiteral("items")).toArray();
+    ASSERT_EQ(items.size(), 3);
+    EXPECT_EQ(items.at(1).toObject().value(QStringLiteral("type")).toString(), QStringLiteral("separator"));
+    const QJsonObject group = top.at(1).toObject().value(QStringLiteral("items")).toArray().at(0).toObject()
+                                  .value(QStringLiteral("items")).toArray().at(0).toObject();
+    EXPECT_EQ(group.value(QStringLiteral("id")).toString(), QStringLiteral("shapes"));
+    EXPECT_EQ(group.value(QStringLiteral("items")).toArray().at(0).toObject().value(QStringLiteral("size")).toString(),
+              QStringLiteral("large"));
+    EXPECT_FALSE(top.at(2).toObject().value(QStringLiteral("hidden")).toBool());
+    EXPECT_EQ(document.value(QStringLiteral("dropped")).toArray(),
+              QJsonArray{QStringLiteral("Remove ID_OFFSET from draw: not there")});
+    const QJsonArray faults = document.value(QStringLiteral("faults")).toArray();
+    ASSERT_EQ(faults.size(), 1);
+    EXPECT_EQ(faults.at(0).toObject().value(QStringLiteral("severity")).toString(), QStringLiteral("warning"));
+    EXPECT_EQ(faults.at(0).toObject().value(QStringLiteral("line")).toInt(), 4);
 }

@@ -1,6 +1,6 @@
 // The XML schemas against the library: the template schema must agree with
 // the strict checker on which files are valid, and files the library writes
-// must be valid under the action, map and shortcut schemas.
+// must be valid under the action, map, shortcut and layout schemas.
 
 #include "QtPrinters.h"
 #include "TestFiles.h"
@@ -10,6 +10,8 @@
 #include <Cs/FileError.h>
 #include <Cs/ShortcutScheme.h>
 #include <Cs/TemplateTools.h>
+#include <Cs/UiLayout.h>
+#include <Cs/UiLayoutChanges.h>
 
 #include <QDir>
 #include <QDirIterator>
@@ -418,4 +420,118 @@ TEST(ShortcutSchemaFiles, AcceptTheExamplesAndWhatTheLibraryWrites)
     const QString saved = dir.filePath(QStringLiteral("saved.vkeys"));
     ASSERT_TRUE(scheme.save(saved));
     EXPECT_EQ(lint(saved, QStringLiteral("schemas/shortcuts.xsd")), Lint::Valid);
+}
+
+namespace {
+
+QString layoutFile(const QString& containers)
+{
+    return QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Layout name=\"n\" version=\"1\">\n%1\n</Layout>\n")
+        .arg(containers);
+}
+
+QString changesFile(const QString& entries)
+{
+    return QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<LayoutChanges layout=\"n\" base=\"1\">\n%1\n</LayoutChanges>\n")
+        .arg(entries);
+}
+
+using LayoutSchema = SchemaTest<SchemaCase>;
+
+} // namespace
+
+// One schema for both roots; it holds to the readers' structure, and leaves
+// them the rules beyond XML Schema 1.0 (Rule::Beyond).
+TEST_P(LayoutSchema, AgreesWithTheLayoutReaders)
+{
+    const SchemaCase& c = GetParam();
+    const QString file = write(QStringLiteral("x.vlayout"), c.content);
+    ASSERT_NE(lint(file), Lint::Malformed);
+
+    FileError error;
+    UiLayout layout;
+    UiLayoutChanges changes;
+    const bool read = c.content.contains(QLatin1String("<LayoutChanges")) ? changes.load(file, &error) : layout.load(file, &error);
+    const Lint schema = lint(file, QStringLiteral("schemas/layout.xsd"));
+    if (c.rule == Rule::Beyond && !read)
+        EXPECT_EQ(schema, Lint::Valid) << "a rule beyond the schema: " << qPrintable(error.message);
+    else
+        EXPECT_EQ(schema, read ? Lint::Valid : Lint::Invalid) << "the reader says " << (read ? "valid" : qPrintable(error.message));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LayoutSchema,
+    ::testing::Values(
+        SchemaCase{"AsWritten", layoutFile(QStringLiteral("<Menu id=\"m\" title=\"&amp;M\"><Action name=\"ID_A\"/><Separator/><Menu id=\"s\"/></Menu>"
+                                                          "<Ribbon id=\"r\"><Tab id=\"t\"><Group id=\"g\" hidden=\"true\"><Action name=\"ID_A\" size=\"large\"/></Group></Tab></Ribbon>"
+                                                          "<Toolbar id=\"b\"><Separator/><Action name=\"ID_A\"/></Toolbar>")), Rule::Expressible},
+        SchemaCase{"Empty", layoutFile(QString()), Rule::Expressible},
+        SchemaCase{"NoVersion", QStringLiteral("<Layout name=\"n\"/>"), Rule::Expressible},
+        SchemaCase{"BadVersion", QStringLiteral("<Layout name=\"n\" version=\"+1\"/>"), Rule::Expressible},
+        SchemaCase{"OtherElement", layoutFile(QStringLiteral("<Panel id=\"p\"/>")), Rule::Expressible},
+        SchemaCase{"OtherAttribute", layoutFile(QStringLiteral("<Menu id=\"m\" icon=\"x\"/>")), Rule::Expressible},
+        SchemaCase{"NoId", layoutFile(QStringLiteral("<Menu/>")), Rule::Expressible},
+        SchemaCase{"IdOfAnAction", layoutFile(QStringLiteral("<Menu id=\"ID_M\"/>")), Rule::Expressible},
+        SchemaCase{"IdTwiceAcrossKinds", layoutFile(QStringLiteral("<Menu id=\"x\"/><Toolbar id=\"x\"/>")), Rule::Expressible},
+        SchemaCase{"IdTwiceNested", layoutFile(QStringLiteral("<Menu id=\"x\"><Menu id=\"x\"/></Menu>")), Rule::Expressible},
+        SchemaCase{"ActionName", layoutFile(QStringLiteral("<Menu id=\"m\"><Action name=\"LINE\"/></Menu>")), Rule::Expressible},
+        SchemaCase{"ActionTwice", layoutFile(QStringLiteral("<Toolbar id=\"t\"><Action name=\"ID_A\"/><Action name=\"ID_A\"/></Toolbar>")), Rule::Expressible},
+        SchemaCase{"ActionTwiceInASubmenu", layoutFile(QStringLiteral("<Menu id=\"m\"><Menu id=\"s\"><Action name=\"ID_A\"/><Action name=\"ID_A\"/></Menu></Menu>")), Rule::Expressible},
+        SchemaCase{"ActionInMenuAndSubmenu", layoutFile(QStringLiteral("<Menu id=\"m\"><Action name=\"ID_A\"/><Menu id=\"s\"><Action name=\"ID_A\"/></Menu></Menu>")), Rule::Expressible},
+        SchemaCase{"ActionAtTheTop", layoutFile(QStringLiteral("<Action name=\"ID_A\"/>")), Rule::Expressible},
+        SchemaCase{"SeparatorInAGroup", layoutFile(QStringLiteral("<Ribbon id=\"r\"><Tab id=\"t\"><Group id=\"g\"><Separator/></Group></Tab></Ribbon>")), Rule::Expressible},
+        SchemaCase{"SizeInAToolbar", layoutFile(QStringLiteral("<Toolbar id=\"t\"><Action name=\"ID_A\" size=\"large\"/></Toolbar>")), Rule::Expressible},
+        SchemaCase{"BadSize", layoutFile(QStringLiteral("<Ribbon id=\"r\"><Tab id=\"t\"><Group id=\"g\"><Action name=\"ID_A\" size=\"huge\"/></Group></Tab></Ribbon>")), Rule::Expressible},
+        SchemaCase{"BadHidden", layoutFile(QStringLiteral("<Menu id=\"m\" hidden=\"1\"/>")), Rule::Expressible},
+        SchemaCase{"Text", layoutFile(QStringLiteral("<Menu id=\"m\">File</Menu>")), Rule::Expressible},
+        SchemaCase{"TwoSeparatorsInARow", layoutFile(QStringLiteral("<Toolbar id=\"t\"><Separator/><Separator/></Toolbar>")), Rule::Beyond},
+        SchemaCase{"SecondRibbon", layoutFile(QStringLiteral("<Ribbon id=\"r\"/><Ribbon id=\"s\"/>")), Rule::Beyond},
+        SchemaCase{"EveryChange", changesFile(QStringLiteral(
+            "<Add container=\"d\" item=\"ID_A\" after=\"ID_L\" size=\"large\"/><Add container=\"f\" separator=\"true\" after=\"ID_S\"/>"
+            "<Remove container=\"f\" item=\"ID_P\"/><Remove container=\"f\" separator=\"true\" after=\"ID_S\"/><Remove item=\"bar\"/>"
+            "<Move container=\"d\" item=\"ID_C\" to=\"m\" after=\"ID_M\"/><Move item=\"bar\" after=\"file\"/>"
+            "<AddContainer kind=\"Menu\" id=\"mine\" title=\"&amp;Mine\" parent=\"f\" after=\"ID_O\" hidden=\"true\"/>"
+            "<RemoveContainer id=\"v\"/><Rename id=\"d\" title=\"\"/><Hide id=\"v\"/><Show id=\"x\"/>")), Rule::Expressible},
+        SchemaCase{"NoChanges", changesFile(QString()), Rule::Expressible},
+        SchemaCase{"NoBase", QStringLiteral("<LayoutChanges layout=\"n\"/>"), Rule::Expressible},
+        SchemaCase{"OtherEntry", changesFile(QStringLiteral("<Replace id=\"x\"/>")), Rule::Expressible},
+        SchemaCase{"AddWithoutContainer", changesFile(QStringLiteral("<Add item=\"ID_A\"/>")), Rule::Expressible},
+        SchemaCase{"AddOfAContainer", changesFile(QStringLiteral("<Add container=\"m\" item=\"sub\"/>")), Rule::Expressible},
+        SchemaCase{"BadKind", changesFile(QStringLiteral("<AddContainer kind=\"Panel\" id=\"p\"/>")), Rule::Expressible},
+        SchemaCase{"RenameWithoutTitle", changesFile(QStringLiteral("<Rename id=\"m\"/>")), Rule::Expressible},
+        SchemaCase{"TitleOnAHide", changesFile(QStringLiteral("<Hide id=\"m\" title=\"t\"/>")), Rule::Expressible},
+        SchemaCase{"ItemAndSeparator", changesFile(QStringLiteral("<Add container=\"m\" item=\"ID_A\" separator=\"true\"/>")), Rule::Beyond},
+        SchemaCase{"AddWithoutItem", changesFile(QStringLiteral("<Add container=\"m\"/>")), Rule::Beyond}),
+    [](const ::testing::TestParamInfo<SchemaCase>& info) { return std::string(info.param.name); });
+
+TEST(LayoutSchemaFiles, AcceptTheExamplesFixturesAndWhatTheLibraryWrites)
+{
+    if (Xmllint.isEmpty())
+        GTEST_SKIP() << "xmllint (Debian package libxml2-utils) is not installed";
+    QStringList files{QDir(Source).filePath(QStringLiteral("examples/layout/csdemo.vlayout"))};
+    for (const QString& folder : {QStringLiteral("tests/layouts/data"), QStringLiteral("tests/reliability/data")}) {
+        const QDir dir(QDir(Source).filePath(folder));
+        for (const QString& name : dir.entryList({QStringLiteral("*.vlayout")}, QDir::Files))
+            files << dir.filePath(name);
+    }
+    for (const QString& file : qAsConst(files))
+        EXPECT_EQ(lint(file, QStringLiteral("schemas/layout.xsd")), Lint::Valid) << qPrintable(file);
+
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    UiLayout layout;
+    ASSERT_TRUE(layout.load(files.first()));
+    ASSERT_TRUE(layout.setHidden(QStringLiteral("aids"), true));
+    const QString saved = dir.filePath(QStringLiteral("saved.vlayout"));
+    ASSERT_TRUE(layout.save(saved));
+    EXPECT_EQ(lint(saved, QStringLiteral("schemas/layout.xsd")), Lint::Valid);
+
+    UiLayout edited = layout;
+    ASSERT_TRUE(edited.removeItem(QStringLiteral("draw"), 0));
+    ASSERT_TRUE(edited.addContainer(UiLayout::Kind::Toolbar, QStringLiteral("mine"), QStringLiteral("Mine")));
+    ASSERT_TRUE(edited.insertItem(QStringLiteral("mine"), 0, UiLayout::Item::actionItem(QStringLiteral("ID_LINE"))));
+    ASSERT_TRUE(edited.moveItem(QStringLiteral("group-zoom"), 1, QStringLiteral("group-zoom"), 0));
+    const QString changes = dir.filePath(QStringLiteral("changes.vlayout"));
+    ASSERT_TRUE(UiLayoutChanges::between(layout, edited).save(changes));
+    EXPECT_EQ(lint(changes, QStringLiteral("schemas/layout.xsd")), Lint::Valid);
 }

@@ -7,6 +7,8 @@
 #include <Cs/ShortcutScheme.h>
 #include <Cs/Template.h>
 #include <Cs/TemplateTools.h>
+#include <Cs/UiLayout.h>
+#include <Cs/UiLayoutChanges.h>
 
 #include <QHash>
 #include <QVariant>
@@ -85,6 +87,31 @@ ReadOutcome loadShortcuts(const QString& path)
     return outcome;
 }
 
+ReadOutcome loadLayout(const QString& path)
+{
+    ReadOutcome outcome;
+    UiLayout layout;
+    outcome.ok = layout.load(path, &outcome.error);
+    outcome.values << layout.name();
+    for (const QString& id : layout.containers()) {
+        outcome.values << id << layout.title(id);
+        for (const UiLayout::Item& item : layout.items(id))
+            outcome.values << item.name();
+    }
+    return outcome;
+}
+
+ReadOutcome loadLayoutChanges(const QString& path)
+{
+    ReadOutcome outcome;
+    UiLayoutChanges changes;
+    outcome.ok = changes.load(path, &outcome.error);
+    outcome.values << changes.layout();
+    for (const UiLayoutChanges::Entry& e : changes.entries())
+        outcome.values << e.container << e.item << e.after << e.to << e.id << e.title << e.parent;
+    return outcome;
+}
+
 const Format templateFormat = {
     "<templates><template name=\"t\"><property name=\"echo\">", "</property></template></templates>\n",
     "<templates><template name=\"", "\"><property name=\"echo\">e</property></template></templates>\n",
@@ -116,6 +143,17 @@ const std::vector<Reader>& readers()
           "<Shortcuts><Shortcut action=\"", "\">Ctrl+A</Shortcut></Shortcuts>\n",
           "<Shortcuts>", "</Shortcuts>\n", false},
          loadShortcuts, true},
+        // Layout files hold no text: every text place is refused.
+        {"LayoutFile", QStringLiteral("input.vlayout"), QStringLiteral("valid.vlayout"),
+         {"<Layout name=\"n\" version=\"1\"><Menu id=\"m\">", "</Menu></Layout>\n",
+          "<Layout name=\"n\" version=\"1\"><Menu id=\"m\"><Action name=\"", "\"/></Menu></Layout>\n",
+          "<Layout name=\"n\" version=\"1\"><Menu id=\"m\">", "</Menu></Layout>\n", false},
+         loadLayout, true},
+        {"LayoutChangesFile", QStringLiteral("input.vlayout"), QStringLiteral("valid-changes.vlayout"),
+         {"<LayoutChanges layout=\"n\" base=\"1\"><Hide id=\"m\">", "</Hide></LayoutChanges>\n",
+          "<LayoutChanges layout=\"n\" base=\"1\"><Rename id=\"m\" title=\"", "\"/></LayoutChanges>\n",
+          "<LayoutChanges layout=\"n\" base=\"1\">", "</LayoutChanges>\n", false},
+         loadLayoutChanges, true},
     };
     return all;
 }

@@ -8,7 +8,7 @@
 
 #include <vector>
 
-// The five readers of files that third parties write, behind one face, so that
+// The readers of files that third parties write, behind one face, so that
 // every hostile input is tried on each of them.
 namespace Reliability {
 
