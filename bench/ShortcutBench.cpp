@@ -6,6 +6,7 @@
 
 #include <QAction>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QKeySequence>
@@ -185,5 +186,68 @@ void loadScheme(benchmark::State& state)
     state.counters["bytes"] = double(QFileInfo(file).size());
 }
 BENCHMARK(loadScheme)->Name("shortcuts/load")->Unit(benchmark::kMillisecond);
+
+constexpr int largeSchemeEntries = 1000000;
+
+QString largeName(int index)
+{
+    return QStringLiteral("ID_ACTION_%1").arg(index, 7, 10, QLatin1Char('0'));
+}
+
+// A scheme file of a million entries in name order, or in the reverse: the
+// writer always sorts, so this one is written straight.
+QString writeLargeScheme(bool reversed)
+{
+    const QString file = QDir(Bench::dataRoot())
+                             .filePath(reversed ? QStringLiteral("large-reversed.vkeys") : QStringLiteral("large.vkeys"));
+    QFile out(file);
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return file;
+    QStringList keys;
+    for (int i = 0; i < shortcutActions; ++i)
+        keys << sequence(i, 0).toString(QKeySequence::PortableText);
+    QByteArray text = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Shortcuts name=\"Pravon\" version=\"Pravon 23.10\">\n";
+    for (int n = 0; n < largeSchemeEntries; ++n) {
+        const int i = reversed ? largeSchemeEntries - 1 - n : n;
+        text += "    <Shortcut action=\"" + largeName(i).toUtf8() + "\">" + keys.at(i % shortcutActions).toUtf8()
+            + "</Shortcut>\n";
+        if (text.size() > (1 << 20)) {
+            out.write(text);
+            text.clear();
+        }
+    }
+    text += "</Shortcuts>\n";
+    out.write(text);
+    return file;
+}
+
+// Written once for all the repetitions.
+const QString& largeSchemeFile(bool reversed)
+{
+    static const QString inOrder = writeLargeScheme(false);
+    static const QString reverse = writeLargeScheme(true);
+    return reversed ? reverse : inOrder;
+}
+
+void loadLargeScheme(benchmark::State& state, bool reversed)
+{
+    const QString file = largeSchemeFile(reversed);
+    const QString first = largeName(0);
+    const QString last = largeName(largeSchemeEntries - 1);
+    bool whole = false;
+    for (auto _ : state) {
+        ShortcutScheme scheme;
+        scheme.load(file);
+        // Found by halving only when the entries are in name order.
+        whole = scheme.contains(first) && scheme.contains(last);
+    }
+    if (!whole)
+        state.SkipWithError("the scheme was not read whole, or not in name order");
+    state.counters["bytes"] = double(QFileInfo(file).size());
+}
+BENCHMARK_CAPTURE(loadLargeScheme, in_order, false)
+    ->Name("shortcuts/load_large_in_order")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(loadLargeScheme, reversed, true)->Name("shortcuts/load_large_reversed")->Unit(benchmark::kMillisecond);
 
 } // namespace

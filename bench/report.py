@@ -272,6 +272,8 @@ def main(argv):
             "shortcuts/apply", "shortcuts/bare_set_shortcut", target=1.5)
     t.ratio(9, "ShortcutScheme::load / bare QXmlStreamReader pass", "1 file, 10,000 entries",
             "shortcuts/load", "shortcuts/bare_pass", target=1.5)
+    t.ratio(9, "ShortcutScheme::load, entries in reverse name order / in name order", "1 file, 1,000,000 entries",
+            "shortcuts/load_large_reversed", "shortcuts/load_large_in_order", target=1.5)
 
     psize = "100,000 points: x,y @dx,dy d<a @d<a"
     t.ratio(10, "PromptSession::feed of typed points / bare split at ',' and '<' with QString::toDouble", psize,
@@ -280,13 +282,21 @@ def main(argv):
     t.ratio(10, "PromptSession::feed of an expression / muparser alone, SetExpr and Eval", "one expression of 8 operators",
             "prompt/expression_input", "prompt/bare_muparser", target=2)
 
+    palette_size = "100,000 actions, nothing typed, 50 rows"
+    t.ratio(11, "csdemo's palette opened / ActionSearch::search alone with the same limit", palette_size,
+            "palette/open_empty_query", "palette/bare_search_empty_query", target=2,
+            note="the index built before; rows laid out and placed")
+    t.ratio(11, "first opening of a new palette / first search of a new index", palette_size,
+            "palette/first_open", "palette/bare_first_search",
+            note="index and collation keys made at the opening")
+
     lsize = "20 menus x 50 entries, ribbon 10 x 8 x 10"
-    t.ratio(11, "UiLayoutChanges::apply of 1,000 changes / deep copy of the layout, texts too", lsize,
+    t.ratio(12, "UiLayoutChanges::apply of 1,000 changes / deep copy of the layout, texts too", lsize,
             "layouts/apply", "layouts/bare_deep_copy", target=2)
-    t.ratio(11, "UiLayoutChanges::apply of 1,000 changes / copy of every container and item, texts shared", lsize,
+    t.ratio(12, "UiLayoutChanges::apply of 1,000 changes / copy of every container and item, texts shared", lsize,
             "layouts/apply", "layouts/bare_copy_shared_texts",
             note="what Qt's implicit sharing leaves of any copy")
-    t.ratio(11, "UiLayout::load / bare QXmlStreamReader pass", "1 file, 10,110 items",
+    t.ratio(12, "UiLayout::load / bare QXmlStreamReader pass", "1 file, 10,110 items",
             "layouts/load", "layouts/bare_pass", target=1.5)
 
     table = t.markdown()

@@ -2,6 +2,7 @@
 #include "Palette.h"
 
 #include "ShortcutEditor.h"
+#include "UserShortcuts.h"
 
 #include <Cs/Action.h>
 #include <Cs/ActionPool.h>

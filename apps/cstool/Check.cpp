@@ -184,6 +184,8 @@ QHash<QString, QList<Fault>> nameFaults(const QStringList& paths, const QList<Sc
             continue;
         Fault fault = faultOf(error, error.fileName);
         fault.file = shownAs.value(error.fileName);
+        if (isInComment(error.fileName, error.line, error.column))
+            fault.message += QStringLiteral(" (inside a comment, which the map builder reads as it reads every line)");
         byFile[fault.file].append(fault);
     }
     return byFile;

@@ -8,7 +8,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSet>
-#include <QXmlStreamReader>
 
 #include <algorithm>
 #include <cerrno>
@@ -156,20 +155,35 @@ Fault unopenableName(const ScanEntry& entry)
 
 QHash<QString, QPair<qint64, qint64>> entryPositions(const QString& mapFile)
 {
+    QHash<QString, QString> map;
     QHash<QString, QPair<qint64, qint64>> positions;
-    QFile file(mapFile);
-    // Only a map the library has just read is looked at, so it is a plain file.
-    if (!QFileInfo(mapFile).isFile() || !file.open(QIODevice::ReadOnly))
-        return positions;
-    QXmlStreamReader reader(&file);
-    while (reader.readNextStartElement()) {
-        if (reader.name() == QLatin1String("map")) {
-            positions.insert(reader.attributes().value(QLatin1String("key")).toString(),
-                             qMakePair(reader.lineNumber(), reader.columnNumber()));
-            reader.skipCurrentElement();
+    FileError error;
+    TemplateTools().loadMap(mapFile, map, positions, &error);
+    return positions;
+}
+
+bool isInComment(const QString& path, qint64 line, qint64 column)
+{
+    QFile file(path);
+    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return false;
+    // Comments are all that matter here: "<!--" opens one outside another,
+    // "-->" closes it.
+    bool inside = false;
+    for (qint64 number = 1; !file.atEnd() && number <= line; ++number) {
+        const QByteArray text = file.readLine();
+        const int end = number == line ? int(std::min<qint64>(column - 1, text.size())) : int(text.size());
+        for (int i = 0; i < end; ++i) {
+            if (!inside && text.mid(i, 4) == "<!--") {
+                inside = true;
+                i += 3;
+            } else if (inside && text.mid(i, 3) == "-->") {
+                inside = false;
+                i += 2;
+            }
         }
     }
-    return positions;
+    return inside;
 }
 
 QHash<QString, QString> buildFolderMap(const QString& directory, Report* report)

@@ -42,9 +42,14 @@ QList<ScanEntry> scanFolder(const QString& folder, bool recursive);
 // cannot be listed.
 Fault unopenableName(const ScanEntry& entry);
 
-// Positions of the entries of a map file by key, so that faults about an
-// entry point at it; as in the map reader, the last entry of a key counts.
+// Positions of the entries of a map file by key, as the map reader records
+// them (the "<" of each entry), so that faults about an entry point at it;
+// the last entry of a key counts.
 QHash<QString, QPair<qint64, qint64>> entryPositions(const QString& mapFile);
+
+// Whether the place `line`:`column` (both from 1) of the XML file `path`
+// lies inside a comment; false for a file that is no regular file.
+bool isInComment(const QString& path, qint64 line, qint64 column);
 
 // The map the template pool would build for `directory` (its "*.tcmd"
 // files), with every fault of the scan added to `report`: names Qt cannot

@@ -14,62 +14,48 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QSet>
-#include <QXmlStreamReader>
+
+#include <algorithm>
+#include <tuple>
 
 using namespace KALDOR::VELT::Cs;
 
 namespace {
 
 // Where an entry of a scheme file starts: the line and column of the "<" of
-// its "Shortcut" element, by action name.
+// its "Shortcut" element, as the scheme's reader recorded them.
 struct Place
 {
     QString file;
     qint64 line = 0;
     qint64 column = 0;
+    int layer = -1; // the index of the scheme; -1 for the action file
 };
-
-QHash<QString, Place> entryPlaces(const QString& path)
-{
-    QHash<QString, Place> places;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return places;
-    // The reader tells where a start tag ends; the tag starts at the "<"
-    // before that, which no attribute value may hold.
-    const QString text = QString::fromUtf8(file.readAll());
-    QXmlStreamReader xml(text);
-    qint64 line = 1;
-    qint64 lineStart = 0;
-    qint64 counted = 0;
-    while (!xml.atEnd()) {
-        xml.readNext();
-        if (!xml.isStartElement() || xml.name() != QLatin1String("Shortcut"))
-            continue;
-        const qint64 start = text.lastIndexOf(QLatin1Char('<'), int(xml.characterOffset()) - 1);
-        for (; counted < start; ++counted) {
-            if (text.at(int(counted)) == QLatin1Char('\n')) {
-                ++line;
-                lineStart = counted + 1;
-            }
-        }
-        places.insert(xml.attributes().value(QLatin1String("action")).toString(),
-                      Place{path, line, start - lineStart + 1});
-    }
-    return places;
-}
 
 QString portable(const QKeySequence& keys)
 {
     return keys.toString(QKeySequence::PortableText);
 }
 
-// One scheme given on the command line, as read.
-struct Layer
+// The first `count` chords of `keys`.
+QKeySequence leading(const QKeySequence& keys, int count)
 {
-    QString path;
-    QHash<QString, Place> places;
-};
+    switch (count) {
+    case 1:
+        return QKeySequence(keys[0]);
+    case 2:
+        return QKeySequence(keys[0], keys[1]);
+    case 3:
+        return QKeySequence(keys[0], keys[1], keys[2]);
+    default:
+        return keys;
+    }
+}
+
+bool before(const Place& a, const Place& b)
+{
+    return std::make_tuple(a.layer, a.line, a.column) < std::make_tuple(b.layer, b.line, b.column);
+}
 
 class Shortcuts
 {
@@ -88,35 +74,27 @@ public:
         if (!scheme.load(path, &error))
             report->add(faultOf(error, path));
         const int index = layers.size();
-        layers.append(Layer{path, entryPlaces(path)});
+        layers.append(path);
         for (const QString& action : scheme.actions()) {
             merged.setShortcut(action, scheme.shortcut(action));
-            origin.insert(action, index);
+            places.insert(action, Place{path, scheme.entryLine(action), scheme.entryColumn(action), index});
         }
     }
 
     // Where the effective shortcut of `action` is set: its scheme entry, or
     // the action file for a shortcut from no scheme.
-    Place placeOf(const QString& action) const
-    {
-        const int index = origin.value(action, -1);
-        if (index < 0)
-            return Place{actionsPath};
-        return layers.at(index).places.value(action, Place{layers.at(index).path});
-    }
+    Place placeOf(const QString& action) const { return places.value(action, Place{actionsPath}); }
 
     QString layerOf(const QString& action) const
     {
-        const int index = origin.value(action, -1);
-        return index < 0 ? QStringLiteral("-") : layers.at(index).path;
+        const auto it = places.constFind(action);
+        return it == places.constEnd() ? QStringLiteral("-") : it->file;
     }
 
-    int layerIndex(const Action* action) const { return origin.value(action->name(), -1); }
-
     QString actionsPath;
-    QList<Layer> layers;
+    QStringList layers;
     ShortcutScheme merged;
-    QHash<QString, int> origin; // action name to the index of its layer
+    QHash<QString, Place> places; // action name to the entry of its layer
 };
 
 QString placeText(const Place& place)
@@ -124,10 +102,97 @@ QString placeText(const Place& place)
     return place.line > 0 ? QStringLiteral("%1:%2:%3").arg(place.file).arg(place.line).arg(place.column) : place.file;
 }
 
-Fault warningAt(const Place& place, const QString& message)
+// Actions that clash on one key sequence: the actions whose shortcut it is
+// and, for a sequence that begins longer ones, the actions it blocks.
+struct Conflict
 {
-    return Fault{place.file, place.line, place.column, message, false, Fault::Warning};
+    QKeySequence keys;
+    QStringList holders; // in name order
+    QStringList blocked; // in name order; empty when the holders share the keys
+    Place place;         // the entry, in the latest scheme, that made it
+};
+
+// Every conflict among the effective shortcuts of `actions`, one per shared
+// or blocking sequence, in file order; linear in the actions.
+QList<Conflict> conflictsOf(const QList<Action*>& actions, const ShortcutManager& manager, const Shortcuts& shortcuts)
+{
+    QHash<QKeySequence, QStringList> byKeys;
+    for (const Action* action : actions) {
+        const QKeySequence keys = manager.shortcut(action->name());
+        if (!keys.isEmpty())
+            byKeys[keys].append(action->name());
+    }
+    QHash<QKeySequence, QStringList> blocked;
+    for (auto it = byKeys.begin(); it != byKeys.end(); ++it) {
+        std::sort(it->begin(), it->end());
+        for (int count = 1; count < it.key().count(); ++count) {
+            const QKeySequence prefix = leading(it.key(), count);
+            if (byKeys.contains(prefix))
+                blocked[prefix].append(it.value());
+        }
+    }
+    QList<Conflict> conflicts;
+    const auto latest = [&shortcuts](const QStringList& names, Place place) {
+        for (const QString& name : names) {
+            const Place at = shortcuts.placeOf(name);
+            if (before(place, at))
+                place = at;
+        }
+        return place;
+    };
+    for (auto it = byKeys.cbegin(); it != byKeys.cend(); ++it) {
+        if (it->size() > 1)
+            conflicts.append(Conflict{it.key(), it.value(), {}, latest(it.value(), Place())});
+    }
+    for (auto it = blocked.begin(); it != blocked.end(); ++it) {
+        std::sort(it->begin(), it->end());
+        const QStringList& holders = byKeys.value(it.key());
+        conflicts.append(Conflict{it.key(), holders, it.value(), latest(it.value(), latest(holders, Place()))});
+    }
+    std::sort(conflicts.begin(), conflicts.end(), [](const Conflict& a, const Conflict& b) {
+        if (before(a.place, b.place) || before(b.place, a.place))
+            return before(a.place, b.place);
+        // One entry made both: the shared keys first, then by keys.
+        return std::make_tuple(!a.blocked.isEmpty(), portable(a.keys)) < std::make_tuple(!b.blocked.isEmpty(), portable(b.keys));
+    });
+    return conflicts;
 }
+
+QString conflictText(const Conflict& conflict, const ShortcutManager& manager, const Shortcuts& shortcuts)
+{
+    const auto named = [&shortcuts](const QString& action) {
+        return QStringLiteral("%1 (%2)").arg(action, placeText(shortcuts.placeOf(action)));
+    };
+    QStringList holders;
+    for (const QString& action : conflict.holders)
+        holders << named(action);
+    const QString keys = portable(conflict.keys);
+    if (conflict.blocked.isEmpty())
+        return QStringLiteral("%1 is the shortcut of %2").arg(keys, holders.join(QStringLiteral(", ")));
+    // Longer sequences hold commas of their own: "; " parts them.
+    QStringList blocked;
+    for (const QString& action : conflict.blocked)
+        blocked << QStringLiteral("%1 of %2").arg(portable(manager.shortcut(action)), named(action));
+    return QStringLiteral("%1 of %2 makes unreachable: %3")
+        .arg(keys, holders.join(QStringLiteral(", ")), blocked.join(QStringLiteral("; ")));
+}
+
+QJsonObject conflictJson(const Conflict& conflict)
+{
+    return QJsonObject{
+        {QStringLiteral("kind"), conflict.blocked.isEmpty() ? QStringLiteral("same") : QStringLiteral("prefix")},
+        {QStringLiteral("shortcut"), portable(conflict.keys)},
+        {QStringLiteral("actions"), QJsonArray::fromStringList(conflict.holders)},
+        {QStringLiteral("blocked"), QJsonArray::fromStringList(conflict.blocked)},
+    };
+}
+
+// A warning and where it sorts among the others: in file order.
+struct Warning
+{
+    Place place;
+    QString message;
+};
 
 } // namespace
 
@@ -148,47 +213,32 @@ int showShortcuts(const QString& actionsPath, const QStringList& schemes, Report
 
     ShortcutManager manager(&pool);
     manager.setDefaults(shortcuts.merged);
+    const QList<Action*> actions = pool.actions();
     QSet<QString> names;
-    for (const Action* action : pool.actions())
+    for (const Action* action : actions)
         names.insert(action->name());
+    QList<Warning> warnings;
     for (const QString& action : shortcuts.merged.actions()) {
         if (!names.contains(action))
-            faults.add(warningAt(shortcuts.placeOf(action),
-                                 QStringLiteral("%1 is not an action of %2").arg(action, actionsPath)));
+            warnings << Warning{shortcuts.placeOf(action), QStringLiteral("%1 is not an action of %2").arg(action, actionsPath)};
     }
-
-    // The warning goes where the conflict was made: at the entry of the
-    // higher layer; between equals, at the second by name; between a prefix
-    // and a longer sequence of one layer, at the one made unreachable.
-    const QList<ShortcutManager::Conflict> conflicts = manager.conflicts();
-    for (const ShortcutManager::Conflict& conflict : conflicts) {
-        const Action* here = conflict.second;
-        const Action* there = conflict.first;
-        const bool atFirst = shortcuts.layerIndex(conflict.first) > shortcuts.layerIndex(conflict.second);
-        if (atFirst)
-            std::swap(here, there);
-        const QString keys = portable(manager.shortcut(here->name()));
-        const QString otherKeys = portable(manager.shortcut(there->name()));
-        const QString other = QStringLiteral("%1 (%2)").arg(there->name(), placeText(shortcuts.placeOf(there->name())));
-        QString message;
-        if (conflict.kind == ShortcutManager::SameKeys)
-            message = QStringLiteral("%1: %2 is also the shortcut of %3").arg(here->name(), keys, other);
-        else if (atFirst)
-            message = QStringLiteral("%1: %2 makes %3 of %4 unreachable").arg(here->name(), keys, otherKeys, other);
-        else
-            message = QStringLiteral("%1: %2 cannot be reached: %3 is the shortcut of %4").arg(here->name(), keys, otherKeys, other);
-        faults.add(warningAt(shortcuts.placeOf(here->name()), message));
-    }
+    const QList<Conflict> conflicts = conflictsOf(actions, manager, shortcuts);
+    for (const Conflict& conflict : conflicts)
+        warnings << Warning{conflict.place, conflictText(conflict, manager, shortcuts)};
+    std::stable_sort(warnings.begin(), warnings.end(),
+                     [](const Warning& a, const Warning& b) { return before(a.place, b.place); });
+    for (const Warning& warning : qAsConst(warnings))
+        faults.add(Fault{warning.place.file, warning.place.line, warning.place.column, warning.message, false,
+                         Fault::Warning});
     // A conflict fails the run as an error would; an unreadable file more so.
     const int exitCode = faults.exitCode() == ExitOk && !conflicts.isEmpty() ? ExitFault : faults.exitCode();
 
     QTextStream& out = standardOutput();
-    const QList<Action*> actions = pool.actions();
     if (format == Report::Json) {
         QJsonArray rows;
         for (const Action* action : actions) {
-            const bool fromScheme = shortcuts.layerIndex(action) >= 0;
             const Place place = shortcuts.placeOf(action->name());
+            const bool fromScheme = place.layer >= 0;
             rows.append(QJsonObject{
                 {QStringLiteral("action"), action->name()},
                 {QStringLiteral("shortcut"), portable(manager.shortcut(action->name()))},
@@ -197,7 +247,12 @@ int showShortcuts(const QString& actionsPath, const QStringList& schemes, Report
                 {QStringLiteral("column"), fromScheme && place.line > 0 ? QJsonValue(place.column) : QJsonValue()},
             });
         }
-        writeJson(out, QJsonObject{{QStringLiteral("shortcuts"), rows}, {QStringLiteral("faults"), faults.toJson()}});
+        QJsonArray groups;
+        for (const Conflict& conflict : conflicts)
+            groups.append(conflictJson(conflict));
+        writeJson(out, QJsonObject{{QStringLiteral("shortcuts"), rows},
+                                   {QStringLiteral("conflicts"), groups},
+                                   {QStringLiteral("faults"), faults.toJson()}});
         return exitCode;
     }
 
@@ -224,14 +279,15 @@ const char* const ShortcutsHelp =
     "Loads the actions of an action file or folder, lays the shortcut schemes\n"
     "(.vkeys) over them in the order given, lowest first (say the defaults,\n"
     "then a user's own), and shows each action's shortcut with the scheme it\n"
-    "comes from. Then each conflict, in compiler form with both places: two\n"
-    "actions with the same keys, or one whose keys begin another's (\"Ctrl+K\"\n"
-    "makes \"Ctrl+K, Ctrl+C\" unreachable). A scheme entry for an action that\n"
-    "is not there is warned about too.\n"
+    "comes from. Then each conflict, in compiler form and file order: one line\n"
+    "per key sequence that several actions share, and one per sequence that\n"
+    "begins longer ones (\"Ctrl+K\" makes \"Ctrl+K, Ctrl+C\" unreachable), each\n"
+    "naming every action with its place. A scheme entry for an action that is\n"
+    "not there is warned about too.\n"
     "\n"
     "Options:\n"
     "  --format=FORMAT    \"text\" (the default) or \"json\": an object with the\n"
-    "                     \"shortcuts\" and the \"faults\" (conflicts, warnings)\n"
+    "                     \"shortcuts\", the \"conflicts\" and the \"faults\"\n"
     "  -h, --help         show this help\n"
     "\n"
     "Exit status: 0 without conflicts, 1 with a conflict or a fault in a file,\n"

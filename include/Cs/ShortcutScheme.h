@@ -53,6 +53,14 @@ public:
     /// Removes every entry.
     void clear();
 
+    /// Where the entry of `action` starts in the file it was loaded from:
+    /// the line (from 1) of the "<" of its element. 0 for an entry set with
+    /// setShortcut() and for an action without an entry.
+    int entryLine(const QString& action) const;
+    /// The column (from 1) of the "<" of the entry of `action`; 0 when
+    /// entryLine() is 0.
+    int entryColumn(const QString& action) const;
+
 private:
     friend class ShortcutSchemeImpl;
     friend class ShortcutManagerImpl;

@@ -5,6 +5,7 @@
 
 #include <QHash>
 #include <QList>
+#include <QPair>
 #include <QString>
 
 namespace KALDOR {
@@ -77,6 +78,12 @@ public:
     /// to `error` when the caller passes one, else the positioned message goes
     /// to debug output (category "velt.cs").
     bool loadMap(const QString& file, QHash<QString, QString>& map, FileError* error = nullptr);
+    /// Reads a map file as the other loadMap() does, and puts into
+    /// `positions` where each entry read starts: the line and column (both
+    /// from 1) of the "<" of its "map" element, by key (for a key given
+    /// twice, its last entry's, as in `map`).
+    bool loadMap(const QString& file, QHash<QString, QString>& map, QHash<QString, QPair<qint64, qint64>>& positions,
+                 FileError* error = nullptr);
     /// Writes `map` as a map file, replacing the old one only when the whole
     /// file was written; false when it was not. The fault goes to `error`
     /// when the caller passes one (a `WriteError`), else it is

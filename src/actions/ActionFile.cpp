@@ -81,7 +81,7 @@ public:
 private:
     void readActions()
     {
-        while (xml.readNextStartElement()) {
+        while (readChildElement(xml)) {
             if (xml.name() == ActionElement)
                 readAction();
             else
@@ -102,7 +102,7 @@ private:
         }
         // The filter sees the name without its "ID_" prefix.
         if (ActionPool::filter && ActionPool::filter(name.mid(3))) {
-            xml.skipCurrentElement();
+            skipElement(xml);
             return;
         }
 
@@ -114,9 +114,9 @@ private:
         // read and joins the pool.
         ActionTexts texts;
         const QByteArray context = name.toLocal8Bit();
-        while (xml.readNextStartElement()) {
+        while (readChildElement(xml)) {
             if (xml.name() == TextElement) {
-                while (xml.readNextStartElement())
+                while (readChildElement(xml))
                     readTextChild(textChildren, texts, context);
             } else {
                 readTextChild(actionChildren, texts, context);
@@ -134,13 +134,14 @@ private:
             if (xml.name() != child.element)
                 continue;
             // A child element inside the text is an error of the reader.
-            const QString text = xml.readElementText();
+            QString text;
+            readElementText(xml, &text);
             texts.*child.field = child.translated
                 ? QCoreApplication::translate(context.constData(), text.toUtf8().constData(), nullptr, -1)
                 : text;
             return;
         }
-        xml.skipCurrentElement();
+        skipElement(xml);
     }
 
     static void apply(const ActionTexts& texts, Action* action)

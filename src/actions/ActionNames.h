@@ -1,17 +1,12 @@
 #pragma once
 
+#include "Latin1.h"
+
 #include <QLatin1String>
 
 namespace KALDOR {
 namespace VELT {
 namespace Cs {
-
-// A name as a QLatin1String, its length known at compile time.
-template <int N>
-constexpr QLatin1String latin1(const char (&text)[N])
-{
-    return QLatin1String(text, N - 1);
-}
 
 // The kinds of action the library acts on; any other type is a plain action.
 inline constexpr QLatin1String WidgetType = latin1("widget");

@@ -13,12 +13,46 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QPointer>
 
 namespace KALDOR {
 namespace VELT {
 namespace Cs {
 
 ActionPool::Filter ActionPool::filter = nullptr;
+
+void DestroyedWatch::watch(Action* action)
+{
+    connect(action, &QObject::destroyed, this, &DestroyedWatch::destroyedObject, Qt::UniqueConnection);
+}
+
+void DestroyedWatch::destroyedObject(QObject* object)
+{
+    m_pool->forget(object);
+}
+
+bool ActionPoolImpl::Distinct::next()
+{
+    for (; m_next != m_actions.cend(); ++m_next) {
+        Action* action = m_next.value();
+        QString name = action->objectName();
+        // The pool's key shares the name's data until the action is renamed.
+        const QString& key = m_next.key();
+        if ((name.constData() != key.constData() || name.size() != key.size()) && name != key) {
+            // Given under its name, or under the first key that is not.
+            if (m_actions.value(name) == action)
+                continue;
+            if (m_strays.contains(action))
+                continue;
+            m_strays.insert(action);
+        }
+        m_at = m_next++;
+        m_name = std::move(name);
+        return true;
+    }
+    m_name.clear();
+    return false;
+}
 
 void ActionPoolImpl::forget(const QObject* object)
 {
@@ -78,7 +112,7 @@ void ActionPool::insertAction(Action* action)
         return;
     connect(action, &Action::triggered, this, &ActionPool::onTriggered);
     // An action destroyed elsewhere must not stay behind as a dangling entry.
-    connect(action, &QObject::destroyed, this, [this](QObject* object) { d->forget(object); });
+    d->watch.watch(action);
     const QString name = action->name();
     // Action files are mostly written in name order: a name past the last one
     // goes straight to the end of the map instead of down the tree.
@@ -204,7 +238,15 @@ void ActionPool::onTriggered(Action* action)
     QString line = action->script();
     if (action->type() == ToggleType)
         line += action->isChecked() ? QLatin1String("On") : QLatin1String("Off");
+    // Readers of `commandIssued` inside the library (the search counting
+    // uses) ask which action it was. A trigger nested in the signal puts the
+    // outer action back after it; the pool may be gone by then.
+    const QPointer<ActionPool> alive(this);
+    const QPointer<Action> outer = d->triggering;
+    d->triggering = action;
     Q_EMIT commandIssued(line);
+    if (alive)
+        d->triggering = outer;
 }
 
 } // namespace Cs

@@ -296,11 +296,11 @@ protected:
     // Reads the next token inside the current element: true for a child's
     // start, false at the element's end or after an error. Whitespace,
     // comments and processing instructions are passed over; any other text
-    // is an error.
+    // is an error, and so is an entity left unexpanded (readToken).
     bool nextChild()
     {
         while (!xml.atEnd()) {
-            switch (xml.readNext()) {
+            switch (readToken(xml)) {
             case QXmlStreamReader::StartElement:
                 return true;
             case QXmlStreamReader::EndElement:
@@ -311,9 +311,6 @@ protected:
                     return false;
                 }
                 break;
-            case QXmlStreamReader::EntityReference:
-                xml.raiseError(QStringLiteral("Unexpanded entity reference: &%1;").arg(xml.name()));
-                return false;
             default:
                 break;
             }

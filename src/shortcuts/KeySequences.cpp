@@ -76,8 +76,9 @@ int modifierOf(QStringView name)
 // One chord of portable text as QKeySequence reads it. Modifiers, a single
 // character and F1 to F35 are read here, as Qt reads them; anything else
 // (named keys, a "+" key) is left to Qt, whose lookup of key names is the
-// slow part of reading a scheme.
-int decodeChord(QStringView text)
+// slow part of reading a scheme. A modifier named twice ("Ctrl+Ctrl+A"),
+// which Qt would take as once, sets `*repeated`.
+int decodeChord(QStringView text, bool* repeated)
 {
     int modifiers = 0;
     int start = 0;
@@ -86,6 +87,7 @@ int decodeChord(QStringView text)
         const int modifier = modifierOf(text.mid(start, plus - start + 1));
         if (modifier == 0)
             break;
+        *repeated = *repeated || (modifiers & modifier) != 0;
         modifiers |= modifier;
         start = plus + 1;
     }
@@ -176,7 +178,10 @@ QString parse(QStringView text, Keys* keys)
         const QStringView part = chords[i].trimmed();
         if (part.isEmpty())
             return QStringLiteral("an empty chord");
-        parsed.chords[i] = decodeChord(part);
+        bool repeated = false;
+        parsed.chords[i] = decodeChord(part, &repeated);
+        if (repeated)
+            return QStringLiteral("a modifier given twice");
         const QString reason = chordFault(parsed.chords[i]);
         if (!reason.isEmpty())
             return endsInModifier(part) ? QStringLiteral("a modifier alone") : reason;

@@ -32,7 +32,10 @@ struct Keys
             && a.chords[3] == b.chords[3];
     }
     friend bool operator!=(const Keys& a, const Keys& b) { return !(a == b); }
-    friend uint qHash(const Keys& keys, uint seed = 0)
+    // The seed type of the Qt in use (uint on Qt 5, size_t on Qt 6): one of
+    // the other width would be cut, or passed over for Qt's fallback.
+    using HashValue = decltype(qHash(0));
+    friend HashValue qHash(const Keys& keys, HashValue seed = 0)
     {
         return qHashBits(keys.chords, sizeof keys.chords, seed);
     }

@@ -61,15 +61,34 @@ private:
         static const QLatin1String known[] = {NameAttribute, VersionAttribute};
         if (!checkAttributes(xml.attributes(), known))
             return;
-        while (xml.readNextStartElement()) {
-            if (xml.name() == ShortcutElement)
-                readShortcut();
-            else
-                raiseUnexpectedElement(xml);
+        TagStart tag;
+        while (!xml.atEnd()) {
+            tag.step(xml);
+            switch (readToken(xml)) {
+            case QXmlStreamReader::StartElement:
+                if (xml.name() != ShortcutElement) {
+                    raiseUnexpectedElement(xml);
+                    return;
+                }
+                readShortcut(tag);
+                break;
+            case QXmlStreamReader::Characters:
+                // Text between the entries would be a key sequence lost.
+                if (!xml.isWhitespace() && !isBlank(xml.text())) {
+                    xml.raiseError(QStringLiteral("Unexpected text: ") + xml.text().toString().trimmed());
+                    return;
+                }
+                break;
+            case QXmlStreamReader::EndElement:
+            case QXmlStreamReader::Invalid:
+                return;
+            default:
+                break;
+            }
         }
     }
 
-    void readShortcut()
+    void readShortcut(const TagStart& tag)
     {
         static const QLatin1String known[] = {ActionAttribute};
         QString action;
@@ -85,7 +104,13 @@ private:
             xml.raiseError(QStringLiteral("Missing attribute: action"));
             return;
         }
-        if (!readText())
+        if (isBlank(action)) {
+            xml.raiseError(QStringLiteral("Invalid action name \"%1\": blanks only").arg(action));
+            return;
+        }
+        // One buffer for every entry: a string made for each short text was
+        // a tenth of the time of reading a scheme.
+        if (!readElementText(xml, &m_text))
             return;
         const QString& text = m_text;
         KeySequences::Keys keys;
@@ -94,36 +119,8 @@ private:
             xml.raiseError(QStringLiteral("Invalid key sequence \"%1\" of %2: %3").arg(text.trimmed(), action, fault));
             return;
         }
-        if (!entries->add(action, keys))
+        if (!entries->add(action, keys, int(tag.line()), int(tag.column())))
             xml.raiseError(QStringLiteral("Shortcut of %1 given twice").arg(action));
-    }
-
-    // Reads the text of the current element into m_text, as readElementText
-    // reads it, but into one buffer for every entry: a string made for each
-    // short text was a tenth of the time of reading a scheme. False when an
-    // error was raised, also for a child element.
-    bool readText()
-    {
-        m_text.resize(0);
-        while (!xml.atEnd()) {
-            switch (xml.readNext()) {
-            case QXmlStreamReader::Characters:
-            case QXmlStreamReader::EntityReference:
-                m_text.append(xml.text());
-                break;
-            case QXmlStreamReader::Comment:
-            case QXmlStreamReader::ProcessingInstruction:
-                break;
-            case QXmlStreamReader::EndElement:
-                return true;
-            case QXmlStreamReader::StartElement:
-                xml.raiseError(QStringLiteral("Expected character data."));
-                return false;
-            default:
-                return false;
-            }
-        }
-        return false;
     }
 
     Entries* entries;
@@ -149,22 +146,79 @@ void Entries::set(const QString& action, const KeySequences::Keys& keys)
     const auto it = lowerBound(action);
     const int index = int(it - m_entries.cbegin());
     if (it != m_entries.cend() && it->action == action)
-        m_entries[index].keys = keys;
+        m_entries[index] = Entry{action, keys};
     else
         m_entries.insert(index, Entry{action, keys});
 }
 
-bool Entries::add(const QString& action, const KeySequences::Keys& keys)
+Entries::Batch::Batch(Entries* entries)
+    : m_entries(entries)
 {
+    Entries& e = *m_entries;
+    e.m_batch = true;
+    e.m_ascending = true;
+    e.m_descending = e.m_entries.size() < 2;
+    e.m_lowest = e.m_entries.isEmpty() ? QString() : e.m_entries.constFirst().action;
+    e.m_highest = e.m_entries.isEmpty() ? QString() : e.m_entries.constLast().action;
+    e.m_names.reset();
+}
+
+Entries::Batch::~Batch()
+{
+    Entries& e = *m_entries;
+    if (e.m_descending)
+        std::reverse(e.m_entries.begin(), e.m_entries.end());
+    else if (!e.m_ascending)
+        std::sort(e.m_entries.begin(), e.m_entries.end(),
+                  [](const Entry& a, const Entry& b) { return a.action < b.action; });
+    e.m_batch = false;
+    e.m_lowest.clear();
+    e.m_highest.clear();
+    e.m_names.reset();
+}
+
+bool Entries::append(const QString& action, const KeySequences::Keys& keys, int line, int column)
+{
+    // A name past either end of those so far cannot be one of them: files
+    // in name order, or in the reverse, need no more than that.
+    const bool empty = m_entries.isEmpty();
+    const bool highest = empty || m_highest < action;
+    const bool lowest = empty || (!highest && action < m_lowest);
+    if (!highest && !lowest) {
+        if (!m_names) {
+            m_names.emplace();
+            m_names->reserve(m_entries.size() * 2);
+            for (const Entry& entry : qAsConst(m_entries))
+                m_names->insert(entry.action);
+        }
+        if (m_names->contains(action))
+            return false;
+    }
+    if (m_names)
+        m_names->insert(action);
+    // While they ascend the last is the highest; while they descend, the lowest.
+    if (!empty) {
+        m_ascending = m_ascending && highest;
+        m_descending = m_descending && lowest;
+    }
+    if (highest)
+        m_highest = action;
+    if (lowest)
+        m_lowest = action;
+    m_entries.append(Entry{action, keys, line, column});
+    return true;
+}
+
+bool Entries::add(const QString& action, const KeySequences::Keys& keys, int line, int column)
+{
+    if (m_batch)
+        return append(action, keys, line, column);
     // A name past the last one, as in every file written in name order, goes
     // straight to the end.
-    if (m_entries.isEmpty() || m_entries.constLast().action < action) {
-        m_entries.append(Entry{action, keys});
-        return true;
-    }
-    if (contains(action))
+    const auto it = m_entries.isEmpty() || m_entries.constLast().action < action ? m_entries.cend() : lowerBound(action);
+    if (it != m_entries.cend() && it->action == action)
         return false;
-    set(action, keys);
+    m_entries.insert(int(it - m_entries.cbegin()), Entry{action, keys, line, column});
     return true;
 }
 
@@ -177,6 +231,7 @@ void Entries::remove(const QString& action)
 
 bool read(QIODevice* device, Entries* entries, FileError* error)
 {
+    const Entries::Batch batch(entries);
     Reader reader(device, entries);
     if (reader.read())
         return true;

@@ -1,12 +1,15 @@
 #pragma once
 
-#include "actions/ActionNames.h"
+#include "Latin1.h"
 #include "shortcuts/KeySequences.h"
 
 #include <QKeySequence>
 #include <QLatin1String>
+#include <QSet>
 #include <QVector>
 #include <QString>
+
+#include <optional>
 
 QT_BEGIN_NAMESPACE
 class QIODevice;
@@ -38,6 +41,25 @@ public:
     {
         QString action;
         KeySequences::Keys keys;
+        // Where the entry's element starts in the file read (its "<"); 0 for
+        // an entry set in code.
+        int line = 0;
+        int column = 0;
+    };
+
+    // While a batch lives, `add` appends entries in any order and they are
+    // sorted once when it ends, so that a file of n entries in any order
+    // takes n log n; only `add` is called meanwhile.
+    class Batch
+    {
+    public:
+        explicit Batch(Entries* entries);
+        ~Batch();
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+
+    private:
+        Entries* m_entries;
     };
 
     // The entry of `action`, or null.
@@ -45,8 +67,9 @@ public:
     bool contains(const QString& action) const { return find(action); }
     // Adds or replaces the entry of `action`.
     void set(const QString& action, const KeySequences::Keys& keys);
-    // Adds an entry for an action not there yet; false when it is.
-    bool add(const QString& action, const KeySequences::Keys& keys);
+    // Adds an entry for an action not there yet, read at `line`:`column`;
+    // false when it is.
+    bool add(const QString& action, const KeySequences::Keys& keys, int line = 0, int column = 0);
     void remove(const QString& action);
     void clear() { m_entries.clear(); }
     bool isEmpty() const { return m_entries.isEmpty(); }
@@ -55,8 +78,19 @@ public:
 private:
     // The first entry not before `action`.
     QVector<Entry>::const_iterator lowerBound(const QString& action) const;
+    // `add` within a batch.
+    bool append(const QString& action, const KeySequences::Keys& keys, int line, int column);
 
     QVector<Entry> m_entries;
+    // Within a batch: whether entries came in another order than ascending,
+    // the first and last of them in name order, and, once a name fell
+    // between those, every name, to find one given twice.
+    bool m_batch = false;
+    bool m_ascending = true;
+    bool m_descending = true;
+    QString m_lowest;
+    QString m_highest;
+    std::optional<QSet<QString>> m_names;
 };
 
 // Reads every entry of `device` into `entries`. Stops at the first fault and
@@ -72,5 +106,5 @@ bool write(QIODevice* device, const Entries& entries);
 } // namespace VELT
 } // namespace KALDOR
 
-// A QString and four ints: moved in memory, not copied, when the list grows.
+// A QString and six ints: moved in memory, not copied, when the list grows.
 Q_DECLARE_TYPEINFO(KALDOR::VELT::Cs::ShortcutFile::Entries::Entry, Q_MOVABLE_TYPE);

@@ -3,6 +3,7 @@
 #include <Cs/Action.h>
 #include <Cs/ActionPool.h>
 
+#include "actions/ActionPoolImpl.h"
 #include "shortcuts/KeySequences.h"
 #include "shortcuts/ShortcutManagerImpl.h"
 #include "shortcuts/ShortcutSchemeImpl.h"
@@ -89,13 +90,15 @@ QVector<ShortcutManagerImpl::Effective> ShortcutManagerImpl::effectiveAll() cons
     QVector<Effective> result;
     if (!pool)
         return result;
-    const QList<Action*> actions = pool->actions();
-    result.reserve(actions.size());
+    const ActionPoolImpl* registry = ActionPoolImpl::of(pool);
+    result.reserve(registry->actions.size());
     LayerWalk fromUser(user.d->entries);
     LayerWalk fromDefaults(defaults.d->entries);
     LayerWalk fromCode(code);
-    for (Action* action : actions) {
-        const QString name = action->name();
+    // An action listed under two names has one shortcut: it is seen once.
+    for (ActionPoolImpl::Distinct it(registry); it.next();) {
+        Action* action = it.action();
+        const QString& name = it.name();
         const ShortcutFile::Entries::Entry* entry = fromUser.find(name);
         // Every walk sees every name, so that each goes on in order.
         const ShortcutFile::Entries::Entry* byDefault = fromDefaults.find(name);
@@ -160,8 +163,8 @@ void ShortcutManager::apply()
     // The code layer is taken before the first shortcut is set, from each
     // action not managed yet.
     if (d->pool) {
-        for (Action* action : d->pool->actions())
-            d->code.add(action->name(), KeySequences::Keys::of(action->shortcut()));
+        for (ActionPoolImpl::Distinct it(ActionPoolImpl::of(d->pool)); it.next();)
+            d->code.add(it.name(), KeySequences::Keys::of(it.action()->shortcut()));
     }
     for (const ShortcutManagerImpl::Effective& entry : d->effectiveAll())
         entry.action->setShortcut(entry.keys.sequence());

@@ -91,6 +91,18 @@ void ShortcutScheme::clear()
     d->entries.clear();
 }
 
+int ShortcutScheme::entryLine(const QString& action) const
+{
+    const ShortcutFile::Entries::Entry* entry = d->entries.find(action);
+    return entry ? entry->line : 0;
+}
+
+int ShortcutScheme::entryColumn(const QString& action) const
+{
+    const ShortcutFile::Entries::Entry* entry = d->entries.find(action);
+    return entry ? entry->column : 0;
+}
+
 } // namespace Cs
 } // namespace VELT
 } // namespace KALDOR

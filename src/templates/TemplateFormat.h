@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ReadableFile.h"
+
 #include <QLatin1String>
 #include <QString>
 #include <QStringView>
@@ -98,56 +100,29 @@ inline QString unexpectedAttribute(const QXmlStreamAttribute& attribute)
     return QStringLiteral("Unexpected attribute: ") + attribute.qualifiedName().toString();
 }
 
-// How text that is only blanks but written as a CDATA section or as
-// character references counts: the reader calls only literal whitespace
-// "whitespace". The runtime readers take such text as a value; the strict
-// checker treats it as the whitespace it is.
-enum class Blanks { AreText, AreWhitespace };
-
-// Whether `text` holds XML whitespace only (space, tab, carriage return,
-// line feed).
-inline bool isBlank(QStringView text)
-{
-    for (const QChar c : text) {
-        if (c != QLatin1Char(' ') && c != QLatin1Char('\t') && c != QLatin1Char('\r') && c != QLatin1Char('\n'))
-            return false;
-    }
-    return true;
-}
-
 // Consumes the content of the element whose start tag the reader stands on,
 // up to and including its end tag. Each child start tag goes to `onStart`,
-// which reads the child and returns false to stop; the last text chunk that
-// is not whitespace only goes to `text` (when not null). True when the end
-// tag was reached, false when `onStart` stopped or the reader failed.
+// which reads the child and returns false to stop; the last text chunk (see
+// TextChunk) that is not whitespace only goes to `text` (when not null). True
+// when the end tag was reached, false when `onStart` stopped or the reader
+// failed.
 template <typename OnStart>
 bool readContent(QXmlStreamReader& reader, OnStart&& onStart, QString* text = nullptr,
                  Blanks blanks = Blanks::AreText)
 {
+    TextChunk chunk(text, blanks);
     while (!reader.atEnd() && !reader.hasError()) {
-        switch (reader.readNext()) {
-        case QXmlStreamReader::StartElement:
+        const QXmlStreamReader::TokenType token = readToken(reader);
+        if (token == QXmlStreamReader::Characters) {
+            chunk.add(reader);
+            continue;
+        }
+        chunk.end();
+        if (token == QXmlStreamReader::StartElement) {
             if (!onStart())
                 return false;
-            break;
-        case QXmlStreamReader::EndElement:
+        } else if (token == QXmlStreamReader::EndElement) {
             return true;
-        case QXmlStreamReader::Characters:
-            if (text && !reader.isWhitespace() && !(blanks == Blanks::AreWhitespace && isBlank(reader.text()))) {
-                // A copy of its own: toString() may share the reader's text
-                // buffer, which the reader must then copy at the next token.
-                // A caller's string with room enough is reused as it is.
-                const QStringView chunk = reader.text();
-                if (text->isDetached() && text->capacity() >= chunk.size()) {
-                    text->resize(0);
-                    text->append(chunk.data(), chunk.size());
-                } else {
-                    *text = QString(chunk.data(), chunk.size());
-                }
-            }
-            break;
-        default:
-            break;
         }
     }
     return false;

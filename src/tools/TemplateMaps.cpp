@@ -48,11 +48,14 @@ FileError fault(FileError::Kind kind, const QString& fileName, qint64 line, qint
     return error;
 }
 
-// Reads the "map" entries of the "maps" element the reader stands on. Every
-// fault is raised on the reader; entries read before it stay in `map`.
-void readEntries(QXmlStreamReader& reader, const QDir& directory, QHash<QString, QString>& map)
+// Reads the "map" entries of the "maps" element the reader stands on, and
+// where each starts into `positions` when not null. Every fault is raised on
+// the reader; entries read before it stay in `map`.
+void readEntries(QXmlStreamReader& reader, const QDir& directory, QHash<QString, QString>& map,
+                 QHash<QString, QPair<qint64, qint64>>* positions)
 {
-    while (reader.readNextStartElement()) {
+    TagStart tag;
+    while (readChildElement(reader, &tag)) {
         if (reader.qualifiedName() != MapElement) {
             reader.raiseError(TemplateFormat::unexpectedElement(reader));
             return;
@@ -80,10 +83,12 @@ void readEntries(QXmlStreamReader& reader, const QDir& directory, QHash<QString,
             reader.raiseError(QStringLiteral("Invalid file name: ") + value);
             return;
         }
-        reader.skipCurrentElement();
+        skipElement(reader);
         if (reader.hasError())
             return;
         map.insert(key, directory.absoluteFilePath(value));
+        if (positions)
+            positions->insert(key, qMakePair(tag.line(), tag.column()));
     }
 }
 
@@ -179,6 +184,18 @@ bool TemplateTools::addFileToMap(const QString& path, QHash<QString, QString>& m
 
 bool TemplateTools::loadMap(const QString& file, QHash<QString, QString>& map, FileError* error)
 {
+    return TemplateToolsImpl::loadMap(file, map, nullptr, error);
+}
+
+bool TemplateTools::loadMap(const QString& file, QHash<QString, QString>& map,
+                            QHash<QString, QPair<qint64, qint64>>& positions, FileError* error)
+{
+    return TemplateToolsImpl::loadMap(file, map, &positions, error);
+}
+
+bool TemplateToolsImpl::loadMap(const QString& file, QHash<QString, QString>& map,
+                                QHash<QString, QPair<qint64, qint64>>* positions, FileError* error)
+{
     FileError result;
     result.fileName = file;
     QFile device(file);
@@ -191,17 +208,16 @@ bool TemplateTools::loadMap(const QString& file, QHash<QString, QString>& map, F
         const QDir directory = QFileInfo(file).absoluteDir();
         QXmlStreamReader reader(&device);
         while (!reader.atEnd() && !reader.hasError()) {
-            if (reader.readNext() != QXmlStreamReader::StartElement)
+            if (readToken(reader) != QXmlStreamReader::StartElement)
                 continue;
             if (reader.qualifiedName() != MapsElement) {
                 reader.raiseError(TemplateFormat::unexpectedOutlineElement(reader));
                 break;
             }
-            readEntries(reader, directory, map);
+            readEntries(reader, directory, map, positions);
         }
         if (reader.hasError()) {
-            result = fault(FileError::ContentError, file, reader.lineNumber(), reader.columnNumber(),
-                           reader.errorString());
+            takeXmlError(reader, &result);
             if (!error)
                 TemplateToolsImpl::debug(TemplateToolsImpl::positioned(result));
         }

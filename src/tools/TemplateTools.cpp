@@ -144,7 +144,7 @@ QString propertyValueError(const QString& value)
 void walkTemplates(QXmlStreamReader& reader, const std::function<bool()>& onTemplate)
 {
     while (!reader.atEnd() && !reader.hasError()) {
-        if (reader.readNext() != QXmlStreamReader::StartElement)
+        if (readToken(reader) != QXmlStreamReader::StartElement)
             continue;
         if (reader.qualifiedName() != TemplatesElement) {
             failOutline(reader);
@@ -169,12 +169,8 @@ FileError readFile(const QString& path, const std::function<void(QXmlStreamReade
     }
     QXmlStreamReader reader(&file);
     walk(reader);
-    if (reader.hasError()) {
-        result.kind = FileError::ContentError;
-        result.line = reader.lineNumber();
-        result.column = reader.columnNumber();
-        result.message = reader.errorString();
-    }
+    if (reader.hasError())
+        takeXmlError(reader, &result);
     file.close();
     return result;
 }

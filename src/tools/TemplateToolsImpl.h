@@ -55,6 +55,11 @@ public:
     static void print(const QByteArray& line);
     static void debug(const QByteArray& line);
 
+    // Both loadMap(): the entries of `file` into `map`, and where each
+    // starts into `positions` when not null.
+    static bool loadMap(const QString& file, QHash<QString, QString>& map,
+                        QHash<QString, QPair<qint64, qint64>>* positions, FileError* error);
+
     TemplateTools* q;
     int currentType = 0;
     TemplateTools::ParseFunction parseFunctions[ParseFunctionCount];

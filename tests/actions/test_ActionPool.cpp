@@ -246,6 +246,23 @@ TEST(ActionPool, ForgetsAnActionDestroyedElsewhere)
     EXPECT_EQ(pool.actions(), QList<Action*>{successor});
 }
 
+TEST(ActionPool, ForgetsAnActionListedTwiceWhenDestroyedAfterARemoval)
+{
+    // Renamed and inserted again, the action is listed under both names;
+    // removing one of them disconnects it from the pool.
+    ActionPool pool;
+    Action* twice = pool.insertAction(QStringLiteral("ID_OLD"));
+    twice->setName(QStringLiteral("ID_NEW"));
+    pool.insertAction(twice);
+    ASSERT_EQ(names(pool.actions()), (QStringList{"ID_NEW", "ID_NEW"}));
+    EXPECT_EQ(pool.removeAction(QStringLiteral("ID_OLD")), twice);
+    EXPECT_EQ(pool.actions(), QList<Action*>{twice});
+
+    delete twice;
+    EXPECT_TRUE(pool.actions().isEmpty());
+    EXPECT_EQ(pool.action(QStringLiteral("ID_NEW")), nullptr);
+}
+
 TEST(ActionPool, MetaObjectHasTheSignalThenThePrivateSlot)
 {
     const QMetaObject& mo = ActionPool::staticMetaObject;

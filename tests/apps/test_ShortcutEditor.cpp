@@ -3,6 +3,7 @@
 #include "DemoWindow.h"
 #include "QtPrinters.h"
 #include "ShortcutEditor.h"
+#include "UserShortcuts.h"
 #include "TestFiles.h"
 
 #include <Cs/Action.h>
@@ -14,12 +15,15 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 using KALDOR::VELT::Cs::ShortcutScheme;
 
@@ -45,6 +49,10 @@ protected:
         recorder = editor->findChild<QKeySequenceEdit*>(QStringLiteral("recorder"));
         conflict = editor->findChild<QLabel*>(QStringLiteral("conflict"));
         ASSERT_TRUE(table && recorder && conflict);
+        // The filter's clear button fades in and out through animations
+        // without a parent; one cut short by the next is never freed, and
+        // tests type faster than it fades.
+        editor->findChild<QLineEdit*>(QStringLiteral("filter"))->setClearButtonEnabled(false);
     }
 
     QPushButton* button(const char* name) const { return editor->findChild<QPushButton*>(QString::fromLatin1(name)); }
@@ -121,7 +129,12 @@ TEST_F(Editor, MarksAConflictWhileTypingAndTakesTheKeyOnRequest)
     EXPECT_TRUE(window->shortcuts()->manager()->conflicts().isEmpty());
     ASSERT_TRUE(menuClone("ID_LINE"));
     EXPECT_EQ(menuClone("ID_LINE")->shortcut(), QKeySequence(QStringLiteral("Ctrl+E")));
+    EXPECT_EQ(table->item(rowOf("ID_ZOOM_EXTENTS"), 2)->text(), "(none)");
+    EXPECT_EQ(table->item(rowOf("ID_ERASE"), 2)->text(), QKeySequence(QKeySequence::Delete).toString(QKeySequence::NativeText));
 
+    EXPECT_FALSE(QFileInfo::exists(UserShortcuts::standardUserFile())) << "nothing is saved before Apply";
+    QTest::mouseClick(button("apply"), Qt::LeftButton);
+    EXPECT_TRUE(editor->isVisible());
     bool present = false;
     EXPECT_EQ(saved("ID_LINE"), "Ctrl+E");
     EXPECT_EQ(saved("ID_ZOOM_EXTENTS", &present), "");
@@ -167,12 +180,14 @@ TEST_F(Editor, AssignsResetsAndResetsAll)
     EXPECT_EQ(shortcutOf("ID_MOVE"), "F9");
     EXPECT_TRUE(table->item(rowOf("ID_MOVE"), 2)->font().bold());
     EXPECT_EQ(table->item(rowOf("ID_MOVE"), 3)->text(), QKeySequence(QStringLiteral("Ctrl+M")).toString(QKeySequence::NativeText));
+    QTest::mouseClick(button("apply"), Qt::LeftButton);
     EXPECT_EQ(saved("ID_MOVE"), "F9");
 
     ASSERT_TRUE(button("reset")->isEnabled());
     QTest::mouseClick(button("reset"), Qt::LeftButton);
     EXPECT_EQ(shortcutOf("ID_MOVE"), "Ctrl+M");
     EXPECT_FALSE(table->item(rowOf("ID_MOVE"), 2)->font().bold());
+    QTest::mouseClick(button("apply"), Qt::LeftButton);
     bool present = true;
     saved("ID_MOVE", &present);
     EXPECT_FALSE(present);
@@ -180,9 +195,157 @@ TEST_F(Editor, AssignsResetsAndResetsAll)
     ASSERT_TRUE(editor->selectAction("ID_SNAP"));
     QTest::mouseClick(button("clear"), Qt::LeftButton);
     EXPECT_EQ(shortcutOf("ID_SNAP"), "");
-    QTest::mouseClick(button("resetAll"), Qt::LeftButton);
+    // Asked first; only Reset resets.
+    for (const QMessageBox::StandardButton answer : {QMessageBox::Cancel, QMessageBox::Reset}) {
+        SCOPED_TRACE(answer);
+        QTest::mouseClick(button("resetAll"), Qt::LeftButton);
+        auto* question = editor->findChild<QMessageBox*>(QStringLiteral("confirmResetAll"));
+        ASSERT_TRUE(question);
+        EXPECT_TRUE(question->isVisible());
+        EXPECT_EQ(shortcutOf("ID_SNAP"), "");
+        QTest::mouseClick(question->button(answer), Qt::LeftButton);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
     EXPECT_EQ(shortcutOf("ID_SNAP"), "F3");
     EXPECT_TRUE(window->shortcuts()->manager()->user().actions().isEmpty());
+}
+
+// Keys typed into the recorder for ID_MOVE (Ctrl+M by default), one after
+// the other.
+struct Typed
+{
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers = Qt::NoModifier;
+};
+
+TEST_F(Editor, RecorderStepsWithEscapeBackspaceEnterAndTab)
+{
+    const struct
+    {
+        const char* name;
+        QVector<Typed> keys;
+        const char* recorded; // what the keys box shows at the end
+        const char* shortcut; // ID_MOVE's keys at the end
+        bool open;            // whether the dialog is still open
+    } cases[] = {
+        {"escape cancels the recording", {{Qt::Key_F9}, {Qt::Key_Escape}}, "Ctrl+M", "Ctrl+M", true},
+        {"typing alone assigns nothing", {{Qt::Key_F9}}, "F9", "Ctrl+M", true},
+        {"enter assigns", {{Qt::Key_F9}, {Qt::Key_Return}}, "F9", "F9", true},
+        {"keypad enter assigns", {{Qt::Key_F9}, {Qt::Key_Enter, Qt::KeypadModifier}}, "F9", "F9", true},
+        {"backspace empties, enter assigns none", {{Qt::Key_F9}, {Qt::Key_Backspace}, {Qt::Key_Return}}, "", "", true},
+        {"tab moves on", {{Qt::Key_Tab}}, "Ctrl+M", "Ctrl+M", true},
+        {"with a modifier return is a key", {{Qt::Key_Return, Qt::ControlModifier}, {Qt::Key_Return}}, "Ctrl+Return",
+         "Ctrl+Return", true},
+        {"with a modifier escape is a key", {{Qt::Key_Escape, Qt::ShiftModifier}, {Qt::Key_Return}}, "Shift+Esc",
+         "Shift+Esc", true},
+        {"with a modifier backspace is a key", {{Qt::Key_Backspace, Qt::ControlModifier}, {Qt::Key_Return}},
+         "Ctrl+Backspace", "Ctrl+Backspace", true},
+        {"with a modifier tab is a key", {{Qt::Key_Tab, Qt::ControlModifier}, {Qt::Key_Return}}, "Ctrl+Tab", "Ctrl+Tab",
+         true},
+        {"escape with nothing recorded cancels the dialog", {{Qt::Key_F9}, {Qt::Key_Return}, {Qt::Key_Escape}}, "Ctrl+M",
+         "Ctrl+M", false},
+        {"enter with nothing recorded confirms the dialog", {{Qt::Key_F9}, {Qt::Key_Return}, {Qt::Key_Return}}, "F9", "F9",
+         false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        open();
+        ASSERT_TRUE(editor->selectAction("ID_MOVE"));
+        recorder->setFocus();
+        for (const Typed& typed : c.keys)
+            QTest::keyClick(recorder, typed.key, typed.modifiers);
+        EXPECT_EQ(recorder->keySequence().toString(QKeySequence::PortableText), c.recorded);
+        EXPECT_EQ(shortcutOf("ID_MOVE"), c.shortcut);
+        EXPECT_EQ(editor->isVisible(), c.open);
+        // Saved only when the dialog was confirmed with a change.
+        const bool confirmed = !c.open && QString::fromLatin1(c.shortcut) != "Ctrl+M";
+        EXPECT_EQ(saved("ID_MOVE"), confirmed ? c.shortcut : "");
+        QFile::remove(UserShortcuts::standardUserFile());
+    }
+}
+
+TEST_F(Editor, CancelPutsBackWhatOkSaved)
+{
+    open();
+    ASSERT_TRUE(editor->selectAction("ID_MOVE"));
+    QTest::keyClick(recorder, Qt::Key_F9);
+    QTest::keyClick(recorder, Qt::Key_Return);
+    // Tried at once in the window, saved on OK.
+    EXPECT_EQ(menuClone("ID_MOVE")->shortcut(), QKeySequence(Qt::Key_F9));
+    QTest::mouseClick(button("ok"), Qt::LeftButton);
+    EXPECT_FALSE(editor->isVisible());
+    EXPECT_EQ(saved("ID_MOVE"), "F9");
+
+    window->showShortcutEditor();
+    ASSERT_TRUE(editor->selectAction("ID_MOVE"));
+    QTest::mouseClick(button("clear"), Qt::LeftButton);
+    ASSERT_TRUE(editor->selectAction("ID_GRID"));
+    QTest::keyClick(recorder, Qt::Key_F10);
+    QTest::keyClick(recorder, Qt::Key_Return);
+    EXPECT_EQ(shortcutOf("ID_GRID"), "F10");
+    QTest::mouseClick(button("cancel"), Qt::LeftButton);
+    EXPECT_FALSE(editor->isVisible());
+    EXPECT_EQ(shortcutOf("ID_MOVE"), "F9");
+    EXPECT_EQ(shortcutOf("ID_GRID"), "F7");
+    EXPECT_EQ(menuClone("ID_GRID")->shortcut(), QKeySequence(Qt::Key_F7));
+    EXPECT_EQ(saved("ID_MOVE"), "F9");
+    bool present = true;
+    saved("ID_GRID", &present);
+    EXPECT_FALSE(present);
+    // Open again, it shows what is in force.
+    window->showShortcutEditor();
+    EXPECT_EQ(table->item(rowOf("ID_GRID"), 2)->text(), "F7");
+    EXPECT_FALSE(button("apply")->isEnabled());
+}
+
+TEST_F(Editor, AFileThatCannotBeWrittenKeepsTheDialogOpen)
+{
+    const QString file = UserShortcuts::standardUserFile();
+    const QString folder = QFileInfo(file).absolutePath();
+    const struct
+    {
+        const char* name;
+        std::function<bool()> spoil;
+        const char* why; // part of the reason the status line gives
+    } cases[] = {
+        {"a folder where the file should be", [&] { return QDir().mkpath(file); }, "directory"},
+        {"a file where its folder should be",
+         [&] { return QDir().mkpath(QFileInfo(folder).absolutePath()) && writeFile(folder, "not a folder"); },
+         "cannot make the folder"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(c.spoil());
+        open();
+        ASSERT_TRUE(editor->selectAction("ID_MOVE"));
+        QTest::keyClick(recorder, Qt::Key_F9);
+        QTest::mouseClick(button("ok"), Qt::LeftButton);
+        EXPECT_TRUE(editor->isVisible());
+        EXPECT_EQ(shortcutOf("ID_MOVE"), "F9") << "the keys typed are assigned on OK";
+        auto* status = editor->findChild<QLabel*>(QStringLiteral("status"));
+        EXPECT_TRUE(status->text().startsWith("Cannot save")) << qPrintable(status->text());
+        EXPECT_TRUE(status->text().contains(c.why)) << qPrintable(status->text());
+        EXPECT_TRUE(button("apply")->isEnabled());
+        QDir(folder).removeRecursively();
+        QFile::remove(folder);
+    }
+}
+
+TEST_F(Editor, FilteringAwayTheSelectedRowLeavesNothingToEdit)
+{
+    open();
+    auto* filter = editor->findChild<QLineEdit*>(QStringLiteral("filter"));
+    ASSERT_TRUE(editor->selectAction("ID_MOVE"));
+    EXPECT_TRUE(button("assign")->isEnabled());
+    QTest::keyClicks(filter, QStringLiteral("circ"));
+    EXPECT_EQ(editor->selectedAction(), "");
+    EXPECT_TRUE(recorder->keySequence().isEmpty());
+    for (const char* name : {"assign", "clear", "reset"})
+        EXPECT_FALSE(button(name)->isEnabled()) << name;
+    EXPECT_FALSE(recorder->isEnabled());
+    QTest::mouseClick(button("clear"), Qt::LeftButton);
+    EXPECT_EQ(shortcutOf("ID_MOVE"), "Ctrl+M");
+    filter->clear();
 }
 
 TEST_F(Editor, FiltersByTextNameOrKeys)
@@ -214,9 +377,6 @@ TEST_F(Editor, FiltersByTextNameOrKeys)
     filter->clear();
     EXPECT_EQ(rowOf("ID_ARC"), 0);
     EXPECT_FALSE(table->isRowHidden(0));
-    // The filter's clear button fades in and out through an animation
-    // without a parent, freed only when it ends.
-    QTest::qWait(400);
 }
 
 TEST_F(Editor, UserLayerIsAppliedAtStart)
@@ -239,6 +399,8 @@ TEST_F(Editor, UserLayerIsAppliedAtStart)
     // A change keeps the entry for the action that is not there.
     ASSERT_TRUE(editor->selectAction("ID_GRID"));
     QTest::mouseClick(button("reset"), Qt::LeftButton);
+    QTest::mouseClick(button("ok"), Qt::LeftButton);
+    EXPECT_FALSE(window->shortcuts()->manager()->isModified("ID_GRID"));
     bool present = false;
     EXPECT_EQ(saved("ID_SPLINE", &present), "F11");
     EXPECT_TRUE(present);

@@ -18,6 +18,8 @@
 #include <QJsonObject>
 #include <QTemporaryDir>
 
+#include <functional>
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -117,8 +119,8 @@ TEST(CsTool, CheckOfAMapFindsEntriesThatNameNoFileOrNoTemplate)
     EXPECT_EQ(faulty.exitCode, 1);
     EXPECT_EQ(faulty.outLines(),
               (QStringList{
-                  QStringLiteral("maps/faulty/.map:4:43: error: template file \"shapes.tcmd\" does not define \"spiral\""),
-                  QStringLiteral("maps/faulty/.map:5:40: error: template file \"stars.tcmd\" of \"star\" does not exist"),
+                  QStringLiteral("maps/faulty/.map:4:5: error: template file \"shapes.tcmd\" does not define \"spiral\""),
+                  QStringLiteral("maps/faulty/.map:5:5: error: template file \"stars.tcmd\" of \"star\" does not exist"),
                   QStringLiteral("1 file checked, 2 faults"),
               }));
 }
@@ -228,8 +230,8 @@ TEST(CsTool, MapCheckNamesEveryDifference)
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_EQ(run.outLines(),
               (QStringList{
-                  QStringLiteral("maps/stale/.map:3:42: error: \"hexagon\" is listed in \"more.tcmd\" but defined in \"shapes.tcmd\""),
-                  QStringLiteral("maps/stale/.map:4:45: error: \"pentagon\" is listed but no template file defines it"),
+                  QStringLiteral("maps/stale/.map:3:5: error: \"hexagon\" is listed in \"more.tcmd\" but defined in \"shapes.tcmd\""),
+                  QStringLiteral("maps/stale/.map:4:5: error: \"pentagon\" is listed but no template file defines it"),
                   QStringLiteral("maps/stale/.map: error: \"spiral\" is missing from the map"),
                   QStringLiteral("maps/stale/.map is out of date; run \"cstool map build maps/stale\""),
               }));
@@ -588,6 +590,21 @@ TEST_F(ScannedFolder, CheckReportsTemplateNamesAsTheMapBuilderDoes)
                                               QStringLiteral("1 file checked, 1 fault")}));
 }
 
+// The map builder reads lines, comments included: a commented-out template
+// still breaks the map, and the message says why it counts.
+TEST_F(ScannedFolder, CheckSaysWhenATemplateNameIsInAComment)
+{
+    write("c.tcmd", "<templates>\n<template name=\"kept\"/>\n<!-- the old one:\n  <template name=\"\">\n-->\n"
+                    "<!-- <template name=\"x\"/> --> <!--\n<template name=\"kept\"/> -->\n</templates>\n");
+    const ToolRun run = this->run({QStringLiteral("check"), QStringLiteral("c.tcmd")});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.outLines(), (QStringList{
+                                  QStringLiteral("c.tcmd:4:3: error: template name is empty (inside a comment, which "
+                                                 "the map builder reads as it reads every line)"),
+                                  QStringLiteral("1 file checked, 1 fault"),
+                              }));
+}
+
 TEST_F(ScannedFolder, ColumnsCountFromOneWhileTheLibraryKeepsItsOwnLine)
 {
     write("empty.tcmd", "");
@@ -667,11 +684,11 @@ TEST(CsTool, ShortcutsLayersTheSchemesAndWarnsAtBothPlaces)
                   QStringLiteral("ID_CIRCLE  Ctrl+K, Ctrl+C  shortcuts/defaults.vkeys"),
                   QStringLiteral("ID_LINE    Ctrl+L          shortcuts/defaults.vkeys"),
                   QStringLiteral("ID_OFFSET  Ctrl+L          shortcuts/user.vkeys"),
+                  QStringLiteral("shortcuts/user.vkeys:4:5: warning: Ctrl+L is the shortcut of ID_LINE "
+                                 "(shortcuts/defaults.vkeys:7:5), ID_OFFSET (shortcuts/user.vkeys:4:5)"),
+                  QStringLiteral("shortcuts/user.vkeys:5:5: warning: Ctrl+K of ID_ARC (shortcuts/user.vkeys:5:5) makes "
+                                 "unreachable: Ctrl+K, Ctrl+C of ID_CIRCLE (shortcuts/defaults.vkeys:6:5)"),
                   QStringLiteral("shortcuts/user.vkeys:6:5: warning: ID_SPLINE is not an action of shortcuts/actions.vcui"),
-                  QStringLiteral("shortcuts/user.vkeys:5:5: warning: ID_ARC: Ctrl+K makes Ctrl+K, Ctrl+C of ID_CIRCLE "
-                                 "(shortcuts/defaults.vkeys:6:5) unreachable"),
-                  QStringLiteral("shortcuts/user.vkeys:4:5: warning: ID_OFFSET: Ctrl+L is also the shortcut of ID_LINE "
-                                 "(shortcuts/defaults.vkeys:7:5)"),
                   QStringLiteral("4 actions, 2 conflicts"),
               }));
 
@@ -679,8 +696,8 @@ TEST(CsTool, ShortcutsLayersTheSchemesAndWarnsAtBothPlaces)
     const ToolRun swapped = cstool({QStringLiteral("shortcuts"), QStringLiteral("shortcuts/actions.vcui"),
                                     QStringLiteral("shortcuts/user.vkeys"), QStringLiteral("shortcuts/defaults.vkeys")});
     EXPECT_EQ(swapped.exitCode, 1);
-    EXPECT_TRUE(swapped.out.contains(QStringLiteral("shortcuts/defaults.vkeys:7:5: warning: ID_LINE: Ctrl+L is also the "
-                                                    "shortcut of ID_OFFSET (shortcuts/user.vkeys:4:5)")))
+    EXPECT_TRUE(swapped.out.contains(QStringLiteral("shortcuts/defaults.vkeys:7:5: warning: Ctrl+L is the shortcut of "
+                                                    "ID_LINE (shortcuts/defaults.vkeys:7:5), ID_OFFSET (shortcuts/user.vkeys:4:5)")))
         << qPrintable(swapped.out);
     EXPECT_TRUE(swapped.out.contains(QStringLiteral("ID_ARC     Ctrl+A  "))) << qPrintable(swapped.out);
 
@@ -710,11 +727,113 @@ TEST(CsTool, ShortcutsJsonHoldsTheShortcutsAndTheWarnings)
 
     const QJsonArray faults = document.value(QStringLiteral("faults")).toArray();
     ASSERT_EQ(faults.size(), 3);
-    const QJsonObject offset = faults.at(2).toObject();
+    const QJsonObject offset = faults.at(0).toObject();
     EXPECT_EQ(offset.value(QStringLiteral("file")).toString(), QStringLiteral("shortcuts/user.vkeys"));
     EXPECT_EQ(offset.value(QStringLiteral("line")).toInt(), 4);
     EXPECT_EQ(offset.value(QStringLiteral("severity")).toString(), QStringLiteral("warning"));
-    EXPECT_TRUE(offset.value(QStringLiteral("message")).toString().startsWith(QStringLiteral("ID_OFFSET: Ctrl+L is also")));
+    EXPECT_TRUE(offset.value(QStringLiteral("message")).toString().startsWith(QStringLiteral("Ctrl+L is the shortcut of")));
+
+    // One object per conflict: the shared or blocking keys, the actions that
+    // hold them, and for a prefix the actions it blocks.
+    EXPECT_EQ(document.value(QStringLiteral("conflicts")).toArray(),
+              (QJsonArray{
+                  QJsonObject{{QStringLiteral("kind"), QStringLiteral("same")},
+                              {QStringLiteral("shortcut"), QStringLiteral("Ctrl+L")},
+                              {QStringLiteral("actions"), QJsonArray{QStringLiteral("ID_LINE"), QStringLiteral("ID_OFFSET")}},
+                              {QStringLiteral("blocked"), QJsonArray()}},
+                  QJsonObject{{QStringLiteral("kind"), QStringLiteral("prefix")},
+                              {QStringLiteral("shortcut"), QStringLiteral("Ctrl+K")},
+                              {QStringLiteral("actions"), QJsonArray{QStringLiteral("ID_ARC")}},
+                              {QStringLiteral("blocked"), QJsonArray{QStringLiteral("ID_CIRCLE")}}},
+              }));
+}
+
+namespace {
+
+// `count` plain actions ID_A0000... and a scheme giving each the shortcut
+// `keys(index)`, written into `dir`.
+void writeManyShortcuts(const QTemporaryDir& dir, int count, const std::function<QString(int)>& keys)
+{
+    QByteArray actions = "<Actions>\n";
+    QByteArray scheme = "<Shortcuts>\n";
+    for (int i = 0; i < count; ++i) {
+        const QByteArray name = "ID_A" + QByteArray::number(i).rightJustified(4, '0');
+        actions += "<Action name=\"" + name + "\" type=\"plain\"/>\n";
+        scheme += "<Shortcut action=\"" + name + "\">" + keys(i).toUtf8() + "</Shortcut>\n";
+    }
+    for (const auto& file : {qMakePair(QStringLiteral("a.vcui"), actions + "</Actions>\n"),
+                             qMakePair(QStringLiteral("s.vkeys"), scheme + "</Shortcuts>\n")}) {
+        QFile out(dir.filePath(file.first));
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(file.second);
+    }
+}
+
+} // namespace
+
+TEST(CsTool, ShortcutsReportsOneLinePerSharedSequence)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    // Two thousand actions on one key, and a prefix blocking three others.
+    writeManyShortcuts(dir, 2004, [](int i) {
+        return i < 2000 ? QStringLiteral("Ctrl+L") : i == 2000 ? QStringLiteral("Ctrl+K") : QStringLiteral("Ctrl+K, %1").arg(i - 2000);
+    });
+    const ToolRun run = runTool(QStringLiteral(CSTOOL_PATH), {QStringLiteral("shortcuts"), QStringLiteral("a.vcui"), QStringLiteral("s.vkeys")}, dir.path());
+    EXPECT_EQ(run.exitCode, 1);
+    const QStringList warnings = run.outLines().filter(QStringLiteral(": warning: "));
+    ASSERT_EQ(warnings.size(), 2) << qPrintable(run.out.right(2000));
+    // At the entry that made each conflict: the last one in the file.
+    EXPECT_TRUE(warnings.at(0).startsWith(QStringLiteral("s.vkeys:2001:1: warning: Ctrl+L is the shortcut of ID_A0000 (s.vkeys:2:1), ID_A0001 (s.vkeys:3:1), ")))
+        << qPrintable(warnings.at(0).left(200));
+    EXPECT_TRUE(warnings.at(0).endsWith(QStringLiteral(", ID_A1999 (s.vkeys:2001:1)")));
+    EXPECT_EQ(warnings.at(1), QStringLiteral("s.vkeys:2005:1: warning: Ctrl+K of ID_A2000 (s.vkeys:2002:1) makes unreachable: "
+                                             "Ctrl+K, 1 of ID_A2001 (s.vkeys:2003:1); Ctrl+K, 2 of ID_A2002 (s.vkeys:2004:1); "
+                                             "Ctrl+K, 3 of ID_A2003 (s.vkeys:2005:1)"));
+    EXPECT_TRUE(run.out.endsWith(QStringLiteral("2004 actions, 2 conflicts\n"))) << qPrintable(run.out.right(200));
+}
+
+// The places come from the scheme's own reader, in any encoding it reads.
+TEST(CsTool, ShortcutsPointsIntoAUtf16Scheme)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    ASSERT_TRUE(QFile::copy(QDir(Data).filePath(QStringLiteral("shortcuts/actions.vcui")), dir.filePath(QStringLiteral("a.vcui"))));
+    const QString scheme = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-16\"?>\n<Shortcuts>\n"
+                                          "    <Shortcut action=\"ID_SPLINE\">F9</Shortcut>\n</Shortcuts>\n");
+    QFile file(dir.filePath(QStringLiteral("u.vkeys")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("\xff\xfe");
+    file.write(reinterpret_cast<const char*>(scheme.utf16()), scheme.size() * 2);
+    file.close();
+    const ToolRun run = runTool(QStringLiteral(CSTOOL_PATH), {QStringLiteral("shortcuts"), QStringLiteral("a.vcui"), QStringLiteral("u.vkeys")}, dir.path());
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_TRUE(run.out.contains(QStringLiteral("u.vkeys:3:5: warning: ID_SPLINE is not an action of a.vcui"))) << qPrintable(run.out);
+}
+
+TEST(CsTool, ShortcutsRefusesASchemeThatIsNoRegularFile)
+{
+    struct Case
+    {
+        const char* name;
+        std::function<bool(const QString&)> make;
+    };
+    const Case cases[] = {
+        {"NamedPipe", [](const QString& path) { return ::mkfifo(QFile::encodeName(path).constData(), 0600) == 0; }},
+        {"LinkToDevZero", [](const QString& path) { return QFile::link(QStringLiteral("/dev/zero"), path); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir dir;
+        ASSERT_TRUE(dir.isValid());
+        ASSERT_TRUE(QFile::copy(QDir(Data).filePath(QStringLiteral("shortcuts/actions.vcui")), dir.filePath(QStringLiteral("a.vcui"))));
+        ASSERT_TRUE(c.make(dir.filePath(QStringLiteral("p.vkeys"))));
+        // A reader that opened it would hang or fill the memory: runTool
+        // gives up after its time limit with exit code -1.
+        const ToolRun run = runTool(QStringLiteral(CSTOOL_PATH), {QStringLiteral("shortcuts"), QStringLiteral("a.vcui"), QStringLiteral("p.vkeys")}, dir.path());
+        EXPECT_EQ(run.exitCode, 2);
+        EXPECT_TRUE(run.out.contains(QStringLiteral("p.vkeys: error: cannot read: Not a regular file"))) << qPrintable(run.out);
+    }
 }
 
 TEST(CsTool, FindRanksTheHitsOneLineEach)

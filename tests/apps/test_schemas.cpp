@@ -395,6 +395,9 @@ INSTANTIATE_TEST_SUITE_P(
         SchemaCase{"EmptyAction", shortcutFile(QStringLiteral("<Shortcut action=\"\">A</Shortcut>")), Rule::Expressible},
         SchemaCase{"ActionTwice", shortcutFile(QStringLiteral("<Shortcut action=\"ID_A\">A</Shortcut><Shortcut action=\"ID_A\">B</Shortcut>")), Rule::Expressible},
         SchemaCase{"ChildElement", shortcutFile(QStringLiteral("<Shortcut action=\"ID_A\">A<b/></Shortcut>")), Rule::Expressible},
+        SchemaCase{"TextBetweenEntries", shortcutFile(QStringLiteral("<Shortcut action=\"ID_A\">A</Shortcut>Ctrl+B")), Rule::Expressible},
+        SchemaCase{"BlankAction", shortcutFile(QStringLiteral("<Shortcut action=\" \t \">A</Shortcut>")), Rule::Expressible},
+        SchemaCase{"ModifierTwice", shortcutFile(QStringLiteral("<Shortcut action=\"ID_A\">Ctrl+Ctrl+A</Shortcut>")), Rule::Beyond},
         SchemaCase{"UnknownKey", shortcutFile(QStringLiteral("<Shortcut action=\"ID_A\">Ctrl+Foo</Shortcut>")), Rule::Beyond},
         SchemaCase{"FiveChords", shortcutFile(QStringLiteral("<Shortcut action=\"ID_A\">A, B, C, D, E</Shortcut>")), Rule::Beyond}),
     [](const ::testing::TestParamInfo<SchemaCase>& info) { return std::string(info.param.name); });

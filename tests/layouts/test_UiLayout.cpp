@@ -152,6 +152,7 @@ const FaultCase faultCases[] = {
     {"TextInAnAction", ROOT "<Menu id=\"m\"><Action name=\"ID_A\"> x </Action></Menu></Layout>", "Unexpected text", 2, 37},
     {"CData", ROOT "<Menu id=\"m\"><![CDATA[x]]></Menu></Layout>", "Unexpected text", 2, 26},
     {"CharacterReference", ROOT "<Menu id=\"m\">&#65;</Menu></Layout>", "Unexpected text", 2, 19},
+    {"UndeclaredEntity", ROOT "<Menu id=\"m\">&undeclared;</Menu></Layout>", "Entity 'undeclared' not declared.", 2, 25},
     {"ChildOfAnAction", ROOT "<Menu id=\"m\"><Action name=\"ID_A\"><b/></Action></Menu></Layout>",
      "Unexpected element: b", 2, 37},
     {"BadSize",

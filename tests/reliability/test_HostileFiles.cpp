@@ -191,19 +191,19 @@ const std::vector<HostileCase>& hostileCases()
              return s.write(entityDoctype(r, "<!ENTITY e SYSTEM \"" + s.outside.toUtf8() + "\">\n")
                             + r.format.textBefore + "&e;" + r.format.textAfter);
          },
-         either},
+         refused},
         {"ExternalEntityByUrl",
          [](const Reader& r, const Scene& s) {
              return s.write(entityDoctype(r, "<!ENTITY e SYSTEM \"file://" + s.outside.toUtf8() + "\">\n")
                             + r.format.textBefore + "&e;" + r.format.textAfter);
          },
-         either},
+         refused},
         {"ExternalEntityBesideTheFile",
          [](const Reader& r, const Scene& s) {
              return s.write(entityDoctype(r, "<!ENTITY e SYSTEM \"neighbour.txt\">\n") + r.format.textBefore + "&e;"
                             + r.format.textAfter);
          },
-         either},
+         refused},
         {"ExternalEntityInAttribute",
          [](const Reader& r, const Scene& s) {
              return s.write(entityDoctype(r, "<!ENTITY e SYSTEM \"" + s.outside.toUtf8() + "\">\n")

@@ -4,6 +4,7 @@
 #include <Cs/ShortcutScheme.h>
 
 #include "QtPrinters.h"
+#include "shortcuts/KeySequences.h"
 
 #include <QPointer>
 #include <QScopedPointer>
@@ -257,6 +258,21 @@ TEST_F(Manager, ListsEveryPairOnceInNameOrder)
     EXPECT_TRUE(manager.conflictsWith(QKeySequence()).isEmpty());
 }
 
+TEST_F(Manager, AnActionListedTwiceCountsOnce)
+{
+    // Renamed and inserted again: listed under its old name and its new one.
+    Action* line = pool.action("ID_LINE");
+    line->setName("ID_POLYLINE");
+    pool.insertAction(line);
+    ASSERT_TRUE(manager.setShortcut("ID_POLYLINE", keys("F2")));
+    manager.apply();
+    EXPECT_EQ(line->shortcut(), keys("F2"));
+    EXPECT_TRUE(conflictText().isEmpty());
+    EXPECT_EQ(names(manager.conflictsWith(keys("F2"))), QStringList{"ID_POLYLINE"});
+    manager.setShortcut("ID_ARC", keys("F2"));
+    EXPECT_EQ(conflictText(), QStringList{"ID_ARC = ID_POLYLINE"});
+}
+
 TEST_F(Manager, HiddenActionsCountAndResetClears)
 {
     pool.action("ID_OFFSET")->setVisible(false);
@@ -304,6 +320,22 @@ TEST(ShortcutManagerPool, NullOrDestroyedPoolKnowsNoAction)
     EXPECT_TRUE(manager.shortcut("ID_A").isEmpty());
     manager.apply();
     EXPECT_TRUE(manager.conflictsWith(keys("F1")).isEmpty());
+}
+
+TEST(ShortcutKeys, HashMixesInTheWholeSeedOfTheQtInUse)
+{
+    // Qt 5 seeds with a uint, Qt 6 with a size_t. Taken only through Qt's
+    // fallback, or cut short, the seed would just flip bits of one value
+    // for every key: keys colliding under one seed would under all.
+    using Seed = decltype(qHash(0));
+    KALDOR::VELT::Cs::KeySequences::Keys line;
+    KALDOR::VELT::Cs::KeySequences::Keys arc;
+    line.chords[0] = Qt::Key_L;
+    arc.chords[0] = Qt::Key_A;
+    const Seed highest = Seed(1) << (sizeof(Seed) * 8 - 1);
+    static_assert(std::is_same_v<decltype(qHash(line, highest)), Seed>);
+    EXPECT_NE(qHash(line, highest), qHash(line, Seed(0)));
+    EXPECT_NE(qHash(line, highest) ^ qHash(arc, highest), qHash(line, Seed(0)) ^ qHash(arc, Seed(0)));
 }
 
 } // namespace

@@ -97,6 +97,33 @@ TEST_F(SchemeFile, TextAroundACommentIsOneSequence)
     EXPECT_EQ(portable(scheme.shortcut("ID_A")), "Ctrl+K, Ctrl+C");
 }
 
+// Each entry's place is the "<" of its element, whatever comes before it.
+TEST_F(SchemeFile, RecordsWhereEachEntryStarts)
+{
+    ShortcutScheme scheme;
+    FileError error;
+    ASSERT_TRUE(scheme.load(write("<?xml version=\"1.0\"?><Shortcuts><Shortcut action=\"ID_A\">A</Shortcut>\n"
+                                  "  <Shortcut action=\"ID_B\">B</Shortcut><!-- c --><Shortcut action=\"ID_C\"/>\n"
+                                  "<![CDATA[ ]]><Shortcut\n action=\"ID_D\">D</Shortcut></Shortcuts>"),
+                            &error))
+        << error.message.toStdString();
+    const struct
+    {
+        const char* action;
+        int line;
+        int column;
+    } places[] = {{"ID_A", 1, 33}, {"ID_B", 2, 3}, {"ID_C", 2, 49}, {"ID_D", 3, 14}, {"ID_NONE", 0, 0}};
+    for (const auto& place : places) {
+        SCOPED_TRACE(place.action);
+        EXPECT_EQ(scheme.entryLine(place.action), place.line);
+        EXPECT_EQ(scheme.entryColumn(place.action), place.column);
+    }
+    // An entry set in code has no place.
+    scheme.setShortcut("ID_A", QKeySequence(QStringLiteral("F2")));
+    EXPECT_EQ(scheme.entryLine("ID_A"), 0);
+    EXPECT_EQ(scheme.entryColumn("ID_A"), 0);
+}
+
 struct FaultCase
 {
     const char* name;
@@ -128,6 +155,15 @@ const FaultCase faultCases[] = {
      "Expected character data.", 2, 29},
     {"NotWellFormed", "<Shortcuts>\n<Shortcut action=\"ID_A\">A</Shortcuts>", "Opening and ending tag mismatch.", 2, 37},
     {"Empty", "", "Premature end of document.", 1, 0},
+    {"StrayText", "<Shortcuts>\n<Shortcut action=\"ID_B\">B</Shortcut>\n  Ctrl+A\n</Shortcuts>", "Unexpected text: Ctrl+A",
+     4, 1},
+    {"StrayCdata", "<Shortcuts>\n<![CDATA[Ctrl+A]]></Shortcuts>", "Unexpected text: Ctrl+A", 2, 18},
+    {"BlankAction", "<Shortcuts>\n<Shortcut action=\"  \">A</Shortcut>\n</Shortcuts>",
+     "Invalid action name \"  \": blanks only", 2, 22},
+    {"RepeatedModifier", "<Shortcuts>\n<Shortcut action=\"ID_A\">Ctrl+Ctrl+A</Shortcut>\n</Shortcuts>",
+     "Invalid key sequence \"Ctrl+Ctrl+A\" of ID_A: a modifier given twice", 2, 46},
+    {"RepeatedModifierInALaterChord", "<Shortcuts>\n<Shortcut action=\"ID_A\">Ctrl+K, shift+Alt+SHIFT+C</Shortcut>\n</Shortcuts>",
+     "Invalid key sequence \"Ctrl+K, shift+Alt+SHIFT+C\" of ID_A: a modifier given twice", 2, 60},
 };
 
 void PrintTo(const FaultCase& c, std::ostream* os)
@@ -163,6 +199,47 @@ TEST_P(SchemeFault, IsPositionedAndKeepsWhatCameBefore)
 
 INSTANTIATE_TEST_SUITE_P(Faults, SchemeFault, ::testing::ValuesIn(faultCases),
                          [](const ::testing::TestParamInfo<FaultCase>& info) { return std::string(info.param.name); });
+
+TEST_F(SchemeFile, ReadsEntriesInAnyOrderIntoNameOrder)
+{
+    // Each entry is "NAME=KEYS" on a line of its own, from line 2 on.
+    const struct
+    {
+        const char* name;
+        QStringList entries;
+        QStringList expected;
+        qint64 faultLine; // 0: none
+    } cases[] = {
+        {"Ascending", {"ID_A=A", "ID_B=B", "ID_C=C"}, {"ID_A=A", "ID_B=B", "ID_C=C"}, 0},
+        {"Descending", {"ID_C=C", "ID_B=B", "ID_A=A"}, {"ID_A=A", "ID_B=B", "ID_C=C"}, 0},
+        {"Mixed", {"ID_B=B", "ID_D=D", "ID_A=A", "ID_C=C"}, {"ID_A=A", "ID_B=B", "ID_C=C", "ID_D=D"}, 0},
+        {"TwiceBetween", {"ID_B=B", "ID_D=D", "ID_A=A", "ID_D=X", "ID_C=C"}, {"ID_A=A", "ID_B=B", "ID_D=D"}, 5},
+        {"TwiceAtTheTop", {"ID_C=C", "ID_A=A", "ID_B=B", "ID_C=X"}, {"ID_A=A", "ID_B=B", "ID_C=C"}, 5},
+        {"TwiceAfterDescending", {"ID_C=C", "ID_B=B", "ID_A=A", "ID_B=X"}, {"ID_A=A", "ID_B=B", "ID_C=C"}, 5},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QByteArray content = "<Shortcuts>\n";
+        for (const QString& entry : c.entries) {
+            const QStringList parts = entry.split(QLatin1Char('='));
+            content += "<Shortcut action=\"" + parts.at(0).toUtf8() + "\">" + parts.at(1).toUtf8() + "</Shortcut>\n";
+        }
+        content += "</Shortcuts>\n";
+        ShortcutScheme scheme;
+        FileError error;
+        EXPECT_EQ(scheme.load(write(content), &error), c.faultLine == 0);
+        EXPECT_EQ(error.line, c.faultLine);
+        QStringList read;
+        for (const QString& action : scheme.actions())
+            read << action + QLatin1Char('=') + portable(scheme.shortcut(action));
+        EXPECT_EQ(read, c.expected);
+        // Still in order for what comes after.
+        scheme.setShortcut("ID_BB", QKeySequence(QStringLiteral("F2")));
+        scheme.remove("ID_A");
+        EXPECT_EQ(scheme.actions().indexOf("ID_BB"), 1);
+        EXPECT_FALSE(scheme.contains("ID_A"));
+    }
+}
 
 TEST_F(SchemeFile, WithoutFileErrorPrintsOnePositionedLine)
 {

@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <QVariant>
 
 #include <gtest/gtest.h>
 
@@ -467,8 +468,9 @@ INSTANTIATE_TEST_SUITE_P(
                   "empty value for property: form_id"},
         BlankCase{"IntegerPropertyReferences", "<property name=\"form_id\"> &#32; </property>",
                   "empty value for property: form_id"},
+        // Joined to the text before them, blanks are part of the value.
         BlankCase{"BlankAfterAValue", "<property name=\"form_id\">x<![CDATA[ ]]>&#32;</property>",
-                  "property value error: x"},
+                  "property value error: x  "},
         BlankCase{"ParameterPropertyCdata",
                   "<parameters><parameter><property name=\"prompt\"><![CDATA[ ]]></property></parameter></parameters>",
                   "empty value for property: prompt"},
@@ -503,3 +505,62 @@ TEST(BlankValue, TheRuntimeReaderKeepsItAsAValue)
     EXPECT_STREQ(templates.first()->textProperty("custom"), "\t");
     qDeleteAll(templates);
 }
+
+namespace {
+
+// A value written as text, CDATA sections and character references side by
+// side is one chunk, for the checker and the runtime reader alike; only a
+// comment or a processing instruction parts chunks, and the last wins.
+struct ChunkCase
+{
+    const char* name;
+    const char* property; // a template property
+    const char* text;     // its content
+    const char* fault;    // the checker's message; empty when it passes
+    const char* value;    // as the runtime reader stores it
+};
+
+const ChunkCase chunkCases[] = {
+    {"BooleanSplitByCdata", "lookup", "tr<![CDATA[ue]]>", "", "true"},
+    {"TextSplitByCdata", "echo", "Cmd<![CDATA[Circle]]>", "", "CmdCircle"},
+    {"IntegerAfterLetters", "level", "abc<![CDATA[12]]>", "property value error: abc12", "abc12"},
+    {"CharacterReferenceBetween", "echo", "Cmd<![CDATA[Cir]]>&#99;le", "", "CmdCircle"},
+    {"CommentParts", "level", "abc<!-- was abc -->12", "", "12"},
+    {"ProcessingInstructionParts", "echo", "Cmd<?note x?>Circle", "", "Circle"},
+    {"LayoutAroundCdata", "level", "\n    <![CDATA[12]]>\n  ", "", "12"},
+    {"BlankChunkAfterAComment", "echo", "Cmd<!-- c -->\n   ", "", "Cmd"},
+};
+
+void PrintTo(const ChunkCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class JoinedText : public ::testing::TestWithParam<ChunkCase>
+{
+};
+
+TEST_P(JoinedText, IsOneChunk)
+{
+    const ChunkCase& c = GetParam();
+    QTemporaryDir dir;
+    const QByteArray body = QByteArray("<property name=\"") + c.property + "\">" + c.text + "</property>";
+    const QString path = writeFile(dir, QStringLiteral("chunks.tcmd"), inTemplate(body.constData()));
+    FileError error;
+    const bool passed = TemplateTools().checkTemplate(path, &error);
+    EXPECT_EQ(passed, *c.fault == 0);
+    EXPECT_EQ(error.message, QString::fromUtf8(c.fault));
+
+    QList<KALDOR::VELT::Cs::Template*> templates;
+    ASSERT_TRUE(TemplateTools().loadTemplate(path, templates, &error)) << error.message.toStdString();
+    ASSERT_EQ(templates.size(), 1);
+    const QVariant value = templates.first()->property(c.property);
+    EXPECT_EQ(value.userType() == QMetaType::QByteArray ? QString::fromUtf8(value.toByteArray()) : value.toString(),
+              QString::fromUtf8(c.value));
+    qDeleteAll(templates);
+}
+
+INSTANTIATE_TEST_SUITE_P(Chunks, JoinedText, ::testing::ValuesIn(chunkCases),
+                         [](const ::testing::TestParamInfo<ChunkCase>& info) { return std::string(info.param.name); });
+
+} // namespace

@@ -123,6 +123,23 @@ TEST(LoadMap, ReadsEntriesLeniently)
                         {QStringLiteral("b"), dir.filePath(QStringLiteral("z.tcmd"))}}));
 }
 
+// Each entry's place is the "<" of its element; a key given twice has its
+// last entry's, as its value is.
+TEST(LoadMap, RecordsWhereEachEntryStarts)
+{
+    QTemporaryDir dir;
+    const QString file = writeFile(dir, QStringLiteral(".map"),
+                                   "<maps><map key=\"a\" value=\"a.tcmd\"/>\n"
+                                   "  <!-- b --><map key=\"b\"\n value=\"b.tcmd\"></map>\n"
+                                   "    <map key=\"a\" value=\"c.tcmd\"/></maps>\n");
+    Map map;
+    QHash<QString, QPair<qint64, qint64>> positions;
+    FileError error;
+    ASSERT_TRUE(TemplateTools().loadMap(file, map, positions, &error)) << error.message.toStdString();
+    EXPECT_EQ(positions, (QHash<QString, QPair<qint64, qint64>>{{QStringLiteral("a"), {4, 5}}, {QStringLiteral("b"), {2, 13}}}));
+    EXPECT_EQ(map.value(QStringLiteral("a")), dir.filePath(QStringLiteral("c.tcmd")));
+}
+
 TEST(LoadMap, FaultStopsWithPositionedMessageAndKeepsEarlierEntries)
 {
     struct Case

@@ -1,4 +1,4 @@
-#include "actions/SearchText.h"
+#include "search/SearchText.h"
 
 #include <QChar>
 #include <QString>

@@ -2,7 +2,7 @@
 
 #include <Cs/Action.h>
 
-#include "actions/ActionSearchModelImpl.h"
+#include "search/ActionSearchModelImpl.h"
 
 #include <QKeySequence>
 

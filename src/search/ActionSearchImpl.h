@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Impl.h"
-#include "actions/SearchText.h"
+#include "search/SearchText.h"
 
 #include <Cs/ActionSearch.h>
 
@@ -45,12 +45,12 @@ public:
         quint64 mask = 0; // of every field
         quint64 fieldMask[FieldCount] = {};
         bool widget = false;
-        // Listed a second time, under the name it was renamed to.
-        bool duplicate = false;
         bool visible = true;
         bool enabled = true;
-        int recent = -1;      // position in the recent list, -1 when not in it
-        quint32 indexed = 0;  // the round of `sync` that indexed it
+        // Indexed by `resync` in this round of `sync`, which need not look at
+        // it again.
+        bool fresh = false;
+        int recent = -1; // position in the recent list, -1 when not in it
         std::optional<QCollatorSortKey> sortKey;
     };
 
@@ -79,8 +79,9 @@ public:
     // Score of `entry` for `query` (with its tier), or NoMatch; with
     // `positions`, the matched units of the folded display text.
     int evaluate(const Entry& entry, const Query& query, std::vector<int>* positions);
-    // Whether entry `a` ranks before entry `b` at equal scores.
-    bool before(Entry& a, Entry& b);
+    // Whether entry `a` ranks before entry `b` at equal scores; makes their
+    // collation keys when they have none yet.
+    bool precedesOnTie(Entry& a, Entry& b);
     // The matched ranges of the display text for folded `positions`.
     static QList<ActionSearch::Range> ranges(const QString& display, std::vector<int> positions);
 
@@ -100,7 +101,6 @@ public:
     int capacity = 30;
     std::vector<int> ranked; // entries with a recent position
     bool outdatedSent = false;
-    quint32 round = 0; // of `sync`
     QCollator collator;
     SearchText::Aligner aligner;
     std::u16string scratch; // the display text while it is indexed
@@ -108,14 +108,29 @@ public:
 private:
     SearchText::Field field(const Entry& entry, SearchField which) const;
     void index(Entry& entry, const Action* action, QString name);
-    void drop(const Entry& entry);
-    void markDuplicate(Entry& entry) const;
-    int elsewhere(const Entry& entry, const Query& query, const Query::Word& word);
-    // Brings the entries in step with the pool's registry; those it indexes
-    // are marked with `stamp`.
-    void resync(quint32 stamp);
+    // Counts the units of the buffers that `entry` held as garbage.
+    void countGarbage(const Entry& entry);
+    // Brings the entries in step with the pool's registry, one for each
+    // distinct action; those it indexes are marked fresh.
+    void resync();
     void compact();
     void rankRecent();
+
+    // The tiers of `evaluate`, each NoMatch when it does not apply.
+    // Tiers 1 and 2: the query is the display text, or begins it.
+    int exactOrPrefix(const Entry& entry, const Query& query, std::vector<int>* positions) const;
+    // Tier 3: the query's letters in pieces that begin words of the display
+    // text, in order.
+    int wordStarts(const Entry& entry, const Query& query, std::vector<int>* positions);
+    // Tiers 4 to 6: each word on its own, in any order; in the display text
+    // as a run (4) or with gaps (5), or in another text (6).
+    int wordByWord(const Entry& entry, const Query& query, std::vector<int>* positions);
+    // The score of one word in the display text, or NoMatch; `*run` becomes
+    // false when its letters have gaps there.
+    int wordInDisplay(const Entry& entry, const Query& query, const Query::Word& word, std::vector<int>* positions,
+                      bool* run);
+    // The best score of one word in the texts other than the display text.
+    int wordInOtherTexts(const Entry& entry, const Query& query, const Query::Word& word);
 };
 
 } // namespace Cs

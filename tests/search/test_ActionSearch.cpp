@@ -302,6 +302,23 @@ TEST_F(RecentTest, ActionsTheSearchHasNotSeenYetCount)
     pool.removeAction(&foreign);
 }
 
+TEST_F(RecentTest, ActionsUsedBeforeTheIndexKnewThemKeepTheirPlace)
+{
+    PinnedLocale locale;
+    ActionSearch search(&pool);
+    actions.at(2)->trigger();
+    EXPECT_EQ(found(search, QString()).value(0), QStringLiteral("Arc"));
+    // Used after "Arc", but before the index had them.
+    Action* a = pool.insertAction(QStringLiteral("ID_ZETA"));
+    a->setMenuText(QStringLiteral("Zeta"));
+    Action* b = pool.insertAction(QStringLiteral("ID_BETA"));
+    b->setMenuText(QStringLiteral("Beta"));
+    b->trigger();
+    a->trigger();
+    ASSERT_EQ(search.recent(), (QStringList{"ID_ZETA", "ID_BETA", "ID_ARC"}));
+    EXPECT_EQ(found(search, QString()), (QStringList{"Zeta", "Beta", "Arc", "Circle", "Line", "Move"}));
+}
+
 TEST_F(RecentTest, RemovedActionsNoLongerCount)
 {
     ActionSearch search(&pool);
@@ -491,6 +508,41 @@ TEST(ActionSearchFreshness, RenamedAndInsertedAgainIsFoundOnce)
     pool.insertAction(actions.at(0));
     EXPECT_EQ(pool.actions().size(), 2);
     EXPECT_EQ(found(search, QStringLiteral("line")), (QStringList{"Line"}));
+}
+
+TEST(ActionSearchFreshness, ListedTwiceRemovedOnceThenDestroyedLeavesNoHit)
+{
+    ActionPool pool;
+    const QList<Action*> actions = fill(pool, {{"Line"}, {"Linetype"}});
+    ActionSearch search(&pool);
+    EXPECT_EQ(found(search, QStringLiteral("line")).size(), 2);
+    actions.at(0)->setName(QStringLiteral("ID_LINE_2"));
+    pool.insertAction(actions.at(0));
+    pool.removeAction(QStringLiteral("ID_LINE"));
+    delete actions.at(0);
+    EXPECT_EQ(found(search, QStringLiteral("line")), (QStringList{"Linetype"}));
+}
+
+TEST(ActionSearchFreshness, ListedUnderNamesItNoLongerHasIsFoundOnce)
+{
+    PinnedLocale locale;
+    ActionPool pool;
+    Action line;
+    line.setName(QStringLiteral("ID_LINE"));
+    line.setMenuText(QStringLiteral("Line"));
+    pool.insertAction(&line);
+    fill(pool, {{"Arc"}});
+    ActionSearch search(&pool);
+    for (const char* name : {"ID_LINE_2", "ID_LINE_3"}) {
+        SCOPED_TRACE(name);
+        line.setName(QString::fromUtf8(name));
+        pool.insertAction(&line);
+        EXPECT_EQ(found(search, QString()), (QStringList{"Arc", "Line"}));
+    }
+    // Renamed once more and not inserted again: under none of its names.
+    line.setName(QStringLiteral("ID_POLYLINE"));
+    EXPECT_EQ(found(search, QString()), (QStringList{"Arc", "Line"}));
+    EXPECT_EQ(pool.actions().size(), 4);
 }
 
 TEST(ActionSearchFreshness, ManyChangesKeepTheIndexRight)

@@ -6,7 +6,7 @@
 #include "actions/ActionImpl.h"
 #include "actions/ActionNames.h"
 #include "actions/ActionPoolImpl.h"
-#include "actions/ActionSearchImpl.h"
+#include "search/ActionSearchImpl.h"
 
 #include <QEvent>
 
@@ -22,18 +22,19 @@ using namespace SearchText;
 
 namespace {
 
-constexpr int TierCount = 6;
+// Best first, as the search page lists them.
+enum Tier { Equal = 1, Prefix, WordStarts, WordsInDisplay, LettersInDisplay, WordsElsewhere, TierCount = WordsElsewhere };
 constexpr int TierStep = 100000;
 
-int tiered(int tier, int score)
+int tiered(Tier tier, int score)
 {
     return (TierCount + 1 - tier) * TierStep + std::clamp(score, 0, TierStep - 1);
 }
 
 // Whether the indexed copy no longer holds what the action holds. Equal data
-// means equal text; equal text in other data is taken over, so the next
-// comparison is a pointer comparison again.
-bool changed(QString& indexed, const QString& current)
+// means equal text; equal text in other data is taken over into `indexed`,
+// so the next comparison is a pointer comparison again.
+bool differsElseShare(QString& indexed, const QString& current)
 {
     if (indexed.constData() == current.constData() && indexed.size() == current.size())
         return false;
@@ -148,56 +149,48 @@ void ActionSearchImpl::index(Entry& entry, const Action* action, QString name)
     flags.resize(at);
 }
 
-void ActionSearchImpl::drop(const Entry& entry)
+void ActionSearchImpl::countGarbage(const Entry& entry)
 {
     garbage += size_t(fieldLength(entry));
 }
 
-void ActionSearchImpl::markDuplicate(Entry& entry) const
+void ActionSearchImpl::resync()
 {
-    // An action renamed and inserted again is listed under both names; it is
-    // found under the one that is its name now.
-    entry.duplicate = entry.key.constData() != entry.name.constData() && entry.key != entry.name
-        && snapshot.value(entry.name) == entry.action;
-}
-
-void ActionSearchImpl::resync(quint32 stamp)
-{
-    const QMap<QString, Action*>& actions = ActionPoolImpl::of(pool)->actions;
-    snapshot = actions;
+    const ActionPoolImpl* registry = ActionPoolImpl::of(pool);
+    snapshot = registry->actions;
     std::vector<Entry> next;
-    next.reserve(size_t(actions.size()));
+    next.reserve(size_t(snapshot.size()));
     // A first index gets room for texts of a usual length at once.
     if (entries.empty()) {
-        text.reserve(size_t(actions.size()) * 128);
+        text.reserve(size_t(snapshot.size()) * 128);
         flags.reserve(text.capacity());
     }
     // Both lists are in key order: one merge pass finds what stays.
     size_t old = 0;
-    for (auto it = actions.cbegin(); it != actions.cend(); ++it) {
+    for (ActionPoolImpl::Distinct it(registry); it.next();) {
         while (old < entries.size() && entries[old].key < it.key())
-            drop(entries[old++]);
+            countGarbage(entries[old++]);
         if (old < entries.size() && !(it.key() < entries[old].key)) {
-            if (entries[old].action == it.value()) {
+            if (entries[old].action == it.action()) {
                 next.push_back(std::move(entries[old++]));
-                markDuplicate(next.back());
+                // Its place in the recent list is given again below.
+                next.back().recent = -1;
                 continue;
             }
-            drop(entries[old++]);
+            countGarbage(entries[old++]);
         }
         next.emplace_back();
         Entry& entry = next.back();
-        entry.action = it.value();
+        entry.action = it.action();
         entry.key = it.key();
         // Everything `sync` looks at is read now, while the action is at hand.
-        index(entry, entry.action, entry.action->objectName());
-        entry.indexed = stamp;
+        index(entry, entry.action, it.name());
+        entry.fresh = true;
         entry.visible = entry.action->isVisible();
         entry.enabled = entry.action->isEnabled();
-        markDuplicate(entry);
     }
     while (old < entries.size())
-        drop(entries[old++]);
+        countGarbage(entries[old++]);
     entries.swap(next);
     ranked.clear();
 }
@@ -236,25 +229,35 @@ void ActionSearchImpl::sync()
         return;
     }
     if (!snapshot.isSharedWith(ActionPoolImpl::of(pool)->actions))
-        resync(round + 1);
-    ++round;
+        resync();
+    bool renamed = false;
     // Every action listed is alive: the pool forgets those destroyed.
     for (Entry& entry : entries) {
-        if (entry.indexed == round)
+        if (entry.fresh) {
+            entry.fresh = false;
             continue;
+        }
         const Action* action = entry.action;
         const ActionImpl* state = ActionImpl::of(action);
         QString name = action->objectName();
-        const bool stale = changed(entry.name, name) || changed(entry.menu, state->menuText)
-            || changed(entry.ribbon, state->ribbonText) || changed(entry.hint, state->hint)
-            || changed(entry.script, state->script) || changed(entry.type, state->type);
+        const bool nameChanged = differsElseShare(entry.name, name);
+        renamed = renamed || nameChanged;
+        const bool stale = nameChanged || differsElseShare(entry.menu, state->menuText)
+            || differsElseShare(entry.ribbon, state->ribbonText) || differsElseShare(entry.hint, state->hint)
+            || differsElseShare(entry.script, state->script) || differsElseShare(entry.type, state->type);
         if (stale) {
-            drop(entry);
+            countGarbage(entry);
             index(entry, action, std::move(name));
-            markDuplicate(entry);
         }
         entry.visible = action->isVisible();
         entry.enabled = action->isEnabled();
+    }
+    // Which key an action listed under several is found under follows its
+    // name, so a new name may move it.
+    if (renamed) {
+        resync();
+        for (Entry& entry : entries)
+            entry.fresh = false;
     }
     compact();
     rankRecent();
@@ -305,7 +308,48 @@ ActionSearchImpl::Query ActionSearchImpl::makeQuery(const QString& text)
     return query;
 }
 
-int ActionSearchImpl::elsewhere(const Entry& entry, const Query& query, const Query::Word& word)
+// The tiers are inline: `evaluate` runs them for every entry at every
+// search, and calls made out of line cost that loop about a fiftieth.
+inline int ActionSearchImpl::exactOrPrefix(const Entry& entry, const Query& query, std::vector<int>* positions) const
+{
+    const Field display = field(entry, DisplayField);
+    const int joined = int(query.joined.size());
+    if ((entry.fieldMask[DisplayField] & query.mask) != query.mask || display.length < joined
+        || !std::equal(query.joined.begin(), query.joined.end(), display.text))
+        return NoMatch;
+    if (positions) {
+        for (int i = 0; i < joined; ++i)
+            positions->push_back(i);
+    }
+    return tiered(display.length == joined ? Equal : Prefix, runScore(display, 0, joined));
+}
+
+inline int ActionSearchImpl::wordStarts(const Entry& entry, const Query& query, std::vector<int>* positions)
+{
+    const Field display = field(entry, DisplayField);
+    const int count = int(query.letters.size());
+    if ((entry.fieldMask[DisplayField] & query.mask) != query.mask || !inOrder(display, query.letters.data(), count))
+        return NoMatch;
+    const int score
+        = aligner.align(display, query.letters.data(), query.newWord.data(), count, Aligner::WordStarts, positions);
+    return score == NoMatch ? NoMatch : tiered(WordStarts, score);
+}
+
+inline int ActionSearchImpl::wordInDisplay(const Entry& entry, const Query& query, const Query::Word& word,
+                                    std::vector<int>* positions, bool* run)
+{
+    const Field display = field(entry, DisplayField);
+    const char16_t* letters = query.letters.data() + word.offset;
+    if ((entry.fieldMask[DisplayField] & word.mask) != word.mask || !inOrder(display, letters, word.length))
+        return NoMatch;
+    const int score = bestSubstring(display, letters, word.length, positions);
+    if (score != NoMatch)
+        return score;
+    *run = false;
+    return aligner.align(display, letters, nullptr, word.length, Aligner::Fuzzy, positions);
+}
+
+inline int ActionSearchImpl::wordInOtherTexts(const Entry& entry, const Query& query, const Query::Word& word)
 {
     const char16_t* letters = query.letters.data() + word.offset;
     const quint8* pieces = query.newWord.data() + word.offset;
@@ -322,62 +366,51 @@ int ActionSearchImpl::elsewhere(const Entry& entry, const Query& query, const Qu
     return best;
 }
 
-int ActionSearchImpl::evaluate(const Entry& entry, const Query& query, std::vector<int>* positions)
+inline int ActionSearchImpl::wordByWord(const Entry& entry, const Query& query, std::vector<int>* positions)
 {
-    if ((entry.mask & query.mask) != query.mask)
-        return NoMatch;
-    const Field display = field(entry, DisplayField);
-    const quint64 displayMask = entry.fieldMask[DisplayField];
-    const bool inDisplay = (displayMask & query.mask) == query.mask;
-    const int joined = int(query.joined.size());
-    if (inDisplay && display.length >= joined && std::equal(query.joined.begin(), query.joined.end(), display.text)) {
-        if (positions) {
-            for (int i = 0; i < joined; ++i)
-                positions->push_back(i);
-        }
-        return tiered(display.length == joined ? 1 : 2, runScore(display, 0, joined));
-    }
-    const Field script = field(entry, ScriptField);
-    const bool scriptEquals
-        = script.length == joined && std::equal(query.joined.begin(), query.joined.end(), script.text);
-    if (inDisplay && !scriptEquals && inOrder(display, query.letters.data(), int(query.letters.size()))) {
-        const int score = aligner.align(display, query.letters.data(), query.newWord.data(),
-                                        int(query.letters.size()), Aligner::WordStarts, positions);
-        if (score != NoMatch)
-            return tiered(3, score);
-    }
-
-    // Word by word, in any order: in the display text if it can be, else in
-    // the other texts.
     int total = 0;
     bool allInDisplay = true;
-    bool allContiguous = true;
+    bool allRuns = true;
     for (const Query::Word& word : query.words) {
-        const char16_t* letters = query.letters.data() + word.offset;
-        int score = NoMatch;
-        if ((displayMask & word.mask) == word.mask && inOrder(display, letters, word.length)) {
-            score = bestSubstring(display, letters, word.length, positions);
-            if (score == NoMatch) {
-                allContiguous = false;
-                score = aligner.align(display, letters, nullptr, word.length, Aligner::Fuzzy, positions);
-            }
-        }
+        int score = wordInDisplay(entry, query, word, positions, &allRuns);
         if (score == NoMatch) {
             allInDisplay = false;
-            if (scriptEquals)
-                continue;
-            score = elsewhere(entry, query, word);
+            score = wordInOtherTexts(entry, query, word);
             if (score == NoMatch)
                 return NoMatch;
         }
         total += score;
     }
-    if (scriptEquals)
-        return tiered(1, runScore(script, 0, joined));
-    return tiered(allInDisplay ? (allContiguous ? 4 : 5) : 6, total);
+    return tiered(allInDisplay ? (allRuns ? WordsInDisplay : LettersInDisplay) : WordsElsewhere, total);
 }
 
-bool ActionSearchImpl::before(Entry& a, Entry& b)
+int ActionSearchImpl::evaluate(const Entry& entry, const Query& query, std::vector<int>* positions)
+{
+    if ((entry.mask & query.mask) != query.mask)
+        return NoMatch;
+    int score = exactOrPrefix(entry, query, positions);
+    if (score != NoMatch)
+        return score;
+    const Field script = field(entry, ScriptField);
+    const int joined = int(query.joined.size());
+    if (script.length == joined && std::equal(query.joined.begin(), query.joined.end(), script.text)) {
+        // The score comes from the script alone. The words are still looked
+        // for in the display text, each on its own, only so that the hit
+        // shows the letters of it that the query has.
+        if (positions) {
+            bool run = true;
+            for (const Query::Word& word : query.words)
+                wordInDisplay(entry, query, word, positions, &run);
+        }
+        return tiered(Equal, runScore(script, 0, joined));
+    }
+    score = wordStarts(entry, query, positions);
+    if (score != NoMatch)
+        return score;
+    return wordByWord(entry, query, positions);
+}
+
+bool ActionSearchImpl::precedesOnTie(Entry& a, Entry& b)
 {
     if (a.recent != b.recent) {
         if (a.recent < 0 || b.recent < 0)
@@ -450,8 +483,8 @@ ActionSearch::ActionSearch(ActionPool* pool, QObject* parent)
     // Every trigger the pool turns into a command line counts as a use, so
     // actions the pool gets later count too without a connection each.
     connect(pool, &ActionPool::commandIssued, this, [this] {
-        const auto* action = qobject_cast<const Action*>(ActionPoolImpl::triggerSender(d->pool));
-        if (action)
+        // The pool names the action while it emits.
+        if (const Action* action = ActionPoolImpl::of(d->pool)->triggering)
             d->record(action->name());
     });
     pool->installEventFilter(this);
@@ -484,7 +517,7 @@ QList<ActionSearch::Hit> ActionSearch::search(const QString& query, int limit) c
     std::vector<Candidate> candidates;
     for (size_t i = 0; i < d->entries.size(); ++i) {
         const ActionSearchImpl::Entry& entry = d->entries[i];
-        if (entry.widget || !entry.visible || entry.duplicate)
+        if (entry.widget || !entry.visible)
             continue;
         const int score = everything ? 0 : d->evaluate(entry, folded, nullptr);
         if (score != NoMatch)
@@ -497,7 +530,7 @@ QList<ActionSearch::Hit> ActionSearch::search(const QString& query, int limit) c
             return a.enabled;
         if (x.score != y.score)
             return x.score > y.score;
-        return d->before(a, b);
+        return d->precedesOnTie(a, b);
     };
     const size_t count = limit < 0 ? candidates.size() : std::min(candidates.size(), size_t(limit));
     if (count < candidates.size())
