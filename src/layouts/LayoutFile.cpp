@@ -295,25 +295,27 @@ protected:
 
     // Reads the next token inside the current element: true for a child's
     // start, false at the element's end or after an error. Whitespace,
-    // comments and processing instructions are passed over; any other text
-    // is an error.
+    // comments and processing instructions are passed over. Text is an
+    // error, raised where its run ends (a tag), so that adjacent pieces of
+    // it (characters, CDATA, character references) are one fault and an
+    // entity left unexpanded among them (readToken) is the fault instead.
     bool nextChild()
     {
+        bool text = false;
         while (!xml.atEnd()) {
-            switch (xml.readNext()) {
+            const QXmlStreamReader::TokenType token = readToken(xml);
+            if (text && (token == QXmlStreamReader::StartElement || token == QXmlStreamReader::EndElement)) {
+                xml.raiseError(QStringLiteral("Unexpected text"));
+                return false;
+            }
+            switch (token) {
             case QXmlStreamReader::StartElement:
                 return true;
             case QXmlStreamReader::EndElement:
                 return false;
             case QXmlStreamReader::Characters:
-                if (!xml.isWhitespace()) {
-                    xml.raiseError(QStringLiteral("Unexpected text"));
-                    return false;
-                }
+                text = text || !xml.isWhitespace();
                 break;
-            case QXmlStreamReader::EntityReference:
-                xml.raiseError(QStringLiteral("Unexpanded entity reference: &%1;").arg(xml.name()));
-                return false;
             default:
                 break;
             }

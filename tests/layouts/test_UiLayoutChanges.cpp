@@ -423,7 +423,7 @@ const FaultCase faultCases[] = {
     {"RenameWithoutTitle", ROOT "<Rename id=\"m\"/></LayoutChanges>", "Missing attribute: title", 2, 16},
     {"TitleOnAHide", ROOT "<Hide id=\"m\" title=\"t\"/></LayoutChanges>", "Unexpected attribute: title", 2, 24},
     {"MissingId", ROOT "<RemoveContainer/></LayoutChanges>", "Missing attribute: id", 2, 18},
-    {"Text", ROOT "<Hide id=\"m\">x</Hide></LayoutChanges>", "Unexpected text", 2, 15},
+    {"Text", ROOT "<Hide id=\"m\">x</Hide></LayoutChanges>", "Unexpected text", 2, 21},
     {"Child", ROOT "<Hide id=\"m\"><Show id=\"m\"/></Hide></LayoutChanges>", "Unexpected element: Show", 2, 27},
 };
 
