@@ -4,13 +4,9 @@
 
 class QObject;
 
-namespace KALDOR {
-namespace VELT {
-namespace Cs {
+namespace KALDOR::VELT::Cs {
 class ActionPool;
-}
-} // namespace VELT
-} // namespace KALDOR
+} // namespace KALDOR::VELT::Cs
 
 // The bare work that the library's operations are weighed against: what any
 // reader of the same files has to do at the least.

@@ -1,8 +1,6 @@
 #pragma once
 
-namespace KALDOR {
-namespace VELT {
-namespace Cs {
+namespace KALDOR::VELT::Cs {
 
 // Base of every private implementation. A public class X makes its XImpl
 // (derived from Impl<X>, holding the back pointer q) in its constructor and
@@ -14,6 +12,4 @@ public:
     virtual ~Impl() = default;
 };
 
-} // namespace Cs
-} // namespace VELT
-} // namespace KALDOR
+} // namespace KALDOR::VELT::Cs

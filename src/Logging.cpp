@@ -2,9 +2,7 @@
 
 #include <QMessageLogger>
 
-namespace KALDOR {
-namespace VELT {
-namespace Cs {
+namespace KALDOR::VELT::Cs {
 
 Q_LOGGING_CATEGORY(lcCs, "velt.cs")
 
@@ -18,6 +16,4 @@ void debugLine(const QByteArray& line)
     QMessageLogger(nullptr, 0, nullptr).debug(lcCs(), "%s", line.constData());
 }
 
-} // namespace Cs
-} // namespace VELT
-} // namespace KALDOR
+} // namespace KALDOR::VELT::Cs

@@ -4,9 +4,7 @@
 #include <QDebug>
 #include <QLoggingCategory>
 
-namespace KALDOR {
-namespace VELT {
-namespace Cs {
+namespace KALDOR::VELT::Cs {
 
 // Every debug message of the library goes out in the category "velt.cs", so
 // that applications filter it with QT_LOGGING_RULES ("velt.cs.debug=false")
@@ -22,6 +20,4 @@ QDebug debugStream();
 // may hold '%'.
 void debugLine(const QByteArray& line);
 
-} // namespace Cs
-} // namespace VELT
-} // namespace KALDOR
+} // namespace KALDOR::VELT::Cs

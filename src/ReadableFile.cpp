@@ -15,9 +15,7 @@
 #include <memory>
 #endif
 
-namespace KALDOR {
-namespace VELT {
-namespace Cs {
+namespace KALDOR::VELT::Cs {
 
 namespace {
 
@@ -305,6 +303,4 @@ void debugContentError(const FileError& error)
                  << " at line " << error.line << ", column " << error.column << ": " << error.message;
 }
 
-} // namespace Cs
-} // namespace VELT
-} // namespace KALDOR
+} // namespace KALDOR::VELT::Cs

@@ -8,9 +8,7 @@
 
 #include <functional>
 
-namespace KALDOR {
-namespace VELT {
-namespace Cs {
+namespace KALDOR::VELT::Cs {
 
 struct FileError;
 
@@ -160,6 +158,4 @@ private:
     bool m_afterText = false;
 };
 
-} // namespace Cs
-} // namespace VELT
-} // namespace KALDOR
+} // namespace KALDOR::VELT::Cs

@@ -7,9 +7,7 @@
 #include <cerrno>
 #include <cstring>
 
-namespace KALDOR {
-namespace VELT {
-namespace Cs {
+namespace KALDOR::VELT::Cs {
 
 bool saveAtomically(const QString& fileName, const std::function<bool(QIODevice*)>& write, FileError* error)
 {
@@ -46,6 +44,4 @@ bool saveAtomically(const QString& fileName, const std::function<bool(QIODevice*
     return file.commit() || failed(file.errorString());
 }
 
-} // namespace Cs
-} // namespace VELT
-} // namespace KALDOR
+} // namespace KALDOR::VELT::Cs

@@ -4,21 +4,15 @@
 
 #include <functional>
 
-namespace KALDOR {
-namespace VELT {
-namespace Cs {
+namespace KALDOR::VELT::Cs {
 struct FileError;
-} // namespace Cs
-} // namespace VELT
-} // namespace KALDOR
+} // namespace KALDOR::VELT::Cs
 
 QT_BEGIN_NAMESPACE
 class QIODevice;
 QT_END_NAMESPACE
 
-namespace KALDOR {
-namespace VELT {
-namespace Cs {
+namespace KALDOR::VELT::Cs {
 
 // Writes `fileName` through `write` (false on a writer error), replacing the
 // old file only once the new one is complete. False when it cannot be
@@ -27,6 +21,4 @@ namespace Cs {
 bool saveAtomically(const QString& fileName, const std::function<bool(QIODevice*)>& write,
                     FileError* error = nullptr);
 
-} // namespace Cs
-} // namespace VELT
-} // namespace KALDOR
+} // namespace KALDOR::VELT::Cs

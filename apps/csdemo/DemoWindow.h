@@ -17,9 +17,7 @@ class QMenu;
 class QPlainTextEdit;
 QT_END_NAMESPACE
 
-namespace KALDOR {
-namespace VELT {
-namespace Cs {
+namespace KALDOR::VELT::Cs {
 class ActionPool;
 class Command;
 class CommandFactory;
@@ -29,9 +27,7 @@ class Escaper;
 struct FileError;
 class UiLayoutBuilder;
 class UiLayoutEditor;
-} // namespace Cs
-} // namespace VELT
-} // namespace KALDOR
+} // namespace KALDOR::VELT::Cs
 
 class Canvas;
 class Palette;

@@ -7,13 +7,9 @@
 #include <QString>
 #include <QStringList>
 
-namespace KALDOR {
-namespace VELT {
-namespace Cs {
+namespace KALDOR::VELT::Cs {
 class ActionPool;
-} // namespace Cs
-} // namespace VELT
-} // namespace KALDOR
+} // namespace KALDOR::VELT::Cs
 
 struct Subcommand;
 

@@ -2,9 +2,7 @@
 
 #include <QHash>
 
-namespace KALDOR {
-namespace VELT {
-namespace Ap {
+namespace KALDOR::VELT::Ap {
 
 struct Base::Data
 {
@@ -37,6 +35,4 @@ void Base::setFunction(Function::Type type, void* function)
         d->functions.remove(int(type));
 }
 
-} // namespace Ap
-} // namespace VELT
-} // namespace KALDOR
+} // namespace KALDOR::VELT::Ap

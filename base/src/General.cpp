@@ -87,9 +87,7 @@ void EsGeneralDetachName(const char* name)
 
 } // extern "C"
 
-namespace KALDOR {
-namespace VELT {
-namespace Ap {
+namespace KALDOR::VELT::Ap {
 namespace General {
 
 void note(std::string entry)
@@ -129,6 +127,4 @@ void clearJournal()
 }
 
 } // namespace General
-} // namespace Ap
-} // namespace VELT
-} // namespace KALDOR
+} // namespace KALDOR::VELT::Ap

@@ -2,9 +2,7 @@
 
 #include <string>
 
-namespace KALDOR {
-namespace VELT {
-namespace Ap {
+namespace KALDOR::VELT::Ap {
 namespace General {
 
 // Adds `entry` to the journal of host calls. The error flush writes to it as
@@ -12,6 +10,4 @@ namespace General {
 void note(std::string entry);
 
 } // namespace General
-} // namespace Ap
-} // namespace VELT
-} // namespace KALDOR
+} // namespace KALDOR::VELT::Ap

@@ -10,9 +10,7 @@
 
 #include <cstddef>
 
-namespace KALDOR {
-namespace VELT {
-namespace Cs {
+namespace KALDOR::VELT::Cs {
 
 class ActionImpl;
 class ActionMapper;
@@ -263,6 +261,4 @@ private:
     ActionImpl* d;
 };
 
-} // namespace Cs
-} // namespace VELT
-} // namespace KALDOR
+} // namespace KALDOR::VELT::Cs

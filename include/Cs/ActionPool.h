@@ -7,9 +7,7 @@
 #include <QString>
 #include <QStringList>
 
-namespace KALDOR {
-namespace VELT {
-namespace Cs {
+namespace KALDOR::VELT::Cs {
 
 class Action;
 class ActionPoolImpl;
@@ -118,6 +116,4 @@ private:
     ActionPoolImpl* d;
 };
 
-} // namespace Cs
-} // namespace VELT
-} // namespace KALDOR
+} // namespace KALDOR::VELT::Cs

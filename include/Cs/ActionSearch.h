@@ -10,9 +10,7 @@
 #include <QString>
 #include <QStringList>
 
-namespace KALDOR {
-namespace VELT {
-namespace Cs {
+namespace KALDOR::VELT::Cs {
 
 class ActionPool;
 class ActionSearchImpl;
@@ -146,8 +144,6 @@ private:
     ActionSearchImpl* d;
 };
 
-} // namespace Cs
-} // namespace VELT
-} // namespace KALDOR
+} // namespace KALDOR::VELT::Cs
 
 Q_DECLARE_METATYPE(KALDOR::VELT::Cs::ActionSearch::Range)

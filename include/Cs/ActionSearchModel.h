@@ -7,9 +7,7 @@
 #include <QHash>
 #include <QString>
 
-namespace KALDOR {
-namespace VELT {
-namespace Cs {
+namespace KALDOR::VELT::Cs {
 
 class Action;
 class ActionSearchModelImpl;
@@ -91,6 +89,4 @@ private:
     ActionSearchModelImpl* d;
 };
 
-} // namespace Cs
-} // namespace VELT
-} // namespace KALDOR
+} // namespace KALDOR::VELT::Cs

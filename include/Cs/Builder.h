@@ -9,9 +9,7 @@ class QObject;
 class QWidget;
 QT_END_NAMESPACE
 
-namespace KALDOR {
-namespace VELT {
-namespace Cs {
+namespace KALDOR::VELT::Cs {
 
 class Factory;
 
@@ -43,6 +41,4 @@ public:
     static QObject* createObject(const QString& className, QObject* parent);
 };
 
-} // namespace Cs
-} // namespace VELT
-} // namespace KALDOR
+} // namespace KALDOR::VELT::Cs

@@ -5,9 +5,7 @@
 #include <QObject>
 #include <QString>
 
-namespace KALDOR {
-namespace VELT {
-namespace Cs {
+namespace KALDOR::VELT::Cs {
 
 /// A named unit of work. Applications derive from it and implement
 /// `execute`; the object name is the command's name.
@@ -32,6 +30,4 @@ public:
     virtual void execute() = 0;
 };
 
-} // namespace Cs
-} // namespace VELT
-} // namespace KALDOR
+} // namespace KALDOR::VELT::Cs

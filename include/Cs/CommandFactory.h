@@ -5,9 +5,7 @@
 #include <QObject>
 #include <QString>
 
-namespace KALDOR {
-namespace VELT {
-namespace Cs {
+namespace KALDOR::VELT::Cs {
 
 class Command;
 
@@ -27,6 +25,4 @@ public:
     virtual Command* createCommand(const QString& name) = 0;
 };
 
-} // namespace Cs
-} // namespace VELT
-} // namespace KALDOR
+} // namespace KALDOR::VELT::Cs

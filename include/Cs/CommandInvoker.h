@@ -14,9 +14,7 @@ QT_BEGIN_NAMESPACE
 class QEventLoop;
 QT_END_NAMESPACE
 
-namespace KALDOR {
-namespace VELT {
-namespace Cs {
+namespace KALDOR::VELT::Cs {
 
 class CommandInvokerImpl;
 class CommandPipe;
@@ -119,8 +117,6 @@ private:
     CommandInvokerImpl* d;
 };
 
-} // namespace Cs
-} // namespace VELT
-} // namespace KALDOR
+} // namespace KALDOR::VELT::Cs
 
 Q_DECLARE_METATYPE(KALDOR::VELT::Cs::Runnable*)

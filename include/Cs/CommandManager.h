@@ -5,9 +5,7 @@
 #include <QObject>
 #include <QString>
 
-namespace KALDOR {
-namespace VELT {
-namespace Cs {
+namespace KALDOR::VELT::Cs {
 
 class Command;
 class CommandFactory;
@@ -50,6 +48,4 @@ private:
     CommandManagerImpl* d;
 };
 
-} // namespace Cs
-} // namespace VELT
-} // namespace KALDOR
+} // namespace KALDOR::VELT::Cs

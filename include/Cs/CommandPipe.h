@@ -5,9 +5,7 @@
 #include <QObject>
 #include <QString>
 
-namespace KALDOR {
-namespace VELT {
-namespace Cs {
+namespace KALDOR::VELT::Cs {
 
 class Command;
 class CommandPipeImpl;
@@ -53,6 +51,4 @@ private:
     CommandPipeImpl* d;
 };
 
-} // namespace Cs
-} // namespace VELT
-} // namespace KALDOR
+} // namespace KALDOR::VELT::Cs

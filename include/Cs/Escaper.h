@@ -4,9 +4,7 @@
 
 #include <QObject>
 
-namespace KALDOR {
-namespace VELT {
-namespace Cs {
+namespace KALDOR::VELT::Cs {
 
 class Command;
 
@@ -47,6 +45,4 @@ public:
     virtual int escape(int pipeId, Command* command) = 0;
 };
 
-} // namespace Cs
-} // namespace VELT
-} // namespace KALDOR
+} // namespace KALDOR::VELT::Cs

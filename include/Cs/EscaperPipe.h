@@ -4,9 +4,7 @@
 
 #include <QObject>
 
-namespace KALDOR {
-namespace VELT {
-namespace Cs {
+namespace KALDOR::VELT::Cs {
 
 class Escaper;
 class EscaperPipeImpl;
@@ -34,6 +32,4 @@ private:
     EscaperPipeImpl* d;
 };
 
-} // namespace Cs
-} // namespace VELT
-} // namespace KALDOR
+} // namespace KALDOR::VELT::Cs

@@ -9,9 +9,7 @@ QT_BEGIN_NAMESPACE
 class QWidget;
 QT_END_NAMESPACE
 
-namespace KALDOR {
-namespace VELT {
-namespace Cs {
+namespace KALDOR::VELT::Cs {
 
 /// Makes widgets, mappers and other objects from a type name. Applications
 /// derive from it and register instances with `Builder::appendFactory`, which
@@ -38,6 +36,4 @@ public:
     virtual QObject* createObject(const QString& className, QObject* parent) = 0;
 };
 
-} // namespace Cs
-} // namespace VELT
-} // namespace KALDOR
+} // namespace KALDOR::VELT::Cs

@@ -4,9 +4,7 @@
 
 #include <QString>
 
-namespace KALDOR {
-namespace VELT {
-namespace Cs {
+namespace KALDOR::VELT::Cs {
 
 /// The first fault a reader or checker found in a file, in a form tools can
 /// format themselves (the library prints the same facts in its own messages;
@@ -38,6 +36,4 @@ struct VELT_CS_EXPORT FileError
     bool hasError() const { return kind != NoError; }
 };
 
-} // namespace Cs
-} // namespace VELT
-} // namespace KALDOR
+} // namespace KALDOR::VELT::Cs

@@ -7,9 +7,7 @@
 #include <QObject>
 #include <QString>
 
-namespace KALDOR {
-namespace VELT {
-namespace Cs {
+namespace KALDOR::VELT::Cs {
 
 class Action;
 class ActionPool;
@@ -97,6 +95,4 @@ private:
     ShortcutManagerImpl* d;
 };
 
-} // namespace Cs
-} // namespace VELT
-} // namespace KALDOR
+} // namespace KALDOR::VELT::Cs

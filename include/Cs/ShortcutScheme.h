@@ -7,9 +7,7 @@
 #include <QString>
 #include <QStringList>
 
-namespace KALDOR {
-namespace VELT {
-namespace Cs {
+namespace KALDOR::VELT::Cs {
 
 class ShortcutSchemeImpl;
 struct FileError;
@@ -67,6 +65,4 @@ private:
     ShortcutSchemeImpl* d;
 };
 
-} // namespace Cs
-} // namespace VELT
-} // namespace KALDOR
+} // namespace KALDOR::VELT::Cs

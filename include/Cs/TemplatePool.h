@@ -7,9 +7,7 @@
 #include <QString>
 #include <QStringList>
 
-namespace KALDOR {
-namespace VELT {
-namespace Cs {
+namespace KALDOR::VELT::Cs {
 
 class Template;
 class TemplatePoolImpl;
@@ -84,6 +82,4 @@ private:
     TemplatePoolImpl* d;
 };
 
-} // namespace Cs
-} // namespace VELT
-} // namespace KALDOR
+} // namespace KALDOR::VELT::Cs

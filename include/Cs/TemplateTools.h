@@ -8,9 +8,7 @@
 #include <QPair>
 #include <QString>
 
-namespace KALDOR {
-namespace VELT {
-namespace Cs {
+namespace KALDOR::VELT::Cs {
 
 class Template;
 class TemplateToolsImpl;
@@ -95,6 +93,4 @@ private:
     TemplateToolsImpl* d;
 };
 
-} // namespace Cs
-} // namespace VELT
-} // namespace KALDOR
+} // namespace KALDOR::VELT::Cs

@@ -13,9 +13,7 @@
 
 #include <new>
 
-namespace KALDOR {
-namespace VELT {
-namespace Cs {
+namespace KALDOR::VELT::Cs {
 
 namespace {
 
@@ -290,6 +288,4 @@ void Action::setText(const QString& text)
     QAction::setText(text);
 }
 
-} // namespace Cs
-} // namespace VELT
-} // namespace KALDOR
+} // namespace KALDOR::VELT::Cs

@@ -12,9 +12,7 @@
 #include <QWidget>
 #include <QWidgetAction>
 
-namespace KALDOR {
-namespace VELT {
-namespace Cs {
+namespace KALDOR::VELT::Cs {
 
 namespace {
 
@@ -87,6 +85,4 @@ QAction* Action::clone(QObject* parent, int type)
     return clone(parent, QIcon(), QString(), type);
 }
 
-} // namespace Cs
-} // namespace VELT
-} // namespace KALDOR
+} // namespace KALDOR::VELT::Cs

@@ -10,9 +10,7 @@
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
-namespace KALDOR {
-namespace VELT {
-namespace Cs {
+namespace KALDOR::VELT::Cs {
 namespace ActionFile {
 
 namespace {
@@ -221,6 +219,4 @@ bool write(QIODevice* device, const QList<Action*>& actions)
 }
 
 } // namespace ActionFile
-} // namespace Cs
-} // namespace VELT
-} // namespace KALDOR
+} // namespace KALDOR::VELT::Cs

@@ -9,9 +9,7 @@ QT_BEGIN_NAMESPACE
 class QIODevice;
 QT_END_NAMESPACE
 
-namespace KALDOR {
-namespace VELT {
-namespace Cs {
+namespace KALDOR::VELT::Cs {
 
 class Action;
 class ActionPool;
@@ -54,6 +52,4 @@ bool read(QIODevice* device, ActionPool* pool, FileError* error);
 bool write(QIODevice* device, const QList<Action*>& actions);
 
 } // namespace ActionFile
-} // namespace Cs
-} // namespace VELT
-} // namespace KALDOR
+} // namespace KALDOR::VELT::Cs

@@ -8,9 +8,7 @@
 #include <QPointer>
 #include <QString>
 
-namespace KALDOR {
-namespace VELT {
-namespace Cs {
+namespace KALDOR::VELT::Cs {
 
 class Action;
 class ActionMapper;
@@ -55,6 +53,4 @@ public:
     QPointer<WidgetMapper> widgetMapper;
 };
 
-} // namespace Cs
-} // namespace VELT
-} // namespace KALDOR
+} // namespace KALDOR::VELT::Cs

@@ -9,9 +9,7 @@
 #include <QIcon>
 #include <QPixmap>
 
-namespace KALDOR {
-namespace VELT {
-namespace Cs {
+namespace KALDOR::VELT::Cs {
 
 namespace {
 
@@ -103,6 +101,4 @@ void ActionMapper::onShortcutChanged(const QKeySequence& shortcut)
     clone->setShortcut(shortcut);
 }
 
-} // namespace Cs
-} // namespace VELT
-} // namespace KALDOR
+} // namespace KALDOR::VELT::Cs

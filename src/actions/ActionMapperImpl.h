@@ -8,9 +8,7 @@
 #include <QList>
 #include <QPointer>
 
-namespace KALDOR {
-namespace VELT {
-namespace Cs {
+namespace KALDOR::VELT::Cs {
 
 class ActionMapperImpl : public Impl<ActionMapper>
 {
@@ -27,6 +25,4 @@ public:
     QList<QPointer<QAction>> actions;
 };
 
-} // namespace Cs
-} // namespace VELT
-} // namespace KALDOR
+} // namespace KALDOR::VELT::Cs

@@ -4,9 +4,7 @@
 
 #include <QLatin1String>
 
-namespace KALDOR {
-namespace VELT {
-namespace Cs {
+namespace KALDOR::VELT::Cs {
 
 // The kinds of action the library acts on; any other type is a plain action.
 inline constexpr QLatin1String WidgetType = latin1("widget");
@@ -23,6 +21,4 @@ inline constexpr char DynamicProperty[] = "Dynamic";
 // On the widget of a widget action: the action's name.
 inline constexpr char ActionProperty[] = "action";
 
-} // namespace Cs
-} // namespace VELT
-} // namespace KALDOR
+} // namespace KALDOR::VELT::Cs

@@ -15,9 +15,7 @@
 #include <QFileInfo>
 #include <QPointer>
 
-namespace KALDOR {
-namespace VELT {
-namespace Cs {
+namespace KALDOR::VELT::Cs {
 
 ActionPool::Filter ActionPool::filter = nullptr;
 
@@ -249,6 +247,4 @@ void ActionPool::onTriggered(Action* action)
         d->triggering = outer;
 }
 
-} // namespace Cs
-} // namespace VELT
-} // namespace KALDOR
+} // namespace KALDOR::VELT::Cs

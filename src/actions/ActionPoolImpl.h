@@ -10,9 +10,7 @@
 #include <QSet>
 #include <QString>
 
-namespace KALDOR {
-namespace VELT {
-namespace Cs {
+namespace KALDOR::VELT::Cs {
 
 class Action;
 class ActionPool;
@@ -95,6 +93,4 @@ public:
     DestroyedWatch watch;
 };
 
-} // namespace Cs
-} // namespace VELT
-} // namespace KALDOR
+} // namespace KALDOR::VELT::Cs

@@ -2,9 +2,7 @@
 
 #include <QEvent>
 
-namespace KALDOR {
-namespace VELT {
-namespace Cs {
+namespace KALDOR::VELT::Cs {
 
 bool CloneAction::event(QEvent* event)
 {
@@ -21,6 +19,4 @@ bool CloneAction::event(QEvent* event)
     return QAction::event(event);
 }
 
-} // namespace Cs
-} // namespace VELT
-} // namespace KALDOR
+} // namespace KALDOR::VELT::Cs

@@ -2,9 +2,7 @@
 
 #include <QAction>
 
-namespace KALDOR {
-namespace VELT {
-namespace Cs {
+namespace KALDOR::VELT::Cs {
 
 // The QAction that shows an Action in a menu or ribbon. Its shortcut triggers
 // it only while it is enabled, and is consumed either way so that no other
@@ -19,6 +17,4 @@ protected:
     bool event(QEvent* event) override;
 };
 
-} // namespace Cs
-} // namespace VELT
-} // namespace KALDOR
+} // namespace KALDOR::VELT::Cs

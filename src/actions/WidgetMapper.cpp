@@ -2,9 +2,7 @@
 
 #include "actions/WidgetMapperImpl.h"
 
-namespace KALDOR {
-namespace VELT {
-namespace Cs {
+namespace KALDOR::VELT::Cs {
 
 WidgetMapper::WidgetMapper(QObject* parent)
     : QObject(parent)
@@ -31,6 +29,4 @@ void WidgetMapper::map(QWidget* widget)
     d->widgets.append(widget);
 }
 
-} // namespace Cs
-} // namespace VELT
-} // namespace KALDOR
+} // namespace KALDOR::VELT::Cs

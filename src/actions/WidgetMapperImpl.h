@@ -7,9 +7,7 @@
 #include <QList>
 #include <QWidget>
 
-namespace KALDOR {
-namespace VELT {
-namespace Cs {
+namespace KALDOR::VELT::Cs {
 
 class WidgetMapperImpl : public Impl<WidgetMapper>
 {
@@ -23,6 +21,4 @@ public:
     QList<QWidget*> widgets;
 };
 
-} // namespace Cs
-} // namespace VELT
-} // namespace KALDOR
+} // namespace KALDOR::VELT::Cs

@@ -8,9 +8,7 @@
 
 #include <algorithm>
 
-namespace KALDOR {
-namespace VELT {
-namespace Cs {
+namespace KALDOR::VELT::Cs {
 
 namespace {
 
@@ -85,6 +83,4 @@ QObject* Builder::createObject(const QString& className, QObject* parent)
     return lookup<QObject>([&](Factory& f) { return f.createObject(className, parent); });
 }
 
-} // namespace Cs
-} // namespace VELT
-} // namespace KALDOR
+} // namespace KALDOR::VELT::Cs

@@ -1,8 +1,6 @@
 #include <Cs/Factory.h>
 
-namespace KALDOR {
-namespace VELT {
-namespace Cs {
+namespace KALDOR::VELT::Cs {
 
 Factory::Factory()
     : QObject(nullptr)
@@ -11,6 +9,4 @@ Factory::Factory()
 
 Factory::~Factory() = default;
 
-} // namespace Cs
-} // namespace VELT
-} // namespace KALDOR
+} // namespace KALDOR::VELT::Cs

@@ -1,8 +1,6 @@
 #include <Cs/Command.h>
 
-namespace KALDOR {
-namespace VELT {
-namespace Cs {
+namespace KALDOR::VELT::Cs {
 
 Command::Command(const QString& name) : QObject(nullptr)
 {
@@ -21,6 +19,4 @@ bool Command::deletable() const
     return false;
 }
 
-} // namespace Cs
-} // namespace VELT
-} // namespace KALDOR
+} // namespace KALDOR::VELT::Cs

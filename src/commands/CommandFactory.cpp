@@ -1,13 +1,9 @@
 #include <Cs/CommandFactory.h>
 
-namespace KALDOR {
-namespace VELT {
-namespace Cs {
+namespace KALDOR::VELT::Cs {
 
 CommandFactory::CommandFactory() : QObject(nullptr) {}
 
 CommandFactory::~CommandFactory() = default;
 
-} // namespace Cs
-} // namespace VELT
-} // namespace KALDOR
+} // namespace KALDOR::VELT::Cs

@@ -27,9 +27,7 @@
 #include <sanitizer/tsan_interface.h>
 #endif
 
-namespace KALDOR {
-namespace VELT {
-namespace Cs {
+namespace KALDOR::VELT::Cs {
 
 namespace {
 constexpr int PipeCount = 5;
@@ -239,6 +237,4 @@ int CommandInvoker::runOnWorkThread(Runnable* runnable)
     return result;
 }
 
-} // namespace Cs
-} // namespace VELT
-} // namespace KALDOR
+} // namespace KALDOR::VELT::Cs

@@ -5,9 +5,7 @@
 #include <Cs/Command.h>
 #include <Cs/CommandFactory.h>
 
-namespace KALDOR {
-namespace VELT {
-namespace Cs {
+namespace KALDOR::VELT::Cs {
 
 CommandManager::CommandManager() : QObject(nullptr), d(new CommandManagerImpl(this)) {}
 
@@ -56,6 +54,4 @@ bool CommandManager::detachCommandFactory(CommandFactory* factory)
     return factory && d->factories.removeOne(factory);
 }
 
-} // namespace Cs
-} // namespace VELT
-} // namespace KALDOR
+} // namespace KALDOR::VELT::Cs

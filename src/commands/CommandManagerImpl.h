@@ -6,9 +6,7 @@
 #include <QString>
 #include <QVector>
 
-namespace KALDOR {
-namespace VELT {
-namespace Cs {
+namespace KALDOR::VELT::Cs {
 
 class Command;
 class CommandFactory;
@@ -26,6 +24,4 @@ public:
     QVector<CommandFactory*> factories;
 };
 
-} // namespace Cs
-} // namespace VELT
-} // namespace KALDOR
+} // namespace KALDOR::VELT::Cs

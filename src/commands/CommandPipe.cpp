@@ -6,9 +6,7 @@
 #include <Cs/Command.h>
 #include <Cs/Escaper.h>
 
-namespace KALDOR {
-namespace VELT {
-namespace Cs {
+namespace KALDOR::VELT::Cs {
 
 int CommandPipeImpl::answer(Escaper* escaper, Command* command) const
 {
@@ -114,6 +112,4 @@ bool CommandPipe::process(Escaper* escaper)
     }
 }
 
-} // namespace Cs
-} // namespace VELT
-} // namespace KALDOR
+} // namespace KALDOR::VELT::Cs

@@ -4,9 +4,7 @@
 
 #include <QList>
 
-namespace KALDOR {
-namespace VELT {
-namespace Cs {
+namespace KALDOR::VELT::Cs {
 
 class Command;
 class CommandPipe;
@@ -30,6 +28,4 @@ public:
     int id;
 };
 
-} // namespace Cs
-} // namespace VELT
-} // namespace KALDOR
+} // namespace KALDOR::VELT::Cs

@@ -1,13 +1,9 @@
 #include <Cs/Escaper.h>
 
-namespace KALDOR {
-namespace VELT {
-namespace Cs {
+namespace KALDOR::VELT::Cs {
 
 Escaper::Escaper(QObject* parent) : QObject(parent) {}
 
 Escaper::~Escaper() = default;
 
-} // namespace Cs
-} // namespace VELT
-} // namespace KALDOR
+} // namespace KALDOR::VELT::Cs

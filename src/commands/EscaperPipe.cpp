@@ -2,9 +2,7 @@
 
 #include "commands/EscaperPipeImpl.h"
 
-namespace KALDOR {
-namespace VELT {
-namespace Cs {
+namespace KALDOR::VELT::Cs {
 
 EscaperPipe::EscaperPipe() : QObject(nullptr), d(new EscaperPipeImpl(this)) {}
 
@@ -26,6 +24,4 @@ Escaper* EscaperPipe::escaper() const
     return d->escapers.isEmpty() ? nullptr : d->escapers.last();
 }
 
-} // namespace Cs
-} // namespace VELT
-} // namespace KALDOR
+} // namespace KALDOR::VELT::Cs

@@ -4,9 +4,7 @@
 
 #include <QList>
 
-namespace KALDOR {
-namespace VELT {
-namespace Cs {
+namespace KALDOR::VELT::Cs {
 
 class Escaper;
 class EscaperPipe;
@@ -21,6 +19,4 @@ public:
     QList<Escaper*> escapers;
 };
 
-} // namespace Cs
-} // namespace VELT
-} // namespace KALDOR
+} // namespace KALDOR::VELT::Cs

@@ -5,9 +5,7 @@
 #include <string>
 #include <vector>
 
-namespace KALDOR {
-namespace VELT {
-namespace Cs {
+namespace KALDOR::VELT::Cs {
 namespace Host {
 
 namespace {
@@ -66,6 +64,4 @@ bool runCommand(const QByteArray& label, const std::function<void()>& work)
 }
 
 } // namespace Host
-} // namespace Cs
-} // namespace VELT
-} // namespace KALDOR
+} // namespace KALDOR::VELT::Cs

@@ -8,9 +8,7 @@
 
 // The only code of the library that calls the host's base services. Every
 // helper falls back to Qt when the host offers nothing.
-namespace KALDOR {
-namespace VELT {
-namespace Cs {
+namespace KALDOR::VELT::Cs {
 namespace Host {
 
 // Text from the host's byte encoding (host function 240, else local 8-bit).
@@ -31,6 +29,4 @@ QStringList listFiles(const QString& directory, const char* pattern);
 bool runCommand(const QByteArray& label, const std::function<void()>& work);
 
 } // namespace Host
-} // namespace Cs
-} // namespace VELT
-} // namespace KALDOR
+} // namespace KALDOR::VELT::Cs

@@ -15,9 +15,7 @@
 #include <string>
 #include <vector>
 
-namespace KALDOR {
-namespace VELT {
-namespace Cs {
+namespace KALDOR::VELT::Cs {
 
 class Action;
 class ActionPool;
@@ -133,6 +131,4 @@ private:
     int wordInOtherTexts(const Entry& entry, const Query& query, const Query::Word& word);
 };
 
-} // namespace Cs
-} // namespace VELT
-} // namespace KALDOR
+} // namespace KALDOR::VELT::Cs

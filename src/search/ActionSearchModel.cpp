@@ -6,9 +6,7 @@
 
 #include <QKeySequence>
 
-namespace KALDOR {
-namespace VELT {
-namespace Cs {
+namespace KALDOR::VELT::Cs {
 
 bool ActionSearchModelImpl::holds(const QModelIndex& index) const
 {
@@ -185,6 +183,4 @@ QHash<int, QByteArray> ActionSearchModel::roleNames() const
     return names;
 }
 
-} // namespace Cs
-} // namespace VELT
-} // namespace KALDOR
+} // namespace KALDOR::VELT::Cs

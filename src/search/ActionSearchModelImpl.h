@@ -9,9 +9,7 @@
 #include <QPointer>
 #include <QString>
 
-namespace KALDOR {
-namespace VELT {
-namespace Cs {
+namespace KALDOR::VELT::Cs {
 
 class Action;
 class ActionSearchModel;
@@ -43,6 +41,4 @@ public:
     bool scheduled = false;
 };
 
-} // namespace Cs
-} // namespace VELT
-} // namespace KALDOR
+} // namespace KALDOR::VELT::Cs

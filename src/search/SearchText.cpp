@@ -6,9 +6,7 @@
 #include <algorithm>
 #include <array>
 
-namespace KALDOR {
-namespace VELT {
-namespace Cs {
+namespace KALDOR::VELT::Cs {
 namespace SearchText {
 
 namespace {
@@ -435,6 +433,4 @@ int Aligner::align(const Field& field, const char16_t* letters, const quint8* ne
 }
 
 } // namespace SearchText
-} // namespace Cs
-} // namespace VELT
-} // namespace KALDOR
+} // namespace KALDOR::VELT::Cs

@@ -10,9 +10,7 @@
 #include <utility>
 #include <vector>
 
-namespace KALDOR {
-namespace VELT {
-namespace Cs {
+namespace KALDOR::VELT::Cs {
 namespace SearchText {
 
 // Texts are searched in a folded form: case folded, Latin letters without
@@ -130,6 +128,4 @@ private:
 };
 
 } // namespace SearchText
-} // namespace Cs
-} // namespace VELT
-} // namespace KALDOR
+} // namespace KALDOR::VELT::Cs

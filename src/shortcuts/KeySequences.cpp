@@ -3,9 +3,7 @@
 #include <QStringList>
 #include <QStringView>
 
-namespace KALDOR {
-namespace VELT {
-namespace Cs {
+namespace KALDOR::VELT::Cs {
 namespace KeySequences {
 
 namespace {
@@ -232,6 +230,4 @@ bool Keys::isPrefixOf(const Keys& keys) const
 }
 
 } // namespace KeySequences
-} // namespace Cs
-} // namespace VELT
-} // namespace KALDOR
+} // namespace KALDOR::VELT::Cs

@@ -5,9 +5,7 @@
 #include <QString>
 #include <QStringView>
 
-namespace KALDOR {
-namespace VELT {
-namespace Cs {
+namespace KALDOR::VELT::Cs {
 namespace KeySequences {
 
 // A key sequence as its four chords, each key and modifiers in one int (0
@@ -55,6 +53,4 @@ QString fault(const QKeySequence& keys);
 QString parse(QStringView text, Keys* keys);
 
 } // namespace KeySequences
-} // namespace Cs
-} // namespace VELT
-} // namespace KALDOR
+} // namespace KALDOR::VELT::Cs

@@ -10,9 +10,7 @@
 
 #include <algorithm>
 
-namespace KALDOR {
-namespace VELT {
-namespace Cs {
+namespace KALDOR::VELT::Cs {
 namespace ShortcutFile {
 
 namespace {
@@ -262,6 +260,4 @@ bool write(QIODevice* device, const Entries& entries)
 }
 
 } // namespace ShortcutFile
-} // namespace Cs
-} // namespace VELT
-} // namespace KALDOR
+} // namespace KALDOR::VELT::Cs

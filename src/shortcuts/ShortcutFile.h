@@ -15,9 +15,7 @@ QT_BEGIN_NAMESPACE
 class QIODevice;
 QT_END_NAMESPACE
 
-namespace KALDOR {
-namespace VELT {
-namespace Cs {
+namespace KALDOR::VELT::Cs {
 
 struct FileError;
 
@@ -102,9 +100,7 @@ bool read(QIODevice* device, Entries* entries, FileError* error);
 bool write(QIODevice* device, const Entries& entries);
 
 } // namespace ShortcutFile
-} // namespace Cs
-} // namespace VELT
-} // namespace KALDOR
+} // namespace KALDOR::VELT::Cs
 
 // A QString and six ints: moved in memory, not copied, when the list grows.
 Q_DECLARE_TYPEINFO(KALDOR::VELT::Cs::ShortcutFile::Entries::Entry, Q_MOVABLE_TYPE);

@@ -13,9 +13,7 @@
 
 #include <algorithm>
 
-namespace KALDOR {
-namespace VELT {
-namespace Cs {
+namespace KALDOR::VELT::Cs {
 
 Action* ShortcutManagerImpl::find(const QString& name) const
 {
@@ -275,6 +273,4 @@ QList<Action*> ShortcutManager::conflictsWith(const QKeySequence& keys, const QS
     return result;
 }
 
-} // namespace Cs
-} // namespace VELT
-} // namespace KALDOR
+} // namespace KALDOR::VELT::Cs

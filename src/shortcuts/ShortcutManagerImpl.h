@@ -12,9 +12,7 @@
 #include <QPointer>
 #include <QString>
 
-namespace KALDOR {
-namespace VELT {
-namespace Cs {
+namespace KALDOR::VELT::Cs {
 
 class Action;
 class ShortcutManager;
@@ -60,6 +58,4 @@ public:
     ShortcutFile::Entries code;
 };
 
-} // namespace Cs
-} // namespace VELT
-} // namespace KALDOR
+} // namespace KALDOR::VELT::Cs

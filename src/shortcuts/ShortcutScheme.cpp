@@ -9,9 +9,7 @@
 
 #include <QFile>
 
-namespace KALDOR {
-namespace VELT {
-namespace Cs {
+namespace KALDOR::VELT::Cs {
 
 ShortcutScheme::ShortcutScheme(QObject* parent)
     : QObject(parent)
@@ -103,6 +101,4 @@ int ShortcutScheme::entryColumn(const QString& action) const
     return entry ? entry->column : 0;
 }
 
-} // namespace Cs
-} // namespace VELT
-} // namespace KALDOR
+} // namespace KALDOR::VELT::Cs

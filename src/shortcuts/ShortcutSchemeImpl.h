@@ -3,9 +3,7 @@
 #include "Impl.h"
 #include "shortcuts/ShortcutFile.h"
 
-namespace KALDOR {
-namespace VELT {
-namespace Cs {
+namespace KALDOR::VELT::Cs {
 
 class ShortcutScheme;
 
@@ -21,6 +19,4 @@ public:
     ShortcutFile::Entries entries;
 };
 
-} // namespace Cs
-} // namespace VELT
-} // namespace KALDOR
+} // namespace KALDOR::VELT::Cs

@@ -9,9 +9,7 @@
 
 #include <algorithm>
 
-namespace KALDOR {
-namespace VELT {
-namespace Cs {
+namespace KALDOR::VELT::Cs {
 
 using namespace TemplateFormat;
 
@@ -161,6 +159,4 @@ void TemplateImpl::readParameters(QXmlStreamReader& reader)
     });
 }
 
-} // namespace Cs
-} // namespace VELT
-} // namespace KALDOR
+} // namespace KALDOR::VELT::Cs

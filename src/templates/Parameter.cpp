@@ -12,9 +12,7 @@
 #include <cstdlib>
 #include <cstring>
 
-namespace KALDOR {
-namespace VELT {
-namespace Cs {
+namespace KALDOR::VELT::Cs {
 
 using namespace TemplateFormat;
 
@@ -185,6 +183,4 @@ void ParameterImpl::storeProperty(const QString& name, const QString& value)
     }
 }
 
-} // namespace Cs
-} // namespace VELT
-} // namespace KALDOR
+} // namespace KALDOR::VELT::Cs

@@ -9,9 +9,7 @@
 
 #include <string>
 
-namespace KALDOR {
-namespace VELT {
-namespace Cs {
+namespace KALDOR::VELT::Cs {
 
 class ParameterImpl : public Impl<Parameter>
 {
@@ -36,6 +34,4 @@ public:
     PropertyText texts;
 };
 
-} // namespace Cs
-} // namespace VELT
-} // namespace KALDOR
+} // namespace KALDOR::VELT::Cs

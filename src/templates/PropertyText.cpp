@@ -3,9 +3,7 @@
 #include <QObject>
 #include <QVariant>
 
-namespace KALDOR {
-namespace VELT {
-namespace Cs {
+namespace KALDOR::VELT::Cs {
 
 const char* PropertyText::text(const QObject* object, const char* name) const
 {
@@ -25,6 +23,4 @@ int PropertyText::integer(const QObject* object, const char* name)
     return object->property(name).toInt();
 }
 
-} // namespace Cs
-} // namespace VELT
-} // namespace KALDOR
+} // namespace KALDOR::VELT::Cs

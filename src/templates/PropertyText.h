@@ -7,9 +7,7 @@ QT_BEGIN_NAMESPACE
 class QObject;
 QT_END_NAMESPACE
 
-namespace KALDOR {
-namespace VELT {
-namespace Cs {
+namespace KALDOR::VELT::Cs {
 
 // The text form of an object's dynamic properties, kept beside them so that
 // the pointer handed out stays valid until the property itself changes.
@@ -25,6 +23,4 @@ private:
     mutable QHash<QByteArray, QByteArray> m_texts;
 };
 
-} // namespace Cs
-} // namespace VELT
-} // namespace KALDOR
+} // namespace KALDOR::VELT::Cs

@@ -13,9 +13,7 @@
 // readers of templates and parameters and by the strict checker, so the two
 // passes cannot drift apart on the vocabulary of the file. The map file's
 // reader raises the same structure messages.
-namespace KALDOR {
-namespace VELT {
-namespace Cs {
+namespace KALDOR::VELT::Cs {
 namespace TemplateFormat {
 
 template <std::size_t N>
@@ -156,6 +154,4 @@ inline QString readNameAttribute(QXmlStreamReader& reader)
 }
 
 } // namespace TemplateFormat
-} // namespace Cs
-} // namespace VELT
-} // namespace KALDOR
+} // namespace KALDOR::VELT::Cs

@@ -10,9 +10,7 @@
 #include <string>
 #include <vector>
 
-namespace KALDOR {
-namespace VELT {
-namespace Cs {
+namespace KALDOR::VELT::Cs {
 
 class TemplateImpl : public Impl<Template>
 {
@@ -32,6 +30,4 @@ public:
     PropertyText texts;
 };
 
-} // namespace Cs
-} // namespace VELT
-} // namespace KALDOR
+} // namespace KALDOR::VELT::Cs

@@ -11,9 +11,7 @@
 
 #include <algorithm>
 
-namespace KALDOR {
-namespace VELT {
-namespace Cs {
+namespace KALDOR::VELT::Cs {
 
 bool TemplatePoolImpl::loadDirectory(const QString& dir)
 {
@@ -219,6 +217,4 @@ QStringList TemplatePool::names() const
     return all;
 }
 
-} // namespace Cs
-} // namespace VELT
-} // namespace KALDOR
+} // namespace KALDOR::VELT::Cs

@@ -10,9 +10,7 @@
 
 #include <set>
 
-namespace KALDOR {
-namespace VELT {
-namespace Cs {
+namespace KALDOR::VELT::Cs {
 
 class TemplatePoolImpl : public Impl<TemplatePool>
 {
@@ -44,6 +42,4 @@ public:
     int compactedSize = 0;
 };
 
-} // namespace Cs
-} // namespace VELT
-} // namespace KALDOR
+} // namespace KALDOR::VELT::Cs

@@ -3,9 +3,7 @@
 #include <QChar>
 #include <QString>
 
-namespace KALDOR {
-namespace VELT {
-namespace Cs {
+namespace KALDOR::VELT::Cs {
 
 // Whether `name` names a file directly inside a directory. Names taken from
 // files or callers must pass before they are joined to a directory, so they
@@ -16,6 +14,4 @@ inline bool isPlainFileName(const QString& name)
         && !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\'));
 }
 
-} // namespace Cs
-} // namespace VELT
-} // namespace KALDOR
+} // namespace KALDOR::VELT::Cs

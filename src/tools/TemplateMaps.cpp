@@ -15,9 +15,7 @@
 
 #include <algorithm>
 
-namespace KALDOR {
-namespace VELT {
-namespace Cs {
+namespace KALDOR::VELT::Cs {
 
 namespace {
 
@@ -261,6 +259,4 @@ bool TemplateTools::saveMap(const QString& file, const QHash<QString, QString>& 
     return false;
 }
 
-} // namespace Cs
-} // namespace VELT
-} // namespace KALDOR
+} // namespace KALDOR::VELT::Cs

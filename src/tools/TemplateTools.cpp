@@ -14,9 +14,7 @@
 #include <cstdio>
 #include <functional>
 
-namespace KALDOR {
-namespace VELT {
-namespace Cs {
+namespace KALDOR::VELT::Cs {
 
 using namespace TemplateFormat;
 
@@ -434,6 +432,4 @@ bool TemplateTools::loadTemplate(const QString& path, QList<Template*>& template
     return report(result, error);
 }
 
-} // namespace Cs
-} // namespace VELT
-} // namespace KALDOR
+} // namespace KALDOR::VELT::Cs

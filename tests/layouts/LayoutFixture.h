@@ -4,7 +4,7 @@
 
 namespace KALDOR::VELT::Cs {
 class ActionPool;
-}
+} // namespace KALDOR::VELT::Cs
 
 // A small layout over the actions of `fillPool`: the menu "draw" (ID_LINE,
 // a separator, the submenu "more" with ID_CIRCLE, ID_MISSING_A, the widget

@@ -44,13 +44,9 @@ QStringList found(const ActionSearch& search, const QString& query, int limit)
     return shown(search.search(query, limit));
 }
 
-namespace KALDOR {
-namespace VELT {
-namespace Cs {
+namespace KALDOR::VELT::Cs {
 void PrintTo(const ActionSearch::Range& range, std::ostream* os)
 {
     *os << "(" << range.start << ", " << range.length << ")";
 }
-} // namespace Cs
-} // namespace VELT
-} // namespace KALDOR
+} // namespace KALDOR::VELT::Cs

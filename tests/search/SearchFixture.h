@@ -59,10 +59,6 @@ public:
     ~PinnedLocale() { QLocale::setDefault(QLocale::system()); }
 };
 
-namespace KALDOR {
-namespace VELT {
-namespace Cs {
+namespace KALDOR::VELT::Cs {
 void PrintTo(const ActionSearch::Range& range, std::ostream* os);
-} // namespace Cs
-} // namespace VELT
-} // namespace KALDOR
+} // namespace KALDOR::VELT::Cs

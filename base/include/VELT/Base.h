@@ -13,9 +13,7 @@
 #include <string>
 #include <vector>
 
-namespace KALDOR {
-namespace VELT {
-namespace Ap {
+namespace KALDOR::VELT::Ap {
 
 /// Kinds of function the host may offer in its function table.
 struct VELT_BASE_EXPORT Function
@@ -59,9 +57,7 @@ private:
     Data* d;
 };
 
-} // namespace Ap
-} // namespace VELT
-} // namespace KALDOR
+} // namespace KALDOR::VELT::Ap
 
 extern "C" {
 /// Pushes a copy of `name` as the name of the command that is about to run.
@@ -74,9 +70,7 @@ VELT_BASE_EXPORT void EsGeneralDetachLabel(int label);
 VELT_BASE_EXPORT void EsGeneralDetachName(const char* name);
 }
 
-namespace KALDOR {
-namespace VELT {
-namespace Ap {
+namespace KALDOR::VELT::Ap {
 /// What the name and label calls recorded, for tests and demos.
 namespace General {
 /// The names attached and not yet detached, innermost last.
@@ -96,9 +90,7 @@ VELT_BASE_EXPORT void setJournalEnabled(bool enabled);
 /// Whether calls are journalled.
 VELT_BASE_EXPORT bool isJournalEnabled();
 } // namespace General
-} // namespace Ap
-} // namespace VELT
-} // namespace KALDOR
+} // namespace KALDOR::VELT::Ap
 
 namespace VxEs {
 
