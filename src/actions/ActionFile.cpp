@@ -4,7 +4,7 @@
 #include <Cs/ActionPool.h>
 #include <Cs/FileError.h>
 
-#include "ReadableFile.h"
+#include "XmlReading.h"
 
 #include <QCoreApplication>
 #include <QXmlStreamReader>

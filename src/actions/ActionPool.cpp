@@ -6,7 +6,7 @@
 #include "actions/ActionFile.h"
 #include "actions/ActionNames.h"
 #include "actions/ActionPoolImpl.h"
-#include "ReadableFile.h"
+#include "XmlReading.h"
 #include "SaveFile.h"
 #include "host/Host.h"
 

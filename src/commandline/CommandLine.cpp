@@ -4,7 +4,7 @@
 #include <Cs/Template.h>
 #include <Cs/TemplatePool.h>
 
-#include "ReadableFile.h"
+#include "XmlReading.h"
 #include "commandline/AliasFile.h"
 #include "commandline/TextFile.h"
 

@@ -2,7 +2,7 @@
 
 #include <Cs/FileError.h>
 
-#include "ReadableFile.h"
+#include "XmlReading.h"
 #include "SaveFile.h"
 #include "layouts/UiLayoutChangesData.h"
 #include "layouts/UiLayoutData.h"

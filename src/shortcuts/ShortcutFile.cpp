@@ -2,7 +2,7 @@
 
 #include <Cs/FileError.h>
 
-#include "ReadableFile.h"
+#include "XmlReading.h"
 #include "shortcuts/KeySequences.h"
 
 #include <QXmlStreamReader>

@@ -2,7 +2,7 @@
 
 #include <Cs/FileError.h>
 
-#include "ReadableFile.h"
+#include "XmlReading.h"
 #include "SaveFile.h"
 #include "shortcuts/KeySequences.h"
 #include "shortcuts/ShortcutSchemeImpl.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ReadableFile.h"
+#include "XmlReading.h"
 
 #include <QLatin1String>
 #include <QString>

@@ -1,6 +1,6 @@
 #include <Cs/TemplateTools.h>
 
-#include "ReadableFile.h"
+#include "XmlReading.h"
 #include "SaveFile.h"
 #include "templates/TemplateFormat.h"
 #include "tools/FileName.h"

@@ -2,7 +2,7 @@
 #include <Cs/TemplateTools.h>
 
 #include "Logging.h"
-#include "ReadableFile.h"
+#include "XmlReading.h"
 #include "host/Host.h"
 #include "templates/TemplateFormat.h"
 #include "tools/TemplateToolsImpl.h"

@@ -1,5 +1,8 @@
 #pragma once
 
+// The helpers every XML reader of the library and the strict checker share:
+// opening only regular files, reading tokens, element texts and faults alike.
+
 #include <QFile>
 #include <QLatin1String>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "ReadableFile.h"
+#include "XmlReading.h"
 
 #include <Cs/FileError.h>
 
