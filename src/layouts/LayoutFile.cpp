@@ -304,6 +304,9 @@ protected:
         bool text = false;
         while (!xml.atEnd()) {
             const QXmlStreamReader::TokenType token = readToken(xml);
+            // Qt 6 reads on past an error raised on its reader.
+            if (xml.hasError())
+                return false;
             if (text && (token == QXmlStreamReader::StartElement || token == QXmlStreamReader::EndElement)) {
                 xml.raiseError(QStringLiteral("Unexpected text"));
                 return false;
