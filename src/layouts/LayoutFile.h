@@ -1,10 +1,13 @@
 #pragma once
 
-#include "actions/ActionNames.h"
+#include "Latin1.h"
+#include "XmlReading.h"
 
+#include <Cs/FileError.h>
 #include <Cs/UiLayout.h>
 #include <Cs/UiLayoutChanges.h>
 
+#include <QFile>
 #include <QLatin1String>
 
 #include <functional>
@@ -80,6 +83,28 @@ bool open(QFile& file, QString& error);
 // not null) is a WriteError with that reason, as it is for a failed write.
 bool save(const QString& path, const QString& invalid, const std::function<bool(QIODevice*)>& write,
           FileError* error);
+
+// Loads the file `path` into `*target` through `read` (readLayout or
+// readChanges): `*target` is the file's content, or empty on a fault, which
+// goes to `*error`, or without one to the debug line every loader prints.
+template <typename T>
+bool load(const QString& path, T* target, FileError* error, bool (*read)(QIODevice*, T*, FileError*))
+{
+    FileError fault;
+    fault.fileName = path;
+    T content;
+    QFile file(path);
+    if (!open(file, fault.message))
+        fault.kind = FileError::OpenError;
+    else
+        read(&file, &content, &fault);
+    *target = fault.hasError() ? T() : content;
+    if (error)
+        *error = fault;
+    else
+        debugContentError(fault);
+    return !fault.hasError();
+}
 
 // Read the whole of `device` into `*layout` or `*changes`. Stop at the first
 // fault and return false with its line, column and text in `*error`.

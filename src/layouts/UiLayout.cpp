@@ -2,12 +2,10 @@
 
 #include <Cs/FileError.h>
 
-#include "XmlReading.h"
 #include "layouts/LayoutFile.h"
 #include "layouts/UiLayoutData.h"
 
 #include <QCoreApplication>
-#include <QFile>
 
 namespace KALDOR::VELT::Cs {
 
@@ -297,20 +295,7 @@ UiLayout::~UiLayout() = default;
 
 bool UiLayout::load(const QString& path, FileError* error)
 {
-    FileError fault;
-    fault.fileName = path;
-    UiLayout layout;
-    QFile file(path);
-    if (!LayoutFile::open(file, fault.message))
-        fault.kind = FileError::OpenError;
-    else
-        LayoutFile::readLayout(&file, &layout, &fault);
-    *this = fault.hasError() ? UiLayout() : layout;
-    if (error)
-        *error = fault;
-    else
-        debugContentError(fault);
-    return !fault.hasError();
+    return LayoutFile::load(path, this, error, &LayoutFile::readLayout);
 }
 
 bool UiLayout::save(const QString& path, FileError* error) const

@@ -2,13 +2,11 @@
 
 #include <Cs/FileError.h>
 
-#include "XmlReading.h"
 #include "layouts/LayoutEntries.h"
 #include "layouts/LayoutFile.h"
 #include "layouts/UiLayoutChangesData.h"
 #include "layouts/UiLayoutData.h"
 
-#include <QFile>
 
 #include <iterator>
 
@@ -51,20 +49,7 @@ UiLayoutChanges::~UiLayoutChanges() = default;
 
 bool UiLayoutChanges::load(const QString& path, FileError* error)
 {
-    FileError fault;
-    fault.fileName = path;
-    UiLayoutChanges changes;
-    QFile file(path);
-    if (!LayoutFile::open(file, fault.message))
-        fault.kind = FileError::OpenError;
-    else
-        LayoutFile::readChanges(&file, &changes, &fault);
-    *this = fault.hasError() ? UiLayoutChanges() : changes;
-    if (error)
-        *error = fault;
-    else
-        debugContentError(fault);
-    return !fault.hasError();
+    return LayoutFile::load(path, this, error, &LayoutFile::readChanges);
 }
 
 bool UiLayoutChanges::save(const QString& path, FileError* error) const
