@@ -7,6 +7,8 @@
 #include <QByteArray>
 #include <QFile>
 
+#include <cstring>
+
 namespace KALDOR::VELT::Cs {
 
 namespace {
@@ -78,6 +80,21 @@ bool readLine(QFile& file, QByteArray* bytes)
     return true;
 }
 
+// The text of `size` bytes of a line. QString::fromUtf8 drops a byte order
+// mark at the start of what it is given, which only the file's first bytes
+// are: past them U+FEFF is a character, kept as a save writes it back.
+QString decode(const char* bytes, int size)
+{
+    static const char Mark[] = "\xef\xbb\xbf";
+    QString text;
+    int start = 0;
+    while (size - start >= 3 && std::memcmp(bytes + start, Mark, 3) == 0) {
+        text += QChar(0xfeff);
+        start += 3;
+    }
+    return text + QString::fromUtf8(bytes + start, size - start);
+}
+
 // Reads the lines of an open file; false with `fault` and `line` set at the
 // first fault.
 bool readLines(QFile& file, const LineHandler& take, qint64* line, LineFault* fault)
@@ -101,11 +118,11 @@ bool readLines(QFile& file, const LineHandler& take, qint64* line, LineFault* fa
         bool nul = false;
         const int bad = firstFault(bytes, &nul);
         if (bad >= 0) {
-            fault->column = QString::fromUtf8(bytes.constData(), bad).size() + 1;
+            fault->column = decode(bytes.constData(), bad).size() + 1;
             fault->message = nul ? QStringLiteral("NUL character") : QStringLiteral("Invalid UTF-8");
             return false;
         }
-        const QString text = QString::fromUtf8(bytes);
+        const QString text = decode(bytes.constData(), bytes.size());
         if (!take(*line, &text, fault))
             return false;
     }

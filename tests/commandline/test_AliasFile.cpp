@@ -69,7 +69,12 @@ INSTANTIATE_TEST_SUITE_P(
         AliasCase{"SpaceInAlias", "L L,line\n", {}, 1, 1, QStringLiteral("Space in the alias: L L")},
         AliasCase{"RepeatedInOtherCase", "L,line\n\nl,polyline\n", {}, 3, 1,
                   QStringLiteral("Alias l given before, at line 1")},
-        AliasCase{"InvalidUtf8", "L,line\nC,circl\xe9\n", {}, 2, 8, QStringLiteral("Invalid UTF-8")}),
+        AliasCase{"InvalidUtf8", "L,line\nC,circl\xe9\n", {}, 2, 8, QStringLiteral("Invalid UTF-8")},
+        // Only the file's first bytes are a byte order mark; on a later line
+        // U+FEFF is a character of the alias, as a save writes it back.
+        AliasCase{"FeffStartingALaterLine", "L,line\n\xef\xbb\xbf" "LA,layer\n",
+                  {{QStringLiteral("L"), QStringLiteral("line")}, {QString(QChar(0xfeff)) + QStringLiteral("LA"), QStringLiteral("layer")}}},
+        AliasCase{"InvalidUtf8AfterAFeff", "L,line\n\xef\xbb\xbf" "C,circl\xe9\n", {}, 2, 9, QStringLiteral("Invalid UTF-8")}),
     [](const ::testing::TestParamInfo<AliasCase>& info) { return std::string(info.param.name); });
 
 using AliasFile = CommandLineFixture;
