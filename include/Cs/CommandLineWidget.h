@@ -26,7 +26,8 @@ class CommandLineWidgetImpl;
 /// start of the matches, then each match in turn). While a name is typed,
 /// a list of the matching names (object name "completions") shows. While
 /// the line edit has focus these keys are its own, whatever shortcuts the
-/// window's actions hold.
+/// window's actions hold; while it is empty, every chord with Ctrl, Alt or
+/// Meta goes to the actions (its editing chords have nothing to edit).
 class VELT_CS_EXPORT CommandLineWidget : public QWidget
 {
     Q_OBJECT

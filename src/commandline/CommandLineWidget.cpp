@@ -304,6 +304,14 @@ bool CommandLineWidget::eventFilter(QObject* watched, QEvent* event)
                 event->accept();
                 return true;
             }
+            // The line edit would keep its editing chords (Ctrl+A, Ctrl+K,
+            // Ctrl+V ...) from the actions; an empty line, where the focus
+            // rests between commands, has nothing to edit and leaves them.
+            if (d->input->text().isEmpty()
+                && (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))) {
+                event->ignore();
+                return true;
+            }
             return false;
         }
         return d->handleKey(key);

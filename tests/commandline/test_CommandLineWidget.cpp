@@ -217,6 +217,29 @@ TEST_F(CommandLineWidgetTest, OwnsItsKeysOverTheActionsShortcuts)
     EXPECT_EQ(commandLine.history().value(0), QStringLiteral("circle"));
 }
 
+// The command line has the focus most of the time, so an empty line must not
+// keep the actions' chords for its editing keys (Ctrl+K deletes to the end
+// of a line edit's text): there is nothing to edit.
+TEST_F(CommandLineWidgetTest, AnEmptyLineLeavesChordsToTheActions)
+{
+    std::vector<QAction*> actions;
+    for (const QKeySequence& keys : {QKeySequence(Qt::CTRL | Qt::Key_K), QKeySequence(QKeySequence::SelectAll),
+                                     QKeySequence(QKeySequence::Paste), QKeySequence(Qt::ALT | Qt::Key_D)}) {
+        auto* action = new QAction(&window);
+        action->setShortcut(keys);
+        window.addAction(action);
+        actions.push_back(action);
+    }
+    input->setFocus();
+    for (QAction* action : actions) {
+        SCOPED_TRACE(action->shortcut().toString().toStdString());
+        QSignalSpy spy(action, &QAction::triggered);
+        const QKeySequence keys = action->shortcut();
+        QTest::keySequence(input, keys);
+        EXPECT_EQ(spy.size(), 1);
+    }
+}
+
 TEST_F(CommandLineWidgetTest, TypingInTheDrawingGoesToTheCommandLine)
 {
     widget->takeTypingFrom(drawing);
