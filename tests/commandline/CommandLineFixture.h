@@ -13,10 +13,15 @@
 
 #include <gtest/gtest.h>
 
+// The widget tests live elsewhere and say where these templates are.
+#ifndef VELT_COMMANDLINE_DATA
+#define VELT_COMMANDLINE_DATA VELT_TEST_DATA
+#endif
+
 class CommandLineFixture : public ::testing::Test
 {
 protected:
-    CommandLineFixture() { pool.load(QStringLiteral(VELT_TEST_DATA "/templates")); }
+    CommandLineFixture() { pool.load(QStringLiteral(VELT_COMMANDLINE_DATA "/templates")); }
 
     // Enters each line; the first refused one fails the test.
     void enterAll(const QStringList& lines)

@@ -5,8 +5,8 @@
 #include <Cs/UiLayoutChanges.h>
 
 #include "actions/ActionNames.h"
-#include "layouts/LayoutText.h"
-#include "layouts/UiLayoutEditorImpl.h"
+#include "widgets/LayoutText.h"
+#include "widgets/UiLayoutEditorImpl.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>

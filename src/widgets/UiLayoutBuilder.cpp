@@ -4,8 +4,8 @@
 
 #include "Logging.h"
 #include "actions/ActionNames.h"
-#include "layouts/LayoutText.h"
-#include "layouts/UiLayoutBuilderImpl.h"
+#include "widgets/LayoutText.h"
+#include "widgets/UiLayoutBuilderImpl.h"
 
 #include <QMenuBar>
 #include <QWidgetAction>

@@ -1,4 +1,4 @@
-#include "commandline/CommandLineWidgetImpl.h"
+#include "widgets/CommandLineWidgetImpl.h"
 
 #include <Cs/CommandLine.h>
 #include <Cs/Parameter.h>

@@ -1,6 +1,6 @@
 #include <Cs/Ribbon.h>
 
-#include "layouts/RibbonImpl.h"
+#include "widgets/RibbonImpl.h"
 
 #include <QAction>
 #include <QFrame>
