@@ -107,20 +107,11 @@ int listActions(const QStringList& paths, Report::Format format)
 }
 
 const char* const ActionsHelp =
-    "Usage: cstool actions [--format=text|json] PATH...\n"
-    "\n"
     "Lists the actions of action files, or of every action file of folders as\n"
     "the application loads them, in name order: name, type, menu text and\n"
     "script. Each file's fault is printed first, as check prints it; what was\n"
     "read before it is still listed. The paths are loaded in the order given,\n"
-    "so that an action defined again takes the later definition.\n"
-    "\n"
-    "Options:\n"
-    "  --format=FORMAT    \"text\" (the default) or \"json\": {actions, faults}\n"
-    "  -h, --help         show this help\n"
-    "\n"
-    "Exit status: 0 when listed, 1 when a file has a fault, 2 for a usage\n"
-    "error or an unreadable path.\n";
+    "so that an action defined again takes the later definition.\n";
 
 int runActions(const Invocation& invocation)
 {
@@ -136,6 +127,8 @@ const Subcommand ActionsCommand = [] {
     command.arguments = "PATH...";
     command.summary = "list the actions of files or folders";
     command.help = ActionsHelp;
+    command.json = "{actions, faults}";
+    command.exitStatus = "0 when listed, 1 when a file has a fault";
     command.run = runActions;
     return command;
 }();

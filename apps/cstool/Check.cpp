@@ -227,8 +227,6 @@ int checkPaths(const QStringList& paths, Report::Format format)
 }
 
 const char* const CheckHelp =
-    "Usage: cstool check [--format=text|json] PATH...\n"
-    "\n"
     "Checks files, and the files in folders and their subfolders, by name:\n"
     "  *.tcmd  with the library's strict template checker\n"
     "  *.vcui  with the action file reader\n"
@@ -252,16 +250,7 @@ const char* const CheckHelp =
     "fault. An entry of a folder that cannot be read (a dangling\n"
     "link, a loop of links, a pipe, a file without read permission, a name not\n"
     "valid in the local encoding, shown with its bad bytes as \\xNN) is\n"
-    "reported as \"path: error: cannot read: reason\".\n"
-    "\n"
-    "Options:\n"
-    "  --format=FORMAT    \"text\" (the default) or \"json\": a JSON array of\n"
-    "                     {file, line, column, severity, message}; line and\n"
-    "                     column are null for a fault without a position\n"
-    "  -h, --help         show this help\n"
-    "\n"
-    "Exit status: 0 without faults, 1 with faults, 2 for a usage error or an\n"
-    "unreadable path.\n";
+    "reported as \"path: error: cannot read: reason\".\n";
 
 int runCheck(const Invocation& invocation)
 {
@@ -279,6 +268,9 @@ const Subcommand CheckCommand = [] {
                       "shortcut (.vkeys), script (.vscr), alias\n"
                       "(.valias) and layout (.vlayout) files";
     command.help = CheckHelp;
+    command.json = "a JSON array of {file, line, column, severity, message}; line and column are null for a "
+                   "fault without a position";
+    command.exitStatus = "0 without faults, 1 with faults";
     command.run = runCheck;
     return command;
 }();

@@ -71,8 +71,6 @@ int findActions(const QString& path, const QString& query, int limit, Report::Fo
 }
 
 const char* const FindHelp =
-    "Usage: cstool find [--limit N] [--format=text|json] PATH QUERY...\n"
-    "\n"
     "Ranks the actions of an action file, or of every action file of a folder,\n"
     "for QUERY as a command palette does, best first, so that authors see what\n"
     "a few typed letters find: display text, name, script and score of each\n"
@@ -80,18 +78,7 @@ const char* const FindHelp =
     "QUERY must match the display text, ribbon text, hint, script or name; the\n"
     "words may be given as one argument or as several. An empty QUERY (\"\")\n"
     "lists every action in the order of their display texts.\n"
-    "Hidden and widget actions are never found.\n"
-    "\n"
-    "Options:\n"
-    "  --limit N          show at most N hits (default 50)\n"
-    "  --format=FORMAT    \"text\" (the default) or \"json\": {hits, faults},\n"
-    "                     each hit {text, name, script, score, ranges}, the\n"
-    "                     ranges [start, length] pairs of the matched letters\n"
-    "  -h, --help         show this help\n"
-    "\n"
-    "Exit status: 0 when something was found, 1 when nothing was or the file\n"
-    "has a fault (what was read before it is searched), 2 for a usage error or\n"
-    "an unreadable path.\n";
+    "Hidden and widget actions are never found.\n";
 
 int runFind(const Invocation& invocation)
 {
@@ -117,7 +104,11 @@ const Subcommand FindCommand = [] {
     command.arguments = "PATH QUERY...";
     command.summary = "rank the actions of a file or folder for a query";
     command.help = FindHelp;
-    command.options = {SubcommandOption{"limit", "N"}};
+    command.json = "{hits, faults}, each hit {text, name, script, score, ranges}, the ranges [start, "
+                   "length] pairs of the matched letters";
+    command.exitStatus = "0 when something was found, 1 when nothing was or the file has a fault (what was "
+                         "read before it is searched)";
+    command.options = {SubcommandOption{"limit", "N", "show at most N hits (default 50)"}};
     command.run = runFind;
     return command;
 }();

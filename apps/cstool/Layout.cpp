@@ -234,8 +234,6 @@ int showLayout(const QString& layoutPath, const QString& changesPath, const QStr
 }
 
 const char* const LayoutHelp =
-    "Usage: cstool layout [--actions PATH] [--format=text|json] LAYOUT [CHANGES]\n"
-    "\n"
     "Shows the menus, ribbon and toolbars of the layout file LAYOUT (.vlayout,\n"
     "root \"Layout\"), with a user's changes (.vlayout, root \"LayoutChanges\")\n"
     "applied when CHANGES is given: each container with its kind, id, title\n"
@@ -244,19 +242,7 @@ const char* const LayoutHelp =
     "    container, item or separator is gone, or it adds what is there, as\n"
     "    an AddContainer of an id LAYOUT has);\n"
     "  - with --actions, each action of the result that the action file or\n"
-    "    folder PATH lacks, where it is first named.\n"
-    "\n"
-    "Options:\n"
-    "  --actions PATH     the action file or folder whose actions the layout\n"
-    "                     names\n"
-    "  --format=FORMAT    \"text\" (the default) or \"json\": {name, version,\n"
-    "                     containers, dropped, faults}, each container {type,\n"
-    "                     kind, id, title, hidden, items}, each item an action\n"
-    "                     {type, name, size}, a separator {type} or a container\n"
-    "  -h, --help         show this help\n"
-    "\n"
-    "Exit status: 0 when shown (warnings do not count), 1 when a file has a\n"
-    "fault, 2 for a usage error or an unreadable path.\n";
+    "    folder PATH lacks, where it is first named.\n";
 
 int runLayout(const Invocation& invocation)
 {
@@ -288,7 +274,11 @@ const Subcommand LayoutCommand = [] {
     command.summary = "show a layout's menus, ribbon and toolbars with a\n"
                       "user's changes";
     command.help = LayoutHelp;
-    command.options = {SubcommandOption{"actions", "PATH"}};
+    command.json = "{name, version, containers, dropped, faults}, each container {type, kind, id, title, "
+                   "hidden, items}, each item an action {type, name, size}, a separator {type} or a "
+                   "container";
+    command.exitStatus = "0 when shown (warnings do not count), 1 when a file has a fault";
+    command.options = {SubcommandOption{"actions", "PATH", "the action file or folder whose actions the layout names"}};
     command.run = runLayout;
     return command;
 }();

@@ -138,9 +138,6 @@ int checkMapFile(const QString& directory, Report::Format format)
 }
 
 const char* const MapHelp =
-    "Usage: cstool map build [--format=text|json] DIR\n"
-    "       cstool map check [--format=text|json] DIR\n"
-    "\n"
     "A template folder's map file, DIR/.map, tells the template pool which\n"
     "template file defines each template.\n"
     "\n"
@@ -151,35 +148,16 @@ const char* const MapHelp =
     "Run \"cstool map build --help\" or \"cstool map check --help\" for more.\n";
 
 const char* const MapBuildHelp =
-    "Usage: cstool map build [--format=text|json] DIR\n"
-    "\n"
     "Scans the template files DIR/*.tcmd for template names and writes the map\n"
     "file DIR/.map, replacing the old one only when the new one is complete.\n"
     "A template name defined twice (the first file keeps it, and the fault\n"
     "names it) and a template without a name are reported as faults. When a\n"
-    "template file cannot be read, nothing is written.\n"
-    "\n"
-    "Options:\n"
-    "  --format=FORMAT    \"text\" (the default) or \"json\": {map, written,\n"
-    "                     templates, files, faults}\n"
-    "  -h, --help         show this help\n"
-    "\n"
-    "Exit status: 0 when the map was written, 1 when it was written but the\n"
-    "template files have faults, 2 for a usage error or an unreadable path.\n";
+    "template file cannot be read, nothing is written.\n";
 
 const char* const MapCheckHelp =
-    "Usage: cstool map check [--format=text|json] DIR\n"
-    "\n"
     "Builds the map of DIR in memory and compares it with DIR/.map, for\n"
     "template authors' CI: a missing map, a template it does not list, an\n"
-    "entry no template defines and an entry naming the wrong file are faults.\n"
-    "\n"
-    "Options:\n"
-    "  --format=FORMAT    \"text\" (the default) or \"json\"\n"
-    "  -h, --help         show this help\n"
-    "\n"
-    "Exit status: 0 when the map is up to date, 1 when it is missing or out of\n"
-    "date, 2 for a usage error or an unreadable path.\n";
+    "entry no template defines and an entry naming the wrong file are faults.\n";
 
 int runMapBuild(const Invocation& invocation)
 {
@@ -208,6 +186,9 @@ const Subcommand MapBuildCommand = [] {
     command.arguments = "DIR";
     command.summary = "write the map file DIR/.map";
     command.help = MapBuildHelp;
+    command.json = "{map, written, templates, files, faults}";
+    command.exitStatus = "0 when the map was written, 1 when it was written but the template files have "
+                         "faults";
     command.run = runMapBuild;
     return command;
 }();
@@ -219,6 +200,7 @@ const Subcommand MapCheckCommand = [] {
     command.arguments = "DIR";
     command.summary = "check that DIR/.map is there and up to date";
     command.help = MapCheckHelp;
+    command.exitStatus = "0 when the map is up to date, 1 when it is missing or out of date";
     command.run = runMapCheck;
     return command;
 }();

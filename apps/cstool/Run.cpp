@@ -131,8 +131,6 @@ int runScriptFile(const QString& script, const QString& templates, const QString
 }
 
 const char* const RunHelp =
-    "Usage: cstool run --templates DIR [--aliases FILE] [--format=text|json] SCRIPT\n"
-    "\n"
     "Plays the script SCRIPT (.vscr) on the templates of DIR, as an\n"
     "application's command line does: each line is typed at the command line\n"
     "and Enter pressed; a name starts its command's session, the following\n"
@@ -142,28 +140,13 @@ const char* const RunHelp =
     "fault that stopped the script, if any, in compiler form: the first line\n"
     "refused, or the end of a script that ends inside a command. With\n"
     "--aliases, FILE (.valias, \"alias,command\" a line) gives the aliases;\n"
-    "an alias naming no command of DIR is warned about.\n"
-    "\n"
-    "Options:\n"
-    "  --templates DIR    the folder of the template files (required)\n"
-    "  --aliases FILE     the alias file\n"
-    "  --format=FORMAT    \"text\" (the default) or \"json\": {commands,\n"
-    "                     faults}, each command {name, answers, triggers}, each\n"
-    "                     answer {luid, type, value, keyword, text}, triggers\n"
-    "                     the number of answers given when each trigger fired\n"
-    "  -h, --help         show this help\n"
-    "\n"
-    "Exit status: 0 when the script ran to its end, 1 when it stopped at a\n"
-    "fault or the alias file has one, 2 for a usage error or an unreadable\n"
-    "path.\n";
+    "an alias naming no command of DIR is warned about.\n";
 
 int runRun(const Invocation& invocation)
 {
-    const QString templates = invocation.options.value(QStringLiteral("templates"));
-    if (templates.isEmpty())
-        return invocation.usageError(QStringLiteral("--templates DIR is required"));
-    return runScriptFile(invocation.arguments.at(0), templates, invocation.options.value(QStringLiteral("aliases")),
-                         invocation.format);
+    // The dispatcher refuses a run without --templates.
+    return runScriptFile(invocation.arguments.at(0), invocation.options.value(QStringLiteral("templates")),
+                         invocation.options.value(QStringLiteral("aliases")), invocation.format);
 }
 
 } // namespace
@@ -175,7 +158,12 @@ const Subcommand RunCommand = [] {
     command.arguments = "SCRIPT";
     command.summary = "play a script (.vscr) on the templates of a folder";
     command.help = RunHelp;
-    command.options = {SubcommandOption{"templates", "DIR"}, SubcommandOption{"aliases", "FILE"}};
+    command.json = "{commands, faults}, each command {name, answers, triggers}, each answer {luid, type, "
+                   "value, keyword, text}, triggers the number of answers given when each trigger fired";
+    command.exitStatus = "0 when the script ran to its end, 1 when it stopped at a fault or the alias file "
+                         "has one";
+    command.options = {SubcommandOption{"templates", "DIR", "the folder of the template files", true},
+                       SubcommandOption{"aliases", "FILE", "the alias file"}};
     command.run = runRun;
     return command;
 }();

@@ -274,8 +274,6 @@ int showShortcuts(const QString& actionsPath, const QStringList& schemes, Report
 namespace {
 
 const char* const ShortcutsHelp =
-    "Usage: cstool shortcuts [--format=text|json] ACTIONS [SCHEME...]\n"
-    "\n"
     "Loads the actions of an action file or folder, lays the shortcut schemes\n"
     "(.vkeys) over them in the order given, lowest first (say the defaults,\n"
     "then a user's own), and shows each action's shortcut with the scheme it\n"
@@ -283,15 +281,7 @@ const char* const ShortcutsHelp =
     "per key sequence that several actions share, and one per sequence that\n"
     "begins longer ones (\"Ctrl+K\" makes \"Ctrl+K, Ctrl+C\" unreachable), each\n"
     "naming every action with its place. A scheme entry for an action that is\n"
-    "not there is warned about too.\n"
-    "\n"
-    "Options:\n"
-    "  --format=FORMAT    \"text\" (the default) or \"json\": an object with the\n"
-    "                     \"shortcuts\", the \"conflicts\" and the \"faults\"\n"
-    "  -h, --help         show this help\n"
-    "\n"
-    "Exit status: 0 without conflicts, 1 with a conflict or a fault in a file,\n"
-    "2 for a usage error or an unreadable path.\n";
+    "not there is warned about too.\n";
 
 int runShortcuts(const Invocation& invocation)
 {
@@ -307,6 +297,8 @@ const Subcommand ShortcutsCommand = [] {
     command.arguments = "ACTIONS [SCHEME...]";
     command.summary = "show the actions' shortcuts and their conflicts";
     command.help = ShortcutsHelp;
+    command.json = "an object with the \"shortcuts\", the \"conflicts\" and the \"faults\"";
+    command.exitStatus = "0 without conflicts, 1 with a conflict or a fault in a file";
     command.run = runShortcuts;
     return command;
 }();

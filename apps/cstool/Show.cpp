@@ -187,20 +187,10 @@ int showTemplate(const QString& directory, const QString& name, Report::Format f
 }
 
 const char* const ShowHelp =
-    "Usage: cstool show [--format=text|json] DIR NAME\n"
-    "\n"
     "Finds the template NAME the way the template pool does (the map of DIR,\n"
     "read from DIR/.map or built from DIR/*.tcmd, else NAME.tcmd) and shows\n"
     "its properties and its parameters: luid, type, flags, description and\n"
-    "properties. A fault of the map or of the template file is printed first.\n"
-    "\n"
-    "Options:\n"
-    "  --format=FORMAT    \"text\" (the default) or \"json\": {template, faults},\n"
-    "                     template null when there is none of that name\n"
-    "  -h, --help         show this help\n"
-    "\n"
-    "Exit status: 0 when shown, 1 when there is no such template, 2 for a\n"
-    "usage error or an unreadable path.\n";
+    "properties. A fault of the map or of the template file is printed first.\n";
 
 int runShow(const Invocation& invocation)
 {
@@ -216,6 +206,8 @@ const Subcommand ShowCommand = [] {
     command.arguments = "DIR NAME";
     command.summary = "show a template found in DIR";
     command.help = ShowHelp;
+    command.json = "{template, faults}, template null when there is none of that name";
+    command.exitStatus = "0 when shown, 1 when there is no such template";
     command.run = runShow;
     return command;
 }();

@@ -31,6 +31,10 @@ struct SubcommandOption
 {
     const char* name = "";      // "limit" for --limit
     const char* valueName = ""; // the word the help shows for its value, "N"
+    const char* help = "";      // what it does, for the help's list of options
+    // Shown without brackets in the usage; the dispatcher refuses a run
+    // without it.
+    bool required = false;
 };
 
 // A subcommand of cstool: one entry of the table in Subcommands.cpp.
@@ -45,8 +49,18 @@ struct Subcommand
     // What it does, for the list of commands in cstool's help; each line
     // of it at most 50 characters.
     const char* summary = "";
-    // The whole text of "cstool NAME --help".
+    // What "cstool NAME --help" says between its usage and its options, in
+    // lines of at most 76 characters. The dispatcher writes the rest from
+    // the fields below: the usage, the options with --format and --help,
+    // and the exit status. A group's help ends at this text.
     const char* help = "";
+    // What --format=json writes, for the help: "{map, written, faults}";
+    // empty when the JSON form needs no words.
+    const char* json = "";
+    // The exit status's first cases, for the help: "0 without faults, 1 with
+    // faults". Every subcommand gives 2 for a usage error or an unreadable
+    // path, which the help adds.
+    const char* exitStatus = "";
     QList<SubcommandOption> options;
     // Runs it; gives the exit code. A group ("map", whose subcommands are
     // "map build" and "map check") has none: it only gives the group's help.
@@ -55,6 +69,12 @@ struct Subcommand
 
 // The table of subcommands, in the order cstool's help lists them.
 QList<const Subcommand*> subcommands();
+
+// A subcommand's synopsis: "find [--limit N] [--format=text|json] PATH QUERY...".
+QString synopsisOf(const Subcommand& command);
+// The whole text of "cstool NAME --help"; a group's lists the synopses of
+// its subcommands.
+QString helpOf(const Subcommand& command);
 
 // The faults of the layout file `path`, read as a layout or as a user's
 // changes by its root element: none, or the first.

@@ -142,7 +142,7 @@ int runSubcommand(const Subcommand& command, const QStringList& arguments, Repor
     if (!parser.parse(QStringList{name} + arguments))
         return usageError(parser.errorText(), name);
     if (parser.isSet(helpOption))
-        return showHelp(QString::fromUtf8(command.help));
+        return showHelp(helpOf(command));
 
     Invocation invocation;
     invocation.command = &command;
@@ -153,6 +153,9 @@ int runSubcommand(const Subcommand& command, const QStringList& arguments, Repor
         const QString optionName = QString::fromUtf8(option.name);
         if (parser.isSet(optionName))
             invocation.options.insert(optionName, parser.value(optionName));
+        if (option.required && invocation.options.value(optionName).isEmpty())
+            return invocation.usageError(
+                QStringLiteral("--%1 %2 is required").arg(optionName, QString::fromUtf8(option.valueName)));
     }
     invocation.arguments = parser.positionalArguments();
     const ArgumentCount count(command.arguments);
@@ -204,7 +207,7 @@ int run(QStringList arguments)
     if (member.isEmpty())
         return usageError(QStringLiteral("missing %1 command, %2").arg(name, groupMembers(name)), name);
     if (isHelp(member))
-        return showHelp(QString::fromUtf8(command->help));
+        return showHelp(helpOf(*command));
     const Subcommand* memberCommand = findSubcommand(name + QLatin1Char(' ') + member);
     if (!memberCommand || !memberCommand->run)
         return usageError(QStringLiteral("unknown %1 command \"%2\"").arg(name, member), name);

@@ -61,6 +61,14 @@ class VELT_CS_EXPORT Action : public QAction
     Q_OBJECT
 
 public:
+    /// The kinds of clone, for `clone`'s `type`: a clone's kind chooses which
+    /// of the action's texts it shows and follows. Any value other than
+    /// MenuClone makes a ribbon clone.
+    enum CloneKind {
+        MenuClone = 0,   ///< for a menu: the menu text
+        RibbonClone = 1, ///< for a ribbon or a toolbar: the ribbon text
+    };
+
     /// Makes an action with Qt parent `parent` (which owns it when not null).
     explicit Action(QObject* parent = nullptr);
     /// Destroys neither mapper; clones delete themselves later.
@@ -208,8 +216,8 @@ public:
     WidgetMapper* widgetMapper() const;
 
     /// Makes a clone to show the action. `parent` owns it (the action itself
-    /// when null); a null `icon` or empty `text` takes the action's own; type
-    /// 0 makes a menu clone, any other a ribbon clone. For a "widget" action
+    /// when null); a null `icon` or empty `text` takes the action's own; `type`
+    /// is a CloneKind (MenuClone, or RibbonClone as any other value). For a "widget" action
     /// the clone is a QWidgetAction holding a widget made by the Builder,
     /// owned by `parent` alone (by the caller when null); null when no mapper
     /// or widget can be made.

@@ -24,7 +24,7 @@ class RibbonImpl;
 /// them. Each button (and each widget a QWidgetAction gives) is the ribbon's
 /// child; a button whose action is destroyed goes with it, and a button
 /// follows its action's visibility. To show an `Action`, give the ribbon one
-/// of its ribbon clones (`Action::clone(ribbon, 1)`), which the ribbon then
+/// of its ribbon clones (`Action::clone(ribbon, Action::RibbonClone)`), which the ribbon then
 /// owns as its Qt parent.
 class VELT_CS_EXPORT Ribbon : public QWidget
 {

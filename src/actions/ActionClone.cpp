@@ -55,7 +55,7 @@ QAction* Action::clone(QObject* parent, const QIcon& icon, const QString& text, 
     if (!text.isEmpty())
         clone->setProperty(CustomizedTextProperty, true);
     clone->setProperty(ActionTypeProperty, type);
-    clone->setText(!text.isEmpty() ? text : type != 0 ? ribbonText() : menuText());
+    clone->setText(!text.isEmpty() ? text : type != MenuClone ? ribbonText() : menuText());
     clone->setObjectName(name());
     clone->setProperty(CommandProperty, script());
     clone->setCheckable(isCheckable());

@@ -99,7 +99,7 @@ private:
             type = attributes.value(TypeAttribute).toString();
         }
         // The filter sees the name without its "ID_" prefix.
-        if (ActionPool::filter && ActionPool::filter(name.mid(3))) {
+        if (ActionPool::filter && ActionPool::filter(name.mid(ActionNamePrefix.size()))) {
             skipElement(xml);
             return;
         }

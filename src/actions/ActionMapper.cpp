@@ -25,7 +25,7 @@ void followText(QAction* clone, const QString& text, bool menuText)
     if (!clone || isCustomized(clone, CustomizedTextProperty))
         return;
     const QVariant type = clone->property(ActionTypeProperty);
-    if (type.isValid() && (type.toInt() == 0) == menuText)
+    if (type.isValid() && (type.toInt() == Action::MenuClone) == menuText)
         clone->setText(text);
 }
 

@@ -3,8 +3,18 @@
 #include "Latin1.h"
 
 #include <QLatin1String>
+#include <QString>
 
 namespace KALDOR::VELT::Cs {
+
+// What an action's name starts with. Any other name is an action's script
+// (for a look-up) or a layout container's id.
+inline constexpr QLatin1String ActionNamePrefix = latin1("ID_");
+
+inline bool isActionName(const QString& name)
+{
+    return name.startsWith(ActionNamePrefix);
+}
 
 // The kinds of action the library acts on; any other type is a plain action.
 inline constexpr QLatin1String WidgetType = latin1("widget");

@@ -76,7 +76,7 @@ ActionPool::~ActionPool()
 
 Action* ActionPool::action(const QString& name) const
 {
-    if (name.startsWith(QLatin1String("ID_")))
+    if (isActionName(name))
         return d->actions.value(name);
     for (Action* action : qAsConst(d->actions)) {
         if (action->script() == name)

@@ -441,7 +441,7 @@ private:
         if (!(group ? readAttributes(groupAttributes) : readAttributes(otherAttributes))
             || !require(m_name, NameAttribute) || !readSize(m_size, &size))
             return;
-        if (!UiLayoutData::isActionName(m_name)) {
+        if (!isActionName(m_name)) {
             xml.raiseError(QStringLiteral("Action name without ID_: ") + m_name);
             return;
         }
@@ -487,7 +487,7 @@ private:
         if (!readAttributes(attributes) || !require(container.id, IdAttribute)
             || !readFlag(hidden, HiddenAttribute, &container.hidden))
             return;
-        if (UiLayoutData::isActionName(container.id)) {
+        if (isActionName(container.id)) {
             xml.raiseError(QStringLiteral("Container id starting with ID_, as action names do: ") + container.id);
             return;
         }
@@ -601,7 +601,7 @@ private:
             return false;
         if (!entry->separator && !require(entry->item, ItemAttribute))
             return false;
-        if (entry->type == Entry::Add && !entry->separator && !UiLayoutData::isActionName(entry->item)) {
+        if (entry->type == Entry::Add && !entry->separator && !isActionName(entry->item)) {
             xml.raiseError(QStringLiteral("Add of a container, which AddContainer adds: ") + entry->item);
             return false;
         }
@@ -621,7 +621,7 @@ private:
             xml.raiseError(QStringLiteral("Invalid kind: ") + kind);
             return false;
         }
-        if (UiLayoutData::isActionName(entry->id)) {
+        if (isActionName(entry->id)) {
             xml.raiseError(QStringLiteral("Container id starting with ID_, as action names do: ") + entry->id);
             return false;
         }

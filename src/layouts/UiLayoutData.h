@@ -2,6 +2,8 @@
 
 #include <Cs/UiLayout.h>
 
+#include "actions/ActionNames.h"
+
 #include <QHash>
 #include <QSharedData>
 #include <QString>
@@ -35,8 +37,6 @@ public:
     // the writer and the walks over the tree recurse.
     static constexpr int MaxDepth = 32;
 
-    // Whether an item name is an action's rather than a container's.
-    static bool isActionName(const QString& name) { return name.startsWith(QLatin1String("ID_")); }
     // Whether a container of `kind` may be held by a parent of `parent`
     // kind, or by the top level when `parent` is null.
     static bool mayHold(const UiLayout::Kind* parent, UiLayout::Kind kind);

@@ -3,6 +3,7 @@
 #include <Cs/Action.h>
 #include <Cs/ActionPool.h>
 
+#include "actions/ActionNames.h"
 #include "actions/ActionPoolImpl.h"
 #include "shortcuts/KeySequences.h"
 #include "shortcuts/ShortcutManagerImpl.h"
@@ -20,7 +21,7 @@ Action* ShortcutManagerImpl::find(const QString& name) const
     if (!pool || name.isEmpty())
         return nullptr;
     // The pool takes any name without the "ID_" prefix for a command line.
-    if (name.startsWith(QLatin1String("ID_")))
+    if (isActionName(name))
         return pool->action(name);
     for (Action* action : pool->actions()) {
         if (action->name() == name)

@@ -14,9 +14,6 @@ namespace KALDOR::VELT::Cs {
 
 namespace {
 
-constexpr int MenuClone = 0;
-constexpr int RibbonClone = 1;
-
 bool isWidgetAction(const Action* action)
 {
     return action->type() == WidgetType;
@@ -26,7 +23,7 @@ bool isWidgetAction(const Action* action)
 
 Action* UiLayoutBuilderImpl::find(const QString& name)
 {
-    Action* action = pool && name.startsWith(QLatin1String("ID_")) ? pool->action(name) : nullptr;
+    Action* action = pool && isActionName(name) ? pool->action(name) : nullptr;
     if (!action && !missingSet.contains(name)) {
         missingSet.insert(name);
         missing.append(name);
@@ -34,9 +31,9 @@ Action* UiLayoutBuilderImpl::find(const QString& name)
     return action;
 }
 
-QAction* UiLayoutBuilderImpl::cloneOf(Action* action, QObject* parent, int type)
+QAction* UiLayoutBuilderImpl::cloneOf(Action* action, QObject* parent, Action::CloneKind kind)
 {
-    QAction* clone = action->clone(parent, type);
+    QAction* clone = action->clone(parent, kind);
     if (!clone) {
         debugStream() << "No widget for the action" << action->name() << "in the layout";
         return nullptr;
@@ -74,7 +71,7 @@ void UiLayoutBuilderImpl::buildMenu(const UiLayout& layout, const QString& id, Q
         case UiLayout::Item::ActionItem:
             // A widget action has no menu form.
             if (Action* action = find(item.action); action && !isWidgetAction(action)) {
-                if (QAction* clone = cloneOf(action, menu, MenuClone))
+                if (QAction* clone = cloneOf(action, menu, Action::MenuClone))
                     menu->addAction(clone);
             }
             break;
@@ -105,7 +102,7 @@ void UiLayoutBuilderImpl::buildRibbon(const UiLayout& layout, const QString& id)
             const int group = ribbon->addGroup(tab, withoutMnemonic(layout.translatedTitle(groupItem.container)));
             for (const UiLayout::Item& item : layout.items(groupItem.container)) {
                 Action* action = find(item.action);
-                if (QAction* clone = action ? cloneOf(action, ribbon, RibbonClone) : nullptr)
+                if (QAction* clone = action ? cloneOf(action, ribbon, Action::RibbonClone) : nullptr)
                     ribbon->addAction(tab, group, clone,
                                       item.size == UiLayout::Size::Large ? Ribbon::Large : Ribbon::Small);
             }
@@ -128,7 +125,7 @@ void UiLayoutBuilderImpl::buildToolBar(const UiLayout& layout, const QString& id
         if (item.type == UiLayout::Item::SeparatorItem) {
             bar->addSeparator();
         } else if (Action* action = find(item.action)) {
-            if (QAction* clone = cloneOf(action, bar, RibbonClone))
+            if (QAction* clone = cloneOf(action, bar, Action::RibbonClone))
                 bar->addAction(clone);
         }
     }

@@ -30,11 +30,11 @@ public:
     void buildToolBar(const UiLayout& layout, const QString& id);
     // The pool's action `name`, or null after noting it as missing.
     Action* find(const QString& name);
-    // A clone of `action` of `type` owned by `parent`; null when none can be
+    // A clone of `action` of `kind` owned by `parent`; null when none can be
     // made. Only the first clone of an action in a build keeps the window's
     // shortcut context: two clones with one key in one window would make
     // the key ambiguous.
-    QAction* cloneOf(Action* action, QObject* parent, int type);
+    QAction* cloneOf(Action* action, QObject* parent, Action::CloneKind kind);
 
     UiLayoutBuilder* q;
     QPointer<ActionPool> pool;

@@ -96,14 +96,14 @@ TEST_P(CloneTextTest, ShowsAndFollowsTheTextOfItsKind)
 INSTANTIATE_TEST_SUITE_P(
     Clones, CloneTextTest,
     ::testing::Values(
-        TextCase{"Menu", 0, QString(), QStringLiteral("Save"), QStringLiteral("Save As"), QStringLiteral("Save As")},
-        TextCase{"Ribbon", 1, QString(), QStringLiteral("Save File"), QStringLiteral("Save File"),
+        TextCase{"Menu", Action::MenuClone, QString(), QStringLiteral("Save"), QStringLiteral("Save As"), QStringLiteral("Save As")},
+        TextCase{"Ribbon", Action::RibbonClone, QString(), QStringLiteral("Save File"), QStringLiteral("Save File"),
                  QStringLiteral("Save Drawing")},
         TextCase{"OtherTypeIsRibbon", -3, QString(), QStringLiteral("Save File"), QStringLiteral("Save File"),
                  QStringLiteral("Save Drawing")},
-        TextCase{"OwnTextInMenu", 0, QStringLiteral("Keep"), QStringLiteral("Keep"), QStringLiteral("Keep"),
+        TextCase{"OwnTextInMenu", Action::MenuClone, QStringLiteral("Keep"), QStringLiteral("Keep"), QStringLiteral("Keep"),
                  QStringLiteral("Keep")},
-        TextCase{"OwnTextInRibbon", 1, QStringLiteral("Keep"), QStringLiteral("Keep"), QStringLiteral("Keep"),
+        TextCase{"OwnTextInRibbon", Action::RibbonClone, QStringLiteral("Keep"), QStringLiteral("Keep"), QStringLiteral("Keep"),
                  QStringLiteral("Keep")}),
     [](const ::testing::TestParamInfo<TextCase>& info) { return std::string(info.param.name); });
 

@@ -16,6 +16,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <functional>
@@ -223,6 +224,68 @@ INSTANTIATE_TEST_SUITE_P(
         ExitCase{"FindJoinsTheQueryWords", {QStringLiteral("find"), ExampleActions, QStringLiteral("zoom"), QStringLiteral("ext")}, 0, "ID_ZOOM_EXTENTS"},
         ExitCase{"ActionsOfSeveralPaths", {QStringLiteral("actions"), QStringLiteral("check/good.vcui"), ExampleActions}, 0, "ID_ZOOM_EXTENTS"}),
     [](const ::testing::TestParamInfo<ExitCase>& info) { return std::string(info.param.name); });
+
+// Every subcommand's help, as the dispatcher writes it from the table: the
+// commands are taken from cstool's own list, so that a new one is held to
+// the same form.
+TEST(CsTool, EverySubcommandsHelpHasItsUsageOptionsAndExitStatus)
+{
+    const QStringList mainHelp = cstool({QStringLiteral("--help")}).outLines();
+    const int first = mainHelp.indexOf(QStringLiteral("Commands:")) + 1;
+    ASSERT_GT(first, 0);
+    QStringList names;
+    for (int i = first; i < mainHelp.size() && !mainHelp.at(i).isEmpty(); ++i) {
+        const QString entry = mainHelp.at(i);
+        if (!entry.startsWith(QLatin1String("  ")) || entry.at(2) == QLatin1Char(' '))
+            continue; // a summary's further line
+        // The synopsis ends where the summary begins; its name is the words
+        // before the arguments ("map build DIR").
+        const QString synopsis = entry.trimmed().section(QStringLiteral("  "), 0, 0);
+        QStringList words;
+        for (const QString& word : synopsis.split(QLatin1Char(' '))) {
+            if (!word.at(0).isLower())
+                break;
+            words << word;
+        }
+        names << words.join(QLatin1Char(' '));
+    }
+    ASSERT_GE(names.size(), 9) << mainHelp.join(QLatin1Char('\n')).toStdString();
+
+    for (const QString& name : names) {
+        SCOPED_TRACE(name.toStdString());
+        const ToolRun run = cstool(name.split(QLatin1Char(' ')) << QStringLiteral("--help"));
+        EXPECT_EQ(run.exitCode, 0);
+        const QStringList lines = run.outLines();
+        ASSERT_FALSE(lines.isEmpty());
+        const QString usage = lines.first();
+        EXPECT_TRUE(usage.startsWith(QStringLiteral("Usage: cstool ") + name + QLatin1Char(' '))) << usage.toStdString();
+        EXPECT_TRUE(usage.contains(QLatin1String(" [--format=text|json]"))) << usage.toStdString();
+        EXPECT_EQ(lines.count(QStringLiteral("Options:")), 1);
+        EXPECT_EQ(lines.filter(QRegularExpression(QStringLiteral("^  --format=FORMAT    \"text\" \\(the default\\) or \"json\""))).size(), 1);
+        EXPECT_TRUE(lines.contains(QStringLiteral("  -h, --help         show this help")));
+        // Each option of the usage is in the list of options.
+        const QRegularExpression option(QStringLiteral("--([a-z]+) ([A-Z]+)"));
+        for (auto match = option.globalMatch(usage); match.hasNext();) {
+            const QString shown = match.next().captured(0);
+            EXPECT_EQ(lines.filter(QRegularExpression(QStringLiteral("^  ") + QRegularExpression::escape(shown) + QStringLiteral(" "))).size(), 1)
+                << shown.toStdString();
+        }
+        // The exit status is the last paragraph, and names the usage error.
+        const QString help = run.out.simplified();
+        EXPECT_TRUE(help.contains(QLatin1String(" Exit status: 0 ")));
+        EXPECT_TRUE(help.endsWith(QLatin1String(", 2 for a usage error or an unreadable path."))) << run.out.toStdString();
+        for (const QString& line : lines)
+            EXPECT_LE(line.size(), line.startsWith(QLatin1String("Usage:")) ? 80 : 76) << line.toStdString();
+    }
+}
+
+TEST(CsTool, ARequiredOptionLeftOutIsAUsageError)
+{
+    const ToolRun run = cstool({QStringLiteral("run"), QStringLiteral("script.vscr")});
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_TRUE(run.err.contains(QLatin1String("cstool: --templates DIR is required"))) << run.err.toStdString();
+    EXPECT_TRUE(run.err.contains(QLatin1String("Try \"cstool run --help\"."))) << run.err.toStdString();
+}
 
 TEST(CsTool, MapCheckNamesEveryDifference)
 {
