@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QMap>
 #include <QMenu>
 #include <QWidget>
 #include <QXmlStreamWriter>
@@ -223,6 +224,68 @@ void actionsFromFolder(benchmark::State& state)
     state.counters["actions"] = double(folder.actions);
 }
 BENCHMARK(actionsFromFolder)->Name("actions/from_folder")->Unit(benchmark::kMillisecond);
+
+// How the cost per action grows with the file: 50,000 actions in one file
+// into one pool, against 50 files of 1,000 each into a pool of its own. The
+// bare loader beside it makes one QAction per element and keeps it in an
+// ordered name map, as the pool does; its own growth is the floor.
+constexpr int growthActions = 50000;
+constexpr int growthFiles = 50;
+
+struct BareLoader
+{
+    QObject parent;
+    QMap<QString, QAction*> byName;
+
+    bool load(const QString& path) { return Bench::bareActionPass(path, &parent, &byName) > 0; }
+    qsizetype size() const { return byName.size(); }
+};
+
+struct PoolLoader
+{
+    ActionPool pool;
+
+    bool load(const QString& path) { return pool.load(path); }
+    qsizetype size() const { return pool.actions().size(); }
+};
+
+// Each of `paths` into a new loader, made, filled and deleted in the timing:
+// what grows with the file may lie in any of the three (a large pool's
+// deletion, at first).
+template <typename Loader>
+void loadEachIntoItsOwn(benchmark::State& state, const QStringList& paths)
+{
+    qsizetype loaded = 0;
+    bool ok = true;
+    for (auto _ : state) {
+        loaded = 0;
+        for (const QString& path : paths) {
+            auto loader = std::make_unique<Loader>();
+            ok = loader->load(path) && ok;
+            loaded += loader->size();
+        }
+    }
+    if (!ok || loaded != growthActions)
+        state.SkipWithError("the actions did not load whole");
+    state.counters["actions"] = growthActions;
+}
+
+template <typename Loader>
+void loadOneLargeFile(benchmark::State& state)
+{
+    loadEachIntoItsOwn<Loader>(state, {Bench::actionFile(growthActions).path});
+}
+
+template <typename Loader>
+void loadSmallFiles(benchmark::State& state)
+{
+    loadEachIntoItsOwn<Loader>(state, Bench::actionFolder(growthFiles, growthActions / growthFiles).files);
+}
+
+BENCHMARK_TEMPLATE(loadOneLargeFile, PoolLoader)->Name("actions/load_50k")->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(loadSmallFiles, PoolLoader)->Name("actions/load_50x1k")->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(loadOneLargeFile, BareLoader)->Name("actions/bare_load_50k")->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(loadSmallFiles, BareLoader)->Name("actions/bare_load_50x1k")->Unit(benchmark::kMillisecond);
 
 void clonesIntoMenu(benchmark::State& state)
 {

@@ -49,7 +49,7 @@ qint64 bareXmlPass(const QStringList& files)
     return tokens;
 }
 
-int bareActionPass(const QString& path, QObject* parent)
+int bareActionPass(const QString& path, QObject* parent, QMap<QString, QAction*>* byName)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
@@ -59,7 +59,10 @@ int bareActionPass(const QString& path, QObject* parent)
     while (!reader.atEnd()) {
         if (reader.readNext() == QXmlStreamReader::StartElement && reader.name() == QLatin1String("Action")) {
             auto* action = new QAction(parent);
-            action->setObjectName(reader.attributes().value(QLatin1String("name")).toString());
+            const QString name = reader.attributes().value(QLatin1String("name")).toString();
+            action->setObjectName(name);
+            if (byName)
+                byName->insert(name, action);
             ++made;
         }
     }

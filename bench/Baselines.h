@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QMap>
 #include <QStringList>
 
+class QAction;
 class QObject;
 
 namespace KALDOR::VELT::Cs {
@@ -18,8 +20,9 @@ qint64 bareXmlPass(const QStringList& files);
 
 // Reads every token of an action file and makes one plain QAction, named
 // after the element, per "Action" element; the actions become children of
-// `parent`. Returns the number of actions made.
-int bareActionPass(const QString& file, QObject* parent);
+// `parent`, and enter `byName` under their names when it is not null.
+// Returns the number of actions made.
+int bareActionPass(const QString& file, QObject* parent, QMap<QString, QAction*>* byName = nullptr);
 
 // Reads the texts an index of the actions searches, every character, from
 // every action of `pool`; returns the sum of their code units.

@@ -1,6 +1,7 @@
 #include <Cs/Action.h>
 
 #include "actions/ActionImpl.h"
+#include "actions/ActionPoolImpl.h"
 #include "actions/ActionNames.h"
 #include "host/Host.h"
 
@@ -77,6 +78,13 @@ Action::Action(QObject* parent)
 
 Action::~Action()
 {
+    // Before anything else of the action goes: no pool hands it out from here.
+    if (d->pool)
+        ActionPoolImpl::of(d->pool.data())->forget(this);
+    for (const QPointer<ActionPool>& pool : qAsConst(d->otherPools)) {
+        if (pool)
+            ActionPoolImpl::of(pool.data())->forget(this);
+    }
     delete d;
 }
 
@@ -211,7 +219,7 @@ void Action::trigger()
 
 ActionMapper* Action::actionMapper() const
 {
-    return d->actionMapper;
+    return nullptr;
 }
 
 WidgetMapper* Action::widgetMapper() const

@@ -3,15 +3,16 @@
 #include "Impl.h"
 
 #include <Cs/Action.h>
+#include <Cs/ActionPool.h>
 #include <Cs/WidgetMapper.h>
 
 #include <QPointer>
 #include <QString>
+#include <QVector>
 
 namespace KALDOR::VELT::Cs {
 
 class Action;
-class ActionMapper;
 
 // State of an Action. The clone code sets widgetMapper, so the fields stay
 // public.
@@ -29,6 +30,7 @@ public:
     // The state of `action`, for the library's own readers that look at every
     // action often and must not pay for copies of its texts (the search index).
     static const ActionImpl* of(const Action* action) { return action->d; }
+    static ActionImpl* of(Action* action) { return action->d; }
 
     Action* q;
     // Set while onChanged copies a clone's state in; the echo that comes back
@@ -47,10 +49,17 @@ public:
     QString ribbonText;
     QString menuText;
     QString condition;
-    ActionMapper* actionMapper = nullptr;
     // Owned by its Qt parent (the factory is given the action), not by us;
     // guarded, since that owner or the application may delete it.
     QPointer<WidgetMapper> widgetMapper;
+    // The pools that list the action, told by its destructor to forget it;
+    // one pool, and rarely more. A pool deleted first is null here. This
+    // takes the place of a connection of each action's destroyed() to its
+    // pool: deleting a pool of 50,000 actions cost five times as much per
+    // action as deleting pools of 1,000, and undoing those connections was
+    // about 40 % of it.
+    QPointer<ActionPool> pool;
+    QVector<QPointer<ActionPool>> otherPools;
 };
 
 } // namespace KALDOR::VELT::Cs

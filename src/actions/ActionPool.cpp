@@ -4,6 +4,7 @@
 #include <Cs/FileError.h>
 
 #include "actions/ActionFile.h"
+#include "actions/ActionImpl.h"
 #include "actions/ActionNames.h"
 #include "actions/ActionPoolImpl.h"
 #include "XmlReading.h"
@@ -19,14 +20,17 @@ namespace KALDOR::VELT::Cs {
 
 ActionPool::Filter ActionPool::filter = nullptr;
 
-void DestroyedWatch::watch(Action* action)
+void ActionPoolImpl::watch(Action* action)
 {
-    connect(action, &QObject::destroyed, this, &DestroyedWatch::destroyedObject, Qt::UniqueConnection);
-}
-
-void DestroyedWatch::destroyedObject(QObject* object)
-{
-    m_pool->forget(object);
+    ActionImpl* state = ActionImpl::of(action);
+    if (state->pool == q || state->otherPools.contains(q))
+        return;
+    if (!state->pool) {
+        state->pool = q;
+    } else {
+        state->otherPools.removeAll(nullptr);
+        state->otherPools.append(q);
+    }
 }
 
 bool ActionPoolImpl::Distinct::next()
@@ -110,7 +114,7 @@ void ActionPool::insertAction(Action* action)
         return;
     connect(action, &Action::triggered, this, &ActionPool::onTriggered);
     // An action destroyed elsewhere must not stay behind as a dangling entry.
-    d->watch.watch(action);
+    d->watch(action);
     const QString name = action->name();
     // Action files are mostly written in name order: a name past the last one
     // goes straight to the end of the map instead of down the tree.

@@ -14,42 +14,26 @@ namespace KALDOR::VELT::Cs {
 
 class Action;
 class ActionPool;
-class ActionPoolImpl;
-
-// Tells the pool of every action destroyed. An object of its own, so that
-// `removeAction`, which disconnects the action from the pool, leaves this
-// connection alone: the action may still be listed under another name.
-class DestroyedWatch : public QObject
-{
-public:
-    explicit DestroyedWatch(ActionPoolImpl* pool)
-        : m_pool(pool)
-    {
-    }
-
-    // Connects once, however often the action is inserted.
-    void watch(Action* action);
-
-private:
-    void destroyedObject(QObject* object);
-
-    ActionPoolImpl* m_pool;
-};
 
 class ActionPoolImpl : public Impl<ActionPool>
 {
 public:
     explicit ActionPoolImpl(ActionPool* pool)
         : q(pool)
-        , watch(this)
     {
     }
 
+    // Has `action` tell this pool when it is destroyed; once, however often
+    // it is inserted, and even after it is removed: it may still be listed
+    // under another name.
+    void watch(Action* action);
     // Drops every entry that points at `object`, which is being destroyed.
     void forget(const QObject* object);
 
-    // The registry of `pool`, for the library's own readers (the search index).
+    // The registry of `pool`, for the library's own readers (the search index)
+    // and for the actions it lists.
     static const ActionPoolImpl* of(const ActionPool* pool) { return pool->d; }
+    static ActionPoolImpl* of(ActionPool* pool) { return pool->d; }
 
     // Walks the registry in key order and gives each action once. An action
     // renamed and inserted again is listed under its old name as well: it is
@@ -90,7 +74,6 @@ public:
     // While `commandIssued` is emitted, the action whose trigger it reports;
     // null otherwise.
     QPointer<Action> triggering;
-    DestroyedWatch watch;
 };
 
 } // namespace KALDOR::VELT::Cs

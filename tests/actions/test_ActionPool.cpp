@@ -9,6 +9,8 @@
 #include <QPointer>
 #include <QSignalSpy>
 
+#include <memory>
+
 #include <gtest/gtest.h>
 
 using KALDOR::VELT::Ap::Base;
@@ -261,6 +263,30 @@ TEST(ActionPool, ForgetsAnActionListedTwiceWhenDestroyedAfterARemoval)
     delete twice;
     EXPECT_TRUE(pool.actions().isEmpty());
     EXPECT_EQ(pool.action(QStringLiteral("ID_NEW")), nullptr);
+}
+
+TEST(ActionPool, EveryPoolForgetsAnActionBeforeItsDestroyedSignal)
+{
+    ActionPool first;
+    auto second = std::make_unique<ActionPool>();
+    auto* shared = new Action;
+    shared->setName(QStringLiteral("ID_S"));
+    // Connected before the action joins a pool: by the destroyed signal the
+    // action's own part is gone, so no pool may hand it out any more.
+    Action* seen = shared;
+    QObject::connect(shared, &QObject::destroyed, [&] { seen = first.action(QStringLiteral("ID_S")); });
+    first.insertAction(shared);
+    second->insertAction(shared);
+    first.insertAction(shared); // watched once however often inserted
+    auto* foreign = new Action;
+    foreign->setName(QStringLiteral("ID_F"));
+    second->insertAction(foreign);
+    second.reset(); // a pool gone first is not told of its actions' end
+    delete foreign;
+
+    delete shared;
+    EXPECT_EQ(seen, nullptr);
+    EXPECT_TRUE(first.actions().isEmpty());
 }
 
 TEST(ActionPool, MetaObjectHasTheSignalThenThePrivateSlot)
