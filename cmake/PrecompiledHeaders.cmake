@@ -6,12 +6,12 @@ option(VELT_PRECOMPILE_HEADERS "Precompile the Qt and standard library headers o
 
 set(VELT_PCH_CORE
     <algorithm> <functional> <memory> <utility> <vector>
-    <QtCore/QByteArray> <QtCore/QCoreApplication> <QtCore/QDir> <QtCore/QFile> <QtCore/QFileInfo>
-    <QtCore/QHash> <QtCore/QList> <QtCore/QMap> <QtCore/QObject> <QtCore/QPointer> <QtCore/QSet>
-    <QtCore/QString> <QtCore/QStringList> <QtCore/QVariant> <QtCore/QVector> <QtCore/QXmlStreamReader>)
+    <QByteArray> <QCoreApplication> <QDir> <QFile> <QFileInfo>
+    <QHash> <QList> <QMap> <QObject> <QPointer> <QSet>
+    <QString> <QStringList> <QVariant> <QVector> <QXmlStreamReader>)
 set(VELT_PCH_WIDGETS
-    <QtGui/QKeySequence> <QtWidgets/QAction> <QtWidgets/QLabel> <QtWidgets/QLineEdit>
-    <QtWidgets/QMainWindow> <QtWidgets/QMenu> <QtWidgets/QToolButton> <QtWidgets/QWidget>)
+    <QKeySequence> <QAction> <QLabel> <QLineEdit>
+    <QMainWindow> <QMenu> <QToolButton> <QWidget>)
 
 # velt_precompile_headers(TARGET HEADERS...): TARGET's sources see HEADERS
 # precompiled. AUTOMOC's file is left out when no listed header has a class
