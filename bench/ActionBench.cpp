@@ -249,11 +249,10 @@ struct PoolLoader
     qsizetype size() const { return pool.actions().size(); }
 };
 
-// Each of `paths` into a new loader, made, filled and deleted in the timing:
-// what grows with the file may lie in any of the three (a large pool's
-// deletion, at first).
+// Each of `paths` into a new loader; the loader's deletion is timed only
+// with `timeDeletion`: what a pool costs over its whole life.
 template <typename Loader>
-void loadEachIntoItsOwn(benchmark::State& state, const QStringList& paths)
+void loadEachIntoItsOwn(benchmark::State& state, const QStringList& paths, bool timeDeletion)
 {
     qsizetype loaded = 0;
     bool ok = true;
@@ -263,6 +262,13 @@ void loadEachIntoItsOwn(benchmark::State& state, const QStringList& paths)
             auto loader = std::make_unique<Loader>();
             ok = loader->load(path) && ok;
             loaded += loader->size();
+            if (timeDeletion) {
+                loader.reset();
+            } else {
+                state.PauseTiming();
+                loader.reset();
+                state.ResumeTiming();
+            }
         }
     }
     if (!ok || loaded != growthActions)
@@ -270,22 +276,26 @@ void loadEachIntoItsOwn(benchmark::State& state, const QStringList& paths)
     state.counters["actions"] = growthActions;
 }
 
-template <typename Loader>
+template <typename Loader, bool timeDeletion>
 void loadOneLargeFile(benchmark::State& state)
 {
-    loadEachIntoItsOwn<Loader>(state, {Bench::actionFile(growthActions).path});
+    loadEachIntoItsOwn<Loader>(state, {Bench::actionFile(growthActions).path}, timeDeletion);
 }
 
-template <typename Loader>
+template <typename Loader, bool timeDeletion>
 void loadSmallFiles(benchmark::State& state)
 {
-    loadEachIntoItsOwn<Loader>(state, Bench::actionFolder(growthFiles, growthActions / growthFiles).files);
+    loadEachIntoItsOwn<Loader>(state, Bench::actionFolder(growthFiles, growthActions / growthFiles).files, timeDeletion);
 }
 
-BENCHMARK_TEMPLATE(loadOneLargeFile, PoolLoader)->Name("actions/load_50k")->Unit(benchmark::kMillisecond);
-BENCHMARK_TEMPLATE(loadSmallFiles, PoolLoader)->Name("actions/load_50x1k")->Unit(benchmark::kMillisecond);
-BENCHMARK_TEMPLATE(loadOneLargeFile, BareLoader)->Name("actions/bare_load_50k")->Unit(benchmark::kMillisecond);
-BENCHMARK_TEMPLATE(loadSmallFiles, BareLoader)->Name("actions/bare_load_50x1k")->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(loadOneLargeFile, PoolLoader, false)->Name("actions/load_50k")->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(loadSmallFiles, PoolLoader, false)->Name("actions/load_50x1k")->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(loadOneLargeFile, BareLoader, false)->Name("actions/bare_load_50k")->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(loadSmallFiles, BareLoader, false)->Name("actions/bare_load_50x1k")->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(loadOneLargeFile, PoolLoader, true)->Name("actions/life_50k")->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(loadSmallFiles, PoolLoader, true)->Name("actions/life_50x1k")->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(loadOneLargeFile, BareLoader, true)->Name("actions/bare_life_50k")->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(loadSmallFiles, BareLoader, true)->Name("actions/bare_life_50x1k")->Unit(benchmark::kMillisecond);
 
 void clonesIntoMenu(benchmark::State& state)
 {

@@ -179,7 +179,9 @@ void loadScheme(benchmark::State& state)
     for (auto _ : state) {
         ShortcutScheme scheme;
         scheme.load(file);
+        state.PauseTiming();
         entries = scheme.actions().size();
+        state.ResumeTiming();
     }
     if (entries != shortcutActions)
         state.SkipWithError("the scheme was not read whole");

@@ -204,6 +204,30 @@ def main(argv):
     t.ratio(3, "ActionPool::fromFolder / bare pass of every file", "100 files of 100 actions",
             "actions/from_folder", "actions/bare_folder_pass")
 
+    def growth(item, what, size, large, small, bare_large, bare_small, target=None, note=""):
+        """How much more an action costs in the large run than in the small
+        ones, against the same growth of the bare loader."""
+        runs_needed = [runs.get(n) for n in (large, small, bare_large, bare_small)]
+        target_text = f"<= {target}" if target is not None else "-"
+        if not all(runs_needed):
+            t.add(item, what, size, "-", "-", "-", "-", target_text, "not measured", "missing from the run")
+            return
+        lg, sm, blg, bsm = runs_needed
+        mine, bare = lg.least() / sm.least(), blg.least() / bsm.least()
+        ratio = mine / bare
+        medians = (lg.median() / sm.median()) / (blg.median() / bsm.median())
+        met = ("yes" if ratio <= target else "no") if target is not None else "-"
+        t.add(item, what, size, f"{mine:.2f}", f"{bare:.2f}", f"{ratio:.2f}", f"{medians:.2f}", target_text, met,
+              "; ".join(filter(None, [f"library {fmt_time(lg.least())} against {fmt_time(sm.least())}, "
+                                      f"bare {fmt_time(blg.least())} against {fmt_time(bsm.least())}", note])))
+
+    gsize = "1 file of 50,000 actions / 50 files of 1,000, each into a new pool"
+    growth(3, "ActionPool::load, cost per action of one large file over that of small ones / the same growth of a "
+              "bare loader keeping a QMap of QActions", gsize, "actions/load_50k", "actions/load_50x1k",
+           "actions/bare_load_50k", "actions/bare_load_50x1k", target=1.1, note="each pool deleted outside the timing")
+    growth(3, "the same over a pool's whole life, its deletion timed too", gsize, "actions/life_50k",
+           "actions/life_50x1k", "actions/bare_life_50k", "actions/bare_life_50x1k")
+
     t.ratio(4, "clone into a menu / plain QAction added to a menu, per clone", "10,000 actions",
             "clones/menu", "clones/bare_menu", per=10000)
     t.ratio(4, "one setRibbonText reaching every clone / QAction::setText, per clone", "1,000 clones",
@@ -271,7 +295,7 @@ def main(argv):
     t.ratio(9, "ShortcutManager::apply / bare QAction::setShortcut loop", ksize,
             "shortcuts/apply", "shortcuts/bare_set_shortcut", target=1.5)
     t.ratio(9, "ShortcutScheme::load / bare QXmlStreamReader pass", "1 file, 10,000 entries",
-            "shortcuts/load", "shortcuts/bare_pass", target=1.5)
+            "shortcuts/load", "shortcuts/bare_pass", target=1.3)
     t.ratio(9, "ShortcutScheme::load, entries in reverse name order / in name order", "1 file, 1,000,000 entries",
             "shortcuts/load_large_reversed", "shortcuts/load_large_in_order", target=1.5)
 

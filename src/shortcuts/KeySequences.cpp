@@ -76,12 +76,25 @@ int modifierOf(QStringView name)
 // (named keys, a "+" key) is left to Qt, whose lookup of key names is the
 // slow part of reading a scheme. A modifier named twice ("Ctrl+Ctrl+A"),
 // which Qt would take as once, sets `*repeated`.
+// The index of `c` in `text` from `from` on, or -1. Chords are a few
+// characters long: a plain loop, where QStringView::indexOf's call and set-up
+// were a tenth of reading a scheme.
+int indexIn(QStringView text, char16_t c, int from = 0)
+{
+    const QChar* chars = text.data();
+    for (int i = from, size = int(text.size()); i < size; ++i) {
+        if (chars[i].unicode() == c)
+            return i;
+    }
+    return -1;
+}
+
 int decodeChord(QStringView text, bool* repeated)
 {
     int modifiers = 0;
     int start = 0;
     int plus;
-    while ((plus = int(text.indexOf(QLatin1Char('+'), start + 1))) != -1 && plus + 1 < text.size()) {
+    while ((plus = indexIn(text, u'+', start + 1)) != -1 && plus + 1 < text.size()) {
         const int modifier = modifierOf(text.mid(start, plus - start + 1));
         if (modifier == 0)
             break;
@@ -90,7 +103,7 @@ int decodeChord(QStringView text, bool* repeated)
         start = plus + 1;
     }
     const QStringView key = text.mid(start);
-    if (key.indexOf(QLatin1Char('+')) == -1) {
+    if (indexIn(key, u'+') == -1) {
         if (key.size() == 1) {
             const ushort c = key.at(0).unicode();
             if (c < 0x80)
@@ -120,7 +133,7 @@ int splitChords(QStringView text, QStringView* chords, int most)
     int count = 0;
     QStringView rest = text;
     while (!rest.isEmpty() && count <= most) {
-        int p = int(rest.indexOf(QLatin1Char(',')));
+        int p = indexIn(rest, u',');
         int skip = 0;
         if (p == rest.size() - 1) {
             p = -1;

@@ -180,7 +180,10 @@ bool Entries::append(const QString& action, const KeySequences::Keys& keys, int 
     // A name past either end of those so far cannot be one of them: files
     // in name order, or in the reverse, need no more than that.
     const bool empty = m_entries.isEmpty();
-    const bool highest = empty || m_highest < action;
+    // While they ascend the last is the highest, and m_highest is not kept:
+    // assigning it for every entry of a file in name order cost 2 %.
+    const QString& highestSoFar = m_ascending && !empty ? m_entries.constLast().action : m_highest;
+    const bool highest = empty || highestSoFar < action;
     const bool lowest = empty || (!highest && action < m_lowest);
     if (!highest && !lowest) {
         if (!m_names) {
@@ -194,12 +197,13 @@ bool Entries::append(const QString& action, const KeySequences::Keys& keys, int 
     }
     if (m_names)
         m_names->insert(action);
-    // While they ascend the last is the highest; while they descend, the lowest.
     if (!empty) {
+        if (m_ascending && !highest)
+            m_highest = m_entries.constLast().action;
         m_ascending = m_ascending && highest;
         m_descending = m_descending && lowest;
     }
-    if (highest)
+    if (highest && !m_ascending)
         m_highest = action;
     if (lowest)
         m_lowest = action;
