@@ -677,6 +677,57 @@ TEST(ChangesFile, LoadGivesWhereEachEntryStands)
     EXPECT_TRUE(mine.load(path, nullptr, nullptr));
 }
 
+// Each named constructor makes the entry its element in a file gives.
+TEST(ChangesEntries, NamedConstructorsSayWhatTheirElementsSay)
+{
+    const UiLayoutChanges read = changes(
+        "<Add container=\"m\" item=\"ID_A\" after=\"ID_B\" size=\"large\"/><Add container=\"m\" separator=\"true\" after=\"ID_A\"/>"
+        "<Remove container=\"m\" item=\"ID_A\"/><Remove container=\"m\" separator=\"true\"/>"
+        "<Move container=\"m\" item=\"ID_A\" to=\"t\" after=\"ID_C\" size=\"small\"/><Move item=\"m\"/>"
+        "<AddContainer kind=\"Group\" id=\"g\" title=\"G\" parent=\"tab\" after=\"h\" hidden=\"true\"/>"
+        "<RemoveContainer id=\"g\"/><Rename id=\"g\" title=\"\"/><Hide id=\"g\"/><Show id=\"g\"/>");
+    const QList<Entry> made{
+        Entry::add("m", "ID_A", "ID_B", Size::Large),
+        Entry::addSeparator("m", "ID_A"),
+        Entry::remove("m", "ID_A"),
+        Entry::removeSeparator("m"),
+        Entry::move("m", "ID_A", "t", "ID_C", Size::Small),
+        Entry::move(QString(), "m", QString()),
+        Entry::addContainer(Kind::Group, "g", "G", "tab", "h", true),
+        Entry::removeContainer("g"),
+        Entry::rename("g", QString()),
+        Entry::hide("g"),
+        Entry::show("g"),
+    };
+    EXPECT_EQ(read.entries(), made);
+}
+
+// Values as Qt's: moved and swapped without a copy of their data.
+TEST(ChangesValues, MoveAndSwap)
+{
+    UiLayoutChanges a = changes("<Hide id=\"x\"/>");
+    UiLayoutChanges b("other", 4);
+    const UiLayoutChanges first = a;
+    a.swap(b);
+    EXPECT_EQ(b, first);
+    EXPECT_EQ(a.layout(), "other");
+    UiLayoutChanges moved = std::move(b);
+    EXPECT_EQ(moved, first);
+    b = std::move(moved);
+    EXPECT_EQ(b, first);
+
+    UiLayout l = layout(Shipped);
+    UiLayout other;
+    const UiLayout shipped = l;
+    swap(l, other);
+    EXPECT_EQ(other, shipped);
+    EXPECT_TRUE(l.isEmpty());
+    UiLayout taken(std::move(other));
+    EXPECT_EQ(taken, shipped);
+    other = std::move(taken);
+    EXPECT_EQ(other, shipped);
+}
+
 #define ROOT "<LayoutChanges layout=\"n\" base=\"1\">\n"
 
 const FaultCase faultCases[] = {
