@@ -132,12 +132,12 @@ void LayoutDraft::addContainer(Kind kind, const QString& id, const QString& titl
 
 void LayoutDraft::forget(const QString& id)
 {
-    LayoutChain* items = chain(id);
-    if (!items)
+    if (!m_data.containers.contains(id))
         return;
-    for (int link = items->first(); link != LayoutChain::None; link = items->next(link)) {
-        if (items->at(link).type == Item::ContainerItem)
-            forget(items->at(link).container);
+    // No chain is made for what goes.
+    for (const Item& item : itemsNow(id)) {
+        if (item.type == Item::ContainerItem)
+            forget(item.container);
     }
     m_chains.remove(id);
     m_data.containers.remove(id);
