@@ -7,6 +7,7 @@
 #   ./build.sh fuzz [SECONDS]      build and run each fuzz target (default 60 s)
 #   ./build.sh install PREFIX      build the library and programs, install them into PREFIX
 #   ./build.sh docs                build the API reference into build-docs/html
+#   ./build.sh translations        refresh translations/*.ts from the library's sources
 #   --qt6 with any of them builds on Qt 6 (in build-qt6, ...) instead of Qt 5
 set -euo pipefail
 
@@ -120,6 +121,14 @@ install)
     build_run
     cmake --install "$run_dir" --prefix "$prefix"
     ;;
+translations)
+    # Every text of the library in each catalogue: new ones unfinished,
+    # those gone dropped. The test translations.catalogues names what is
+    # left to translate.
+    need "${qt_packages[@]}"
+    if [ "$qt" = 6 ]; then lupdate=/usr/lib/qt6/bin/lupdate; else lupdate=/usr/lib/qt5/bin/lupdate; fi
+    "$lupdate" -silent -no-obsolete -locations absolute src include -ts translations/VELT_Cs_*.ts
+    ;;
 docs)
     need doxygen
     version=$(sed -n 's/^project(VELT_Cs VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
@@ -131,7 +140,7 @@ docs)
     echo "API reference: build-docs/html/index.html"
     ;;
 *)
-    sed -n '2,10p' "$0" | sed 's/^# \{0,1\}//' >&2
+    sed -n '2,11p' "$0" | sed 's/^# \{0,1\}//' >&2
     exit 2
     ;;
 esac

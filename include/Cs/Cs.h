@@ -73,3 +73,4 @@
 #include <Cs/PromptSession.h>
 #include <Cs/CommandLine.h>
 #include <Cs/CommandLineWidget.h>
+#include <Cs/Translations.h>
