@@ -7,7 +7,7 @@
 #   ./build.sh fuzz [SECONDS]      build and run each fuzz target (default 60 s)
 #   ./build.sh install PREFIX      build the library and programs, install them into PREFIX
 #   ./build.sh docs                build the API reference into build-docs/html
-#   ./build.sh translations        refresh translations/*.ts from the library's sources
+#   ./build.sh translations        refresh the library's and csdemo's catalogues from the sources
 #   --qt6 with any of them builds on Qt 6 (in build-qt6, ...) instead of Qt 5
 set -euo pipefail
 
@@ -122,12 +122,14 @@ install)
     cmake --install "$run_dir" --prefix "$prefix"
     ;;
 translations)
-    # Every text of the library in each catalogue: new ones unfinished,
-    # those gone dropped. The test translations.catalogues names what is
-    # left to translate.
+    # Every text of the library (and of csdemo) in each catalogue: new ones
+    # unfinished, those gone dropped. test_Translations names what is left
+    # to translate. The examples' catalogue is cstool's: the build target
+    # csdemo_update_translations.
     need "${qt_packages[@]}"
     if [ "$qt" = 6 ]; then lupdate=/usr/lib/qt6/bin/lupdate; else lupdate=/usr/lib/qt5/bin/lupdate; fi
     "$lupdate" -silent -no-obsolete -locations absolute src include -ts translations/VELT_Cs_*.ts
+    "$lupdate" -silent -no-obsolete -locations absolute apps/csdemo -ts apps/csdemo/translations/csdemo_*.ts
     ;;
 docs)
     need doxygen
