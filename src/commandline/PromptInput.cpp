@@ -582,8 +582,12 @@ int matchKeyword(const QStringList& keywords, QStringView input, QString* error)
 int matchKeyword(const QStringList& written, const QStringList& shown, QStringView input, QString* error)
 {
     input = input.trimmed();
-    if (input.size() > 1 && input.front() == QLatin1Char('_'))
-        return matchKeyword(written, input.mid(1), error);
+    // A keyword written with an underscore of its own is still found below.
+    if (input.size() > 1 && input.front() == QLatin1Char('_')) {
+        const int found = matchKeyword(written, input.mid(1), error);
+        if (found != -1)
+            return found;
+    }
     if (shown == written)
         return matchKeyword(written, input, error);
     for (const QStringList* words : {&shown, &written}) {

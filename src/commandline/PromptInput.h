@@ -73,7 +73,8 @@ int matchKeyword(const QStringList& keywords, QStringView input, QString* error)
 // it equals a translated word; else a written keyword; else a translated
 // word's abbreviation or start, as above. With a leading underscore
 // ("_Close", "_cl") it is matched under those rules among the written forms
-// only, so that a script means the same in every language.
+// first, so that a script means the same in every language; when that
+// names none, the whole input is matched as above.
 int matchKeyword(const QStringList& written, const QStringList& shown, QStringView input, QString* error);
 // The translated words of `written`, the keywords of `options`, from
 // `translated` (the options translated as one text): `written` itself when

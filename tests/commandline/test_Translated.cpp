@@ -128,6 +128,8 @@ const KeywordCase keywordCases[] = {
      QStringLiteral("Invalid point: expected x,y, @dx,dy, d<a, @d<a or a distance; or a keyword: Close/Undo/Arc")},
     {"EnglishStart", false, "pline", {}, QStringLiteral("c"), QStringLiteral("Close")},
     {"EnglishUnderscore", false, "pline", {}, QStringLiteral("_u"), QStringLiteral("Undo")},
+    {"KeywordWithItsOwnUnderscore", false, "own", {}, QStringLiteral("_All"), QStringLiteral("_All")},
+    {"UnderscoreBeforeAKeywordWithOne", false, "own", {}, QStringLiteral("_None"), QStringLiteral("None")},
     {"EnglishAmbiguous", false, "pick", {}, QStringLiteral("C"), QString(), QVariant(),
      QStringLiteral("Ambiguous keyword C: Close or Color")},
 };
