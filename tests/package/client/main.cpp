@@ -31,7 +31,10 @@ public:
 int main(int argc, char** argv)
 {
 #ifdef CLIENT_CATALOGUE
-    // The catalogue the package's velt_cs_add_translations built.
+    // The catalogue the package's velt_cs_add_translations built. Actions
+    // need a GUI application; the client shows no window.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QTranslator catalogue;
     if (!catalogue.load(QStringLiteral(CLIENT_CATALOGUE)) || !QCoreApplication::installTranslator(&catalogue))
