@@ -18,6 +18,7 @@
 #include <QHash>
 #include <QLocale>
 #include <QSaveFile>
+#include <QSet>
 #include <QTranslator>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
