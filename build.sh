@@ -125,11 +125,12 @@ translations)
     # Every text of the library (and of csdemo) in each catalogue: new ones
     # unfinished, those gone dropped. test_Translations names what is left
     # to translate. The examples' catalogue is cstool's: the build target
-    # csdemo_update_translations.
+    # csdemo_update_translations. No locations: line numbers would change
+    # with every edit of a source and make every merge of a catalogue clash.
     need "${qt_packages[@]}"
     if [ "$qt" = 6 ]; then lupdate=/usr/lib/qt6/bin/lupdate; else lupdate=/usr/lib/qt5/bin/lupdate; fi
-    "$lupdate" -silent -no-obsolete -locations absolute src include -ts translations/VELT_Cs_*.ts
-    "$lupdate" -silent -no-obsolete -locations absolute apps/csdemo -ts apps/csdemo/translations/csdemo_*.ts
+    "$lupdate" -silent -no-obsolete -locations none src include -ts translations/VELT_Cs_*.ts
+    "$lupdate" -silent -no-obsolete -locations none apps/csdemo -ts apps/csdemo/translations/csdemo_*.ts
     ;;
 docs)
     need doxygen
