@@ -456,7 +456,8 @@ void writeCatalogue(QIODevice* device, const Catalogue& catalogue, const QString
                 xml.writeAttribute(QStringLiteral("numerus"), QStringLiteral("yes"));
             for (const auto& location : message->locations) {
                 xml.writeEmptyElement(QStringLiteral("location"));
-                xml.writeAttribute(QStringLiteral("filename"), QDir::fromNativeSeparators(base.relativeFilePath(location.first)));
+                const QString file = QDir::fromNativeSeparators(base.relativeFilePath(location.first));
+                xml.writeAttribute(QStringLiteral("filename"), file);
                 if (location.second > 0)
                     xml.writeAttribute(QStringLiteral("line"), QString::number(location.second));
             }
@@ -496,8 +497,10 @@ QJsonArray messagesToJson(const Catalogue& catalogue)
     for (const Message& message : catalogue.messages()) {
         QJsonArray locations;
         for (const auto& location : message.locations)
-            locations.append(QJsonObject{{QStringLiteral("file"), location.first},
-                                         {QStringLiteral("line"), location.second > 0 ? QJsonValue(location.second) : QJsonValue()}});
+            locations.append(QJsonObject{
+                {QStringLiteral("file"), location.first},
+                {QStringLiteral("line"), location.second > 0 ? QJsonValue(location.second) : QJsonValue()},
+            });
         messages.append(QJsonObject{{QStringLiteral("context"), message.context},
                                     {QStringLiteral("source"), message.source},
                                     {QStringLiteral("locations"), locations}});

@@ -20,7 +20,7 @@ namespace {
 // The prompt while no command runs, in the user's language.
 QString idlePrompt()
 {
-    return QCoreApplication::translate("KALDOR::VELT::Cs::CommandLine", "Command: ");
+    return CommandLine::tr("Command: ");
 }
 
 // Points are where the last command was, not where the next one will be:
@@ -149,7 +149,7 @@ void CommandLineImpl::end(bool finished)
         if (q->isSignalConnected(finishedSignal))
             Q_EMIT q->commandFinished(name, over->transcript());
     } else {
-        Q_EMIT q->message(QCoreApplication::translate("KALDOR::VELT::Cs::CommandLine", "*Cancel*"));
+        Q_EMIT q->message(CommandLine::tr("*Cancel*"));
     }
     // A listener may have started the next command already.
     if (!session)
@@ -237,7 +237,7 @@ bool CommandLine::enter(const QString& line, QString* error)
     const Template* t = d->resolve(trimmed, &name);
     d->history.append(t && name != trimmed ? name : trimmed);
     if (!t)
-        return d->refuse(QCoreApplication::translate("KALDOR::VELT::Cs::CommandLine", "Unknown command: %1").arg(trimmed), error);
+        return d->refuse(CommandLine::tr("Unknown command: %1").arg(trimmed), error);
     d->begin(t, name);
     return true;
 }
@@ -247,7 +247,7 @@ bool CommandLine::start(const QString& name, QString* error)
     QString resolved;
     const Template* t = d->resolve(name.trimmed(), &resolved);
     if (!t)
-        return d->refuse(QCoreApplication::translate("KALDOR::VELT::Cs::CommandLine", "Unknown command: %1").arg(name.trimmed()), error);
+        return d->refuse(CommandLine::tr("Unknown command: %1").arg(name.trimmed()), error);
     if (d->session)
         d->session->cancel();
     Q_EMIT entered(idlePrompt(), resolved);
@@ -259,7 +259,7 @@ bool CommandLine::start(const QString& name, QString* error)
 bool CommandLine::pick(const QPointF& point, QString* error)
 {
     if (!d->session)
-        return d->refuse(QCoreApplication::translate("KALDOR::VELT::Cs::CommandLine", "No command asks for a point"), error);
+        return d->refuse(CommandLine::tr("No command asks for a point"), error);
     const QString asked = d->session->prompt();
     QString why;
     PromptSession* session = d->session;

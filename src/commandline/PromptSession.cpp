@@ -138,11 +138,11 @@ void PromptSessionImpl::ask(int index)
 bool PromptSessionImpl::asking(QString* error)
 {
     if (current < 0)
-        return refuse(error, QCoreApplication::translate("KALDOR::VELT::Cs::PromptSession", "No parameter is asked"));
+        return refuse(error, PromptSession::tr("No parameter is asked"));
     if (!parameters.at(current).parameter) {
         // Deleted out of its template: nothing is left to answer.
         end(State::Cancelled, false);
-        return refuse(error, QCoreApplication::translate("KALDOR::VELT::Cs::PromptSession", "No parameter is asked"));
+        return refuse(error, PromptSession::tr("No parameter is asked"));
     }
     return true;
 }
@@ -233,26 +233,27 @@ QString PromptSessionImpl::typeMessage(const Asked& asked) const
     QString message;
     switch (asked.type) {
     case Parameter::Number:
-        message = QCoreApplication::translate("KALDOR::VELT::Cs::PromptSession", "Invalid number: expected a number or an expression");
+        message = PromptSession::tr("Invalid number: expected a number or an expression");
         break;
     case Parameter::Distance:
-        message = QCoreApplication::translate("KALDOR::VELT::Cs::PromptSession", "Invalid distance: expected a number, a number with a unit or a point");
+        message = PromptSession::tr("Invalid distance: expected a number, a number with a unit or a point");
         break;
     case Parameter::Angle:
-        message = QCoreApplication::translate("KALDOR::VELT::Cs::PromptSession", "Invalid angle: expected degrees, a number with d, °, r or g, or a point");
+        message = PromptSession::tr("Invalid angle: expected degrees, a number with d, °, r or g, or a point");
         break;
     case Parameter::Point:
-        message = QCoreApplication::translate("KALDOR::VELT::Cs::PromptSession", "Invalid point: expected x,y, @dx,dy, d<a, @d<a or a distance");
+        message = PromptSession::tr("Invalid point: expected x,y, @dx,dy, d<a, @d<a or a distance");
         break;
     case Parameter::Option:
     case Parameter::Optgroup:
-        return asked.keywords.isEmpty() ? QCoreApplication::translate("KALDOR::VELT::Cs::PromptSession", "Invalid option: this parameter has no keywords")
-                                        : QCoreApplication::translate("KALDOR::VELT::Cs::PromptSession", "Invalid option: expected %1").arg(asked.shown.join(QLatin1Char('/')));
+        if (asked.keywords.isEmpty())
+            return PromptSession::tr("Invalid option: this parameter has no keywords");
+        return PromptSession::tr("Invalid option: expected %1").arg(asked.shown.join(QLatin1Char('/')));
     default:
-        return QCoreApplication::translate("KALDOR::VELT::Cs::PromptSession", "Choose this in the drawing");
+        return PromptSession::tr("Choose this in the drawing");
     }
     if (!asked.keywords.isEmpty())
-        message += QCoreApplication::translate("KALDOR::VELT::Cs::PromptSession", "; or a keyword: %1").arg(asked.shown.join(QLatin1Char('/')));
+        message += PromptSession::tr("; or a keyword: %1").arg(asked.shown.join(QLatin1Char('/')));
     return message;
 }
 
@@ -366,7 +367,7 @@ bool PromptSessionImpl::takeEmpty(QString* error)
         end(State::Finished, true);
         return true;
     }
-    return refuse(error, QCoreApplication::translate("KALDOR::VELT::Cs::PromptSession", "A value is needed"));
+    return refuse(error, PromptSession::tr("A value is needed"));
 }
 
 QString PromptSessionImpl::promptOf(const Asked& asked) const
@@ -494,7 +495,7 @@ bool PromptSession::pick(const QPointF& point, QString* error)
         answer.value = value;
         answer.text = PromptInput::numberText(value);
     } else {
-        return d->refuse(error, QCoreApplication::translate("KALDOR::VELT::Cs::PromptSession", "This parameter takes no point"));
+        return d->refuse(error, PromptSession::tr("This parameter takes no point"));
     }
     d->take(answer);
     return true;
@@ -508,7 +509,7 @@ bool PromptSession::answer(const QVariant& value, const QString& text, QString* 
     const QString fault = PromptInput::screen(text);
     if (!fault.isEmpty())
         return d->refuse(error, fault);
-    const QString unfit = QCoreApplication::translate("KALDOR::VELT::Cs::PromptSession", "The value does not fit a %1 parameter")
+    const QString unfit = PromptSession::tr("The value does not fit a %1 parameter")
                               .arg(QLatin1String(Parameter::typ2Str(asked.type)));
     Answer given;
     const int keyword = value.userType() == QMetaType::QString ? exactKeyword(asked.keywords, value.toString()) : -1;
@@ -544,7 +545,7 @@ bool PromptSession::answer(const QVariant& value, const QString& text, QString* 
     if (!text.isEmpty())
         given.text = text;
     if (given.text.isEmpty())
-        return d->refuse(error, QCoreApplication::translate("KALDOR::VELT::Cs::PromptSession", "The answer needs a text"));
+        return d->refuse(error, PromptSession::tr("The answer needs a text"));
     d->take(given);
     return true;
 }
