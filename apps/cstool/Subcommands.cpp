@@ -25,6 +25,7 @@ extern const Subcommand FindCommand;
 extern const Subcommand ShortcutsCommand;
 extern const Subcommand RunCommand;
 extern const Subcommand LayoutCommand;
+extern const Subcommand StringsCommand;
 
 QList<const Subcommand*> subcommands()
 {
@@ -39,6 +40,7 @@ QList<const Subcommand*> subcommands()
         &ShortcutsCommand,
         &RunCommand,
         &LayoutCommand,
+        &StringsCommand,
     };
 }
 
@@ -52,13 +54,13 @@ constexpr int OptionColumn = 21;
 // `words` filled into lines of at most LineWidth characters after `start`,
 // every further line indented to `indent` spaces; a word longer than a
 // line stands alone. Ends with a newline.
-QString filled(QString start, const QString& words, int indent)
+QString filled(QString start, const QStringList& words, int indent)
 {
     const QString margin(indent, QLatin1Char(' '));
     QString text;
     QString line = std::move(start);
     bool lineHasWord = false;
-    for (const QString& word : words.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+    for (const QString& word : words) {
         if (lineHasWord && line.size() + 1 + word.size() > LineWidth) {
             text += line + QLatin1Char('\n');
             line = margin;
@@ -72,32 +74,53 @@ QString filled(QString start, const QString& words, int indent)
     return text + line + QLatin1Char('\n');
 }
 
+QString filled(QString start, const QString& words, int indent)
+{
+    return filled(std::move(start), words.split(QLatin1Char(' '), Qt::SkipEmptyParts), indent);
+}
+
 // One entry of the list of options: its name, then its words from the
 // option column, or from the next line when the name reaches that far.
 QString optionEntry(const QString& name, const QString& words)
 {
     const QString start = QStringLiteral("  ") + name;
-    if (start.size() + 2 <= OptionColumn)
+    if (start.size() < OptionColumn)
         return filled(start.leftJustified(OptionColumn), words, OptionColumn);
     return start + QLatin1Char('\n') + filled(QString(OptionColumn, QLatin1Char(' ')), words, OptionColumn);
 }
 
+// "--limit N", or "-o FILE.ts" for an option of one letter.
 QString optionName(const SubcommandOption& option)
 {
-    return QStringLiteral("--") + QString::fromUtf8(option.name) + QLatin1Char(' ') + QString::fromUtf8(option.valueName);
+    const QString name = QString::fromUtf8(option.name);
+    return (name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name + QLatin1Char(' ')
+           + QString::fromUtf8(option.valueName);
+}
+
+// The synopsis after the command's name, in the pieces a line may break
+// between: "[--limit N]", "[--format=text|json]", "PATH", "QUERY...".
+QStringList synopsisPieces(const Subcommand& command)
+{
+    QStringList pieces;
+    for (const SubcommandOption& option : command.options)
+        pieces << (option.required ? optionName(option) : QLatin1Char('[') + optionName(option) + QLatin1Char(']'));
+    pieces << QStringLiteral("[--format=text|json]");
+    pieces << QString::fromUtf8(command.arguments).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    return pieces;
+}
+
+// "Usage: cstool find [--limit N] ...", broken under the name when long.
+QString usageOf(const Subcommand& command, const QString& lead)
+{
+    const QString start = lead + QString::fromUtf8(command.name) + QLatin1Char(' ');
+    return filled(start, synopsisPieces(command), int(start.size()));
 }
 
 } // namespace
 
 QString synopsisOf(const Subcommand& command)
 {
-    QStringList words{QString::fromUtf8(command.name)};
-    for (const SubcommandOption& option : command.options)
-        words << (option.required ? optionName(option) : QLatin1Char('[') + optionName(option) + QLatin1Char(']'));
-    words << QStringLiteral("[--format=text|json]");
-    if (*command.arguments)
-        words << QString::fromUtf8(command.arguments);
-    return words.join(QLatin1Char(' '));
+    return (QStringList{QString::fromUtf8(command.name)} + synopsisPieces(command)).join(QLatin1Char(' '));
 }
 
 QString helpOf(const Subcommand& command)
@@ -109,13 +132,12 @@ QString helpOf(const Subcommand& command)
         QString help;
         for (const Subcommand* member : subcommands()) {
             if (QString::fromUtf8(member->name).startsWith(group))
-                help += (help.isEmpty() ? QStringLiteral("Usage: ") : QStringLiteral("       "))
-                        + QStringLiteral("cstool ") + synopsisOf(*member) + QLatin1Char('\n');
+                help += usageOf(*member, help.isEmpty() ? QStringLiteral("Usage: cstool ") : QStringLiteral("       cstool "));
         }
         return help + QLatin1Char('\n') + description;
     }
 
-    QString help = QStringLiteral("Usage: cstool ") + synopsisOf(command) + QStringLiteral("\n\n") + description
+    QString help = usageOf(command, QStringLiteral("Usage: cstool ")) + QLatin1Char('\n') + description
                    + QStringLiteral("\nOptions:\n");
     for (const SubcommandOption& option : command.options)
         help += optionEntry(optionName(option),

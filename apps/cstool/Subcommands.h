@@ -76,6 +76,12 @@ QString synopsisOf(const Subcommand& command);
 // its subcommands.
 QString helpOf(const Subcommand& command);
 
+struct ScanEntry;
+
+// The faults `cstool check` finds in one file of a known kind, up to the
+// first for every kind but a map; an entry that cannot be opened is a fault.
+QList<Fault> checkFile(const ScanEntry& entry);
+
 // The faults of the layout file `path`, read as a layout or as a user's
 // changes by its root element: none, or the first.
 QList<Fault> checkLayoutFile(const QString& path);

@@ -23,7 +23,9 @@
 ///   template's parameters and reads the user's input;
 ///   KALDOR::VELT::Cs::CommandLine, which starts the sessions of typed
 ///   names, aliases and scripts; and KALDOR::VELT::Cs::CommandLineWidget,
-///   which shows it.
+///   which shows it;
+/// - the user's language: KALDOR::VELT::Cs::loadTranslations installs the
+///   library's own catalogue.
 ///
 /// Include `<Cs/Cs.h>` for everything, or one header per class. The file
 /// formats, the tools and the package are described in the README and the
@@ -57,6 +59,7 @@
 
 #include <Cs/UiLayout.h>
 #include <Cs/UiLayoutChanges.h>
+#include <Cs/UserLayout.h>
 
 #include <Cs/Builder.h>
 #include <Cs/Factory.h>
@@ -73,3 +76,4 @@
 #include <Cs/PromptSession.h>
 #include <Cs/CommandLine.h>
 #include <Cs/CommandLineWidget.h>
+#include <Cs/Translations.h>
