@@ -10,6 +10,7 @@
 #include <QXmlStreamWriter>
 
 #include <algorithm>
+#include <utility>
 
 namespace KALDOR::VELT::Cs {
 namespace ShortcutFile {
@@ -96,7 +97,8 @@ private:
             xml.raiseError(QStringLiteral("Invalid key sequence \"%1\" of %2: %3").arg(text.trimmed(), action, fault));
             return;
         }
-        if (!entries->add(action, keys, int(tag.line()), int(tag.column())))
+        // The name is taken over only when the entry is added.
+        if (!entries->add(std::move(action), keys, int(tag.line()), int(tag.column())))
             xml.raiseError(QStringLiteral("Shortcut of %1 given twice").arg(action));
     }
 
@@ -154,7 +156,7 @@ Entries::Batch::~Batch()
     e.m_names.reset();
 }
 
-bool Entries::append(const QString& action, const KeySequences::Keys& keys, int line, int column)
+bool Entries::append(QString&& action, const KeySequences::Keys& keys, int line, int column)
 {
     // A name past either end of those so far cannot be one of them: files
     // in name order, or in the reverse, need no more than that.
@@ -186,20 +188,25 @@ bool Entries::append(const QString& action, const KeySequences::Keys& keys, int 
         m_highest = action;
     if (lowest)
         m_lowest = action;
-    m_entries.append(Entry{action, keys, line, column});
+    m_entries.append(Entry{std::move(action), keys, line, column});
     return true;
 }
 
 bool Entries::add(const QString& action, const KeySequences::Keys& keys, int line, int column)
 {
+    return add(QString(action), keys, line, column);
+}
+
+bool Entries::add(QString&& action, const KeySequences::Keys& keys, int line, int column)
+{
     if (m_batch)
-        return append(action, keys, line, column);
+        return append(std::move(action), keys, line, column);
     // A name past the last one, as in every file written in name order, goes
     // straight to the end.
     const auto it = m_entries.isEmpty() || m_entries.constLast().action < action ? m_entries.cend() : lowerBound(action);
     if (it != m_entries.cend() && it->action == action)
         return false;
-    m_entries.insert(int(it - m_entries.cbegin()), Entry{action, keys, line, column});
+    m_entries.insert(int(it - m_entries.cbegin()), Entry{std::move(action), keys, line, column});
     return true;
 }
 

@@ -66,8 +66,10 @@ public:
     // Adds or replaces the entry of `action`.
     void set(const QString& action, const KeySequences::Keys& keys);
     // Adds an entry for an action not there yet, read at `line`:`column`;
-    // false when it is.
+    // false when it is. The second form takes `action` over only when it
+    // adds the entry: moving the reader's name saved a copy per entry.
     bool add(const QString& action, const KeySequences::Keys& keys, int line = 0, int column = 0);
+    bool add(QString&& action, const KeySequences::Keys& keys, int line = 0, int column = 0);
     void remove(const QString& action);
     void clear() { m_entries.clear(); }
     bool isEmpty() const { return m_entries.isEmpty(); }
@@ -77,7 +79,7 @@ private:
     // The first entry not before `action`.
     QVector<Entry>::const_iterator lowerBound(const QString& action) const;
     // `add` within a batch.
-    bool append(const QString& action, const KeySequences::Keys& keys, int line, int column);
+    bool append(QString&& action, const KeySequences::Keys& keys, int line, int column);
 
     QVector<Entry> m_entries;
     // Within a batch: whether entries came in another order than ascending,
