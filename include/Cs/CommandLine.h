@@ -82,6 +82,11 @@ public:
     /// The aliases, sorted, whose command the pool could not find when they
     /// were set.
     QStringList aliasFaults() const;
+    /// The names a user can type for a command that start with `prefix`
+    /// without regard to case (every name for an empty one): the template
+    /// names of the pool, then the aliases that are not among them, sorted
+    /// without regard to case (names equal so, in code unit order).
+    QStringList completions(const QString& prefix) const;
 
     /// Runs the script file `path`, each line as one `enter` (comments, the
     /// lines whose first non-space character is ';', passed over). Stops at

@@ -54,6 +54,7 @@
 
 #include <Cs/ShortcutManager.h>
 #include <Cs/ShortcutScheme.h>
+#include <Cs/UserShortcutLayer.h>
 
 #include <Cs/UiLayout.h>
 #include <Cs/UiLayoutChanges.h>
@@ -64,6 +65,8 @@
 #include <Cs/Ribbon.h>
 #include <Cs/UiLayoutBuilder.h>
 #include <Cs/UiLayoutEditor.h>
+#include <Cs/CommandPalette.h>
+#include <Cs/ShortcutEditor.h>
 
 #include <Cs/Parameter.h>
 #include <Cs/Template.h>

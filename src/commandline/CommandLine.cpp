@@ -9,6 +9,7 @@
 #include "commandline/TextFile.h"
 
 #include <QMetaMethod>
+#include <QSet>
 
 #include <algorithm>
 
@@ -265,6 +266,26 @@ QHash<QString, QString> CommandLine::aliases() const
 QStringList CommandLine::aliasFaults() const
 {
     return d->aliasFaults;
+}
+
+QStringList CommandLine::completions(const QString& prefix) const
+{
+    QStringList names = d->pool ? d->pool->names() : QStringList();
+    const QSet<QString> templates(names.cbegin(), names.cend());
+    for (auto it = d->aliases.cbegin(); it != d->aliases.cend(); ++it) {
+        if (!templates.contains(it.key()))
+            names.append(it.key());
+    }
+    QStringList matches;
+    for (const QString& name : qAsConst(names)) {
+        if (name.startsWith(prefix, Qt::CaseInsensitive))
+            matches.append(name);
+    }
+    std::sort(matches.begin(), matches.end(), [](const QString& a, const QString& b) {
+        const int folded = QString::compare(a, b, Qt::CaseInsensitive);
+        return folded != 0 ? folded < 0 : a < b;
+    });
+    return matches;
 }
 
 bool CommandLine::runScript(const QString& path, FileError* error)

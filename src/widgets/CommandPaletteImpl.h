@@ -1,0 +1,41 @@
+#pragma once
+
+#include <Cs/CommandPalette.h>
+
+#include "Impl.h"
+
+#include <QMetaObject>
+
+QT_BEGIN_NAMESPACE
+class QLabel;
+QT_END_NAMESPACE
+
+namespace KALDOR::VELT::Cs {
+
+class CommandPaletteImpl : public Impl<CommandPalette>
+{
+public:
+    explicit CommandPaletteImpl(CommandPalette* palette) : q(palette) {}
+
+    // Sets the palette's place and height over its window for the rows shown.
+    void place();
+    void choose(int row);
+    void triggerChosen();
+    // Acts on one of the palette's keys typed in its line edit; false for
+    // any other key.
+    bool steer(int key);
+
+    CommandPalette* q;
+    ActionSearch* search = nullptr;
+    ActionSearchModel* model = nullptr;
+    QLineEdit* edit = nullptr;
+    QListView* list = nullptr;
+    QLabel* noMatch = nullptr;
+    QAction* openAction = nullptr;
+    // Closes the palette at a press elsewhere; installed while it shows.
+    QObject* outsidePresses = nullptr;
+    QSettings* settings = nullptr;
+    QMetaObject::Connection commands;
+};
+
+} // namespace KALDOR::VELT::Cs
