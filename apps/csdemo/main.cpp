@@ -2,11 +2,11 @@
 
 #include "ProgramArguments.h"
 #include "DemoWindow.h"
-#include "Palette.h"
-#include "ShortcutEditor.h"
 
 #include <Cs/CommandLine.h>
+#include <Cs/CommandPalette.h>
 #include <Cs/FileError.h>
+#include <Cs/ShortcutEditor.h>
 #include <Cs/UiLayoutEditor.h>
 
 #include <QApplication>
@@ -63,7 +63,7 @@ void playSession(DemoWindow& window)
 // The shortcut editor open on a key being recorded that another action has.
 QWidget* showConflict(DemoWindow& window)
 {
-    ShortcutEditor* editor = window.showShortcutEditor();
+    KALDOR::VELT::Cs::ShortcutEditor* editor = window.showShortcutEditor();
     // Tall enough for every example action.
     editor->resize(720, 640);
     editor->selectAction(QStringLiteral("ID_LINE"));

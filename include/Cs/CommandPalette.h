@@ -69,7 +69,8 @@ public:
     void countCommandsOf(CommandLine* commandLine);
 
     /// Shows the palette over its window with `query` typed in, and gives its
-    /// line edit the focus.
+    /// line edit the focus; Escape and a trigger give it back to the widget
+    /// that had it.
     void open(const QString& query = QString());
     /// An action that opens the palette, owned by the palette and added to
     /// its window, so that a shortcut given to it works anywhere in the

@@ -356,8 +356,16 @@ void CommandPaletteImpl::triggerChosen()
     // A disabled command cannot be run: the palette stays open for another.
     if (!index.isValid() || !(list->model()->flags(index) & Qt::ItemIsEnabled))
         return;
-    q->hide();
+    close();
     model->trigger(index.row());
+}
+
+void CommandPaletteImpl::close()
+{
+    // The focus leaving the line edit hides the palette as well.
+    if (returnFocus && edit->hasFocus())
+        returnFocus->setFocus(Qt::OtherFocusReason);
+    q->hide();
 }
 
 bool CommandPaletteImpl::steer(int key)
@@ -381,7 +389,7 @@ bool CommandPaletteImpl::steer(int key)
         triggerChosen();
         return true;
     case Qt::Key_Escape:
-        q->hide();
+        close();
         return true;
     default:
         return false;
@@ -492,6 +500,8 @@ void CommandPalette::open(const QString& query)
     else
         d->edit->setText(query);
     d->place();
+    if (QWidget* focus = QApplication::focusWidget(); focus && focus != this && !isAncestorOf(focus))
+        d->returnFocus = focus;
     show();
     raise();
     d->edit->setFocus();

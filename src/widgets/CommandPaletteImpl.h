@@ -5,6 +5,8 @@
 #include "Impl.h"
 
 #include <QMetaObject>
+#include <QPointer>
+#include <QWidget>
 
 QT_BEGIN_NAMESPACE
 class QLabel;
@@ -21,6 +23,9 @@ public:
     void place();
     void choose(int row);
     void triggerChosen();
+    // Closes the palette, giving the focus back to where it was when it
+    // opened.
+    void close();
     // Acts on one of the palette's keys typed in its line edit; false for
     // any other key.
     bool steer(int key);
@@ -36,6 +41,8 @@ public:
     QObject* outsidePresses = nullptr;
     QSettings* settings = nullptr;
     QMetaObject::Connection commands;
+    // Where the focus was when the palette opened.
+    QPointer<QWidget> returnFocus;
 };
 
 } // namespace KALDOR::VELT::Cs

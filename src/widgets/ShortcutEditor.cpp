@@ -7,6 +7,7 @@
 #include <Cs/ShortcutManager.h>
 #include <Cs/UserShortcutLayer.h>
 
+#include <QAccessibleWidget>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QEvent>
@@ -102,6 +103,29 @@ void keepRoom(QWidget* widget)
     widget->setSizePolicy(policy);
 }
 
+// Qt gives a key sequence edit no interface of its own: the editor's
+// recorder is a field holding the keys as text.
+class RecorderAccessible : public QAccessibleWidget
+{
+public:
+    explicit RecorderAccessible(QKeySequenceEdit* recorder) : QAccessibleWidget(recorder, QAccessible::EditableText) {}
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Value)
+            return static_cast<QKeySequenceEdit*>(widget())->keySequence().toString(QKeySequence::NativeText);
+        return QAccessibleWidget::text(t);
+    }
+};
+
+QAccessibleInterface* recorderInterface(const QString& className, QObject* object)
+{
+    auto* recorder = qobject_cast<QKeySequenceEdit*>(object);
+    if (className != QLatin1String("QKeySequenceEdit") || !recorder || !qobject_cast<ShortcutEditor*>(recorder->parent()))
+        return nullptr;
+    return new RecorderAccessible(recorder);
+}
+
 } // namespace
 
 ShortcutManager* ShortcutEditorImpl::manager() const
@@ -153,13 +177,13 @@ void ShortcutEditorImpl::makeWidgets()
     row->addWidget(recorder, 1);
     assignButton = new QPushButton(ShortcutEditor::tr("A&ssign"), q);
     assignButton->setObjectName(QStringLiteral("assign"));
-    clear = new QPushButton(ShortcutEditor::tr("&Clear"), q);
+    clear = new QPushButton(ShortcutEditor::tr("C&lear"), q);
     clear->setObjectName(QStringLiteral("clear"));
     clear->setAccessibleDescription(ShortcutEditor::tr("Leaves the action without a shortcut"));
     reset = new QPushButton(ShortcutEditor::tr("&Reset"), q);
     reset->setObjectName(QStringLiteral("reset"));
     reset->setAccessibleDescription(ShortcutEditor::tr("Gives the action its default shortcut again"));
-    resetAll = new QPushButton(ShortcutEditor::tr("Reset A&ll\u2026"), q);
+    resetAll = new QPushButton(ShortcutEditor::tr("R&eset All\u2026"), q);
     resetAll->setObjectName(QStringLiteral("resetAll"));
     resetAll->setAccessibleDescription(ShortcutEditor::tr("Gives every action its default shortcut again"));
     for (QPushButton* button : {assignButton, clear, reset, resetAll}) {
@@ -455,6 +479,11 @@ ShortcutEditor::ShortcutEditor(UserShortcutLayer* shortcuts, QWidget* parent)
     // The actions hold the unsaved keys while it is open; the window they
     // would fire in waits.
     setWindowModality(Qt::WindowModal);
+    static const bool factoryInstalled = [] {
+        QAccessible::installFactory(recorderInterface);
+        return true;
+    }();
+    Q_UNUSED(factoryInstalled);
     d->makeWidgets();
     d->connectWidgets();
     d->keepAsSaved();
