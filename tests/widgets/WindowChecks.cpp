@@ -1,7 +1,9 @@
 #include "WindowChecks.h"
 #include "QtPrinters.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QLabel>
 #include <QTest>
 #include <QWidget>
 
@@ -52,6 +54,32 @@ void walkWithTab(QWidget* window, const std::vector<TabStop>& stops)
         QTest::keyClick(focused(), Qt::Key_Backtab, Qt::ShiftModifier);
         expectStop(stops[i]);
     }
+}
+
+void expectUniqueMnemonics(QWidget* window, int least)
+{
+    QStringList keys;
+    const auto mark = [&keys](const QString& text) {
+        // "&&" is an ampersand shown, no mnemonic.
+        for (int at = text.indexOf(QLatin1Char('&')); at >= 0 && at + 1 < text.size(); at = text.indexOf(QLatin1Char('&'), at + 2)) {
+            if (text.at(at + 1) != QLatin1Char('&')) {
+                keys << text.mid(at + 1, 1).toUpper();
+                return;
+            }
+        }
+    };
+    for (QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
+        if (button->isVisibleTo(window))
+            mark(button->text());
+    }
+    for (QLabel* label : window->findChildren<QLabel*>()) {
+        if (label->isVisibleTo(window) && label->buddy())
+            mark(label->text());
+    }
+    QStringList unique = keys;
+    unique.removeDuplicates();
+    EXPECT_EQ(keys.size(), unique.size()) << qPrintable(keys.join(QLatin1Char(' ')));
+    EXPECT_GE(keys.size(), least) << qPrintable(keys.join(QLatin1Char(' ')));
 }
 
 QString accessibleName(QWidget* widget)

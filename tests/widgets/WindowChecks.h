@@ -28,6 +28,11 @@ struct TabStop
 // Shift+Tab walks back. The focus starts on the first stop.
 void walkWithTab(QWidget* window, const std::vector<TabStop>& stops);
 
+// Checks that each letter marked as a mnemonic ("&") on the shown buttons
+// and labels of `window` stands for one control only, and that there are
+// at least `least` of them.
+void expectUniqueMnemonics(QWidget* window, int least);
+
 // The accessible name of `widget`, empty when it has none.
 QString accessibleName(QWidget* widget);
 // The accessible description of `widget`.

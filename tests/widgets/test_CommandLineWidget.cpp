@@ -1,9 +1,12 @@
 #include "CommandLineFixture.h"
+#include "WindowChecks.h"
 
 #include <Cs/CommandLineWidget.h>
 #include <Cs/PromptSession.h>
 
+#include <QAccessible>
 #include <QAction>
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -299,6 +302,49 @@ TEST_F(CommandLineWidgetTest, TypingInTheDrawingGoesToTheCommandLine)
     // Keys with Ctrl stay with the drawing.
     QTest::keyClick(drawing, Qt::Key_A, Qt::ControlModifier);
     EXPECT_TRUE(input->text().isEmpty());
+}
+
+TEST_F(CommandLineWidgetTest, TheKeyboardReachesTheLogAndTheLineTellsItsPrompt)
+{
+    // Tab completes in the line; Shift+Tab leaves it for the log above,
+    // and Tab comes back.
+    QTest::keyClick(input, Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), widget->log());
+    QTest::keyClick(widget->log(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), input);
+
+    const struct
+    {
+        QWidget* widget;
+        QAccessible::Role role;
+    } parts[] = {{input, QAccessible::EditableText}, {widget->log(), QAccessible::EditableText}, {list(), QAccessible::List}};
+    for (const auto& part : parts) {
+        SCOPED_TRACE(part.widget->objectName().toStdString());
+        EXPECT_FALSE(accessibleName(part.widget).isEmpty());
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(part.widget);
+        ASSERT_TRUE(face);
+        EXPECT_EQ(face->role(), part.role);
+    }
+    EXPECT_TRUE(QAccessible::queryAccessibleInterface(widget->log())->state().readOnly);
+    // What the line asks is its description, prompt by prompt.
+    EXPECT_EQ(accessibleDescription(input), QStringLiteral("Command:"));
+    type(QStringLiteral("circle "));
+    EXPECT_EQ(accessibleDescription(input), prompt().trimmed());
+    EXPECT_TRUE(accessibleDescription(input).startsWith(QStringLiteral("Specify the center point")));
+}
+
+TEST_F(CommandLineWidgetTest, LaysOutRightToLeft)
+{
+    window.setLayoutDirection(Qt::RightToLeft);
+    window.resize(400, 300);
+    QCoreApplication::processEvents();
+    // The prompt reads first: at the right, the line to its left.
+    EXPECT_GT(widget->promptLabel()->x(), input->x());
+    type(QStringLiteral("z"));
+    ASSERT_TRUE(list()->isVisible());
+    // The list opens over the line's start.
+    EXPECT_EQ(list()->geometry().right(), input->mapTo(widget, QPoint(input->width() - 1, 0)).x());
+    window.setLayoutDirection(Qt::LeftToRight);
 }
 
 } // namespace

@@ -497,22 +497,7 @@ TEST_F(Editor, WorksWithTheKeyboardAlone)
     auto* question = editor->findChild<QMessageBox*>(QStringLiteral("confirmResetAll"));
     ASSERT_TRUE(question) << "Alt+E: reset all";
     QTest::keyClick(question, Qt::Key_Escape);
-    // Every mnemonic of the dialog stands for one control.
-    QStringList keys;
-    for (QAbstractButton* b : editor->findChildren<QAbstractButton*>()) {
-        const int at = b->text().indexOf(QLatin1Char('&'));
-        if (at >= 0 && b->isVisibleTo(editor))
-            keys << b->text().mid(at + 1, 1).toUpper();
-    }
-    for (QLabel* label : editor->findChildren<QLabel*>()) {
-        const int at = label->text().indexOf(QLatin1Char('&'));
-        if (at >= 0)
-            keys << label->text().mid(at + 1, 1).toUpper();
-    }
-    QStringList unique = keys;
-    unique.removeDuplicates();
-    EXPECT_EQ(keys.size(), unique.size()) << qPrintable(keys.join(QLatin1Char(' ')));
-    EXPECT_GE(keys.size(), 6);
+    expectUniqueMnemonics(editor, 6);
 
     // Names and descriptions of what is not walked to.
     for (const char* name : {"reset", "take", "apply"}) {
