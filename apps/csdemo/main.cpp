@@ -16,7 +16,9 @@
 #include <QKeySequenceEdit>
 #include <QListWidget>
 #include <QPixmap>
+#include <QPalette>
 #include <QSettings>
+#include <QStyleFactory>
 
 #include <algorithm>
 #include <cstdio>
@@ -85,6 +87,37 @@ QWidget* showCustomize(DemoWindow& window)
     return editor;
 }
 
+// A dark palette over Qt's Fusion style, which draws every control from the
+// palette (the platform's own style may not).
+void useDarkPalette(QApplication& app)
+{
+    app.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QPalette dark;
+    const QColor window(45, 47, 51), base(30, 32, 35), text(225, 227, 230), disabled(120, 123, 128);
+    dark.setColor(QPalette::Window, window);
+    dark.setColor(QPalette::WindowText, text);
+    dark.setColor(QPalette::Base, base);
+    dark.setColor(QPalette::AlternateBase, window);
+    dark.setColor(QPalette::ToolTipBase, base);
+    dark.setColor(QPalette::ToolTipText, text);
+    dark.setColor(QPalette::Text, text);
+    dark.setColor(QPalette::PlaceholderText, QColor(150, 153, 158));
+    dark.setColor(QPalette::Button, QColor(55, 58, 63));
+    dark.setColor(QPalette::ButtonText, text);
+    dark.setColor(QPalette::BrightText, QColor(255, 110, 100));
+    dark.setColor(QPalette::Light, QColor(75, 78, 84));
+    dark.setColor(QPalette::Midlight, QColor(62, 65, 70));
+    dark.setColor(QPalette::Mid, QColor(40, 42, 46));
+    dark.setColor(QPalette::Dark, QColor(22, 23, 26));
+    dark.setColor(QPalette::Shadow, Qt::black);
+    dark.setColor(QPalette::Highlight, QColor(56, 117, 196));
+    dark.setColor(QPalette::HighlightedText, Qt::white);
+    dark.setColor(QPalette::Link, QColor(110, 165, 240));
+    for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        dark.setColor(QPalette::Disabled, role, disabled);
+    app.setPalette(dark);
+}
+
 // Headless, Qt warns about what a picture does not need (a runtime folder,
 // window size hints); only serious messages are let through.
 void screenshotMessages(QtMsgType type, const QMessageLogContext&, const QString& message)
@@ -131,6 +164,7 @@ public:
         m_parser.addOption(m_shortcuts);
         m_parser.addOption(m_script);
         m_parser.addOption(m_customize);
+        m_parser.addOption(m_dark);
     }
 
     // Before the display is opened, Qt's own options (-platform ...) are
@@ -155,6 +189,7 @@ public:
     bool shortcuts() const { return m_parser.isSet(m_shortcuts); }
     QString script() const { return m_parser.value(m_script); }
     bool customize() const { return m_parser.isSet(m_customize); }
+    bool dark() const { return m_parser.isSet(m_dark); }
 
 private:
     QCommandLineParser m_parser;
@@ -176,6 +211,8 @@ private:
         QStringLiteral("file")};
     const QCommandLineOption m_customize{
         QStringLiteral("customize"), QStringLiteral("With --screenshot: render the Customize editor of the menus, ribbon and toolbars instead.")};
+    const QCommandLineOption m_dark{
+        QStringLiteral("dark"), QStringLiteral("Show every window in a dark palette (Qt's Fusion style).")};
 };
 
 bool isArgument(const char* argument, std::initializer_list<const char*> names)
@@ -207,11 +244,18 @@ int main(int argc, char* argv[])
         qInstallMessageHandler(screenshotMessages);
     }
     previousHandler = qInstallMessageHandler(displayMessages);
+#if QT_VERSION < QT_VERSION_CHECK(6, 0, 0)
+    // Icons with @2x twins stay sharp on a screen of two device pixels a
+    // point (QT_SCALE_FACTOR=2); Qt 6 always uses them.
+    QCoreApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
+#endif
     QApplication app(argc, argv);
     qInstallMessageHandler(previousHandler);
 
     DemoOptions options;
     options.process();
+    if (options.dark())
+        useDarkPalette(app);
     const QString examplesDir = findExamples(options.examples());
     if (!QFileInfo(QDir(examplesDir).filePath(QStringLiteral("actions"))).isDir()) {
         std::fprintf(stderr, "csdemo: no examples in %s; use --examples DIR\n", qPrintable(examplesDir));
