@@ -23,7 +23,12 @@
 ///   template's parameters and reads the user's input;
 ///   KALDOR::VELT::Cs::CommandLine, which starts the sessions of typed
 ///   names, aliases and scripts; and KALDOR::VELT::Cs::CommandLineWidget,
-///   which shows it.
+///   which shows it;
+/// - the windows users meet: KALDOR::VELT::Cs::CommandPalette (over
+///   KALDOR::VELT::Cs::ActionSearch), KALDOR::VELT::Cs::ShortcutEditor
+///   (over a KALDOR::VELT::Cs::UserShortcutLayer and its
+///   KALDOR::VELT::Cs::ShortcutManager), KALDOR::VELT::Cs::Ribbon and
+///   KALDOR::VELT::Cs::UiLayoutEditor.
 ///
 /// Include `<Cs/Cs.h>` for everything, or one header per class. The file
 /// formats, the tools and the package are described in the README and the
