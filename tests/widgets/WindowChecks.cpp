@@ -82,6 +82,17 @@ void expectUniqueMnemonics(QWidget* window, int least)
     EXPECT_GE(keys.size(), least) << qPrintable(keys.join(QLatin1Char(' ')));
 }
 
+void expectColoursFromThePalette(QWidget* window)
+{
+    QList<QWidget*> parts = window->findChildren<QWidget*>();
+    parts.prepend(window);
+    for (QWidget* part : parts) {
+        SCOPED_TRACE(part->metaObject()->className() + std::string(" ") + part->objectName().toStdString());
+        EXPECT_TRUE(part->styleSheet().isEmpty());
+        EXPECT_FALSE(part->testAttribute(Qt::WA_SetPalette));
+    }
+}
+
 QString accessibleName(QWidget* widget)
 {
     QAccessibleInterface* face = QAccessible::queryAccessibleInterface(widget);

@@ -33,6 +33,10 @@ void walkWithTab(QWidget* window, const std::vector<TabStop>& stops);
 // at least `least` of them.
 void expectUniqueMnemonics(QWidget* window, int least);
 
+// Checks that no part of `window` has colours of its own: no style sheet,
+// no palette set on it, so that each follows the application's palette.
+void expectColoursFromThePalette(QWidget* window);
+
 // The accessible name of `widget`, empty when it has none.
 QString accessibleName(QWidget* widget);
 // The accessible description of `widget`.

@@ -326,6 +326,7 @@ TEST_F(CommandLineWidgetTest, TheKeyboardReachesTheLogAndTheLineTellsItsPrompt)
         EXPECT_EQ(face->role(), part.role);
     }
     EXPECT_TRUE(QAccessible::queryAccessibleInterface(widget->log())->state().readOnly);
+    expectColoursFromThePalette(widget);
     // What the line asks is its description, prompt by prompt.
     EXPECT_EQ(accessibleDescription(input), QStringLiteral("Command:"));
     type(QStringLiteral("circle "));

@@ -430,6 +430,7 @@ TEST_F(PaletteTest, RowsTellTheirTextCategoryAndShortcut)
 
 TEST_F(PaletteTest, DrawsInThePalettesColoursAndMirrorsRightToLeft)
 {
+    expectColoursFromThePalette(palette);
     pool.action(QStringLiteral("ID_LINE"))->setShortcut(QKeySequence(QStringLiteral("Ctrl+L")));
     pool.action(QStringLiteral("ID_LAYER"))->setShortcut(QKeySequence(QStringLiteral("Ctrl+Shift+Y")));
     const QPalette dark = darkPalette();

@@ -288,6 +288,7 @@ TEST(Ribbon, FollowsThePaletteAndTheDirection)
             title = label;
     }
     ASSERT_TRUE(title);
+    expectColoursFromThePalette(ribbon);
     // Set after the group was made: the title follows.
     EXPECT_EQ(title->palette().color(title->foregroundRole()), QColor(160, 160, 160));
 

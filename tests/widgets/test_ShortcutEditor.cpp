@@ -478,6 +478,7 @@ TEST_F(Editor, WorksWithTheKeyboardAlone)
     for (QPushButton* b : box)
         stops.push_back({b == button("ok") ? "ok" : "cancel", QAccessible::Button});
     walkWithTab(editor, stops);
+    expectColoursFromThePalette(editor);
 
     // The mnemonics of the labels and buttons.
     QTest::keyClick(editor, Qt::Key_K, Qt::AltModifier);

@@ -457,11 +457,30 @@ TEST_F(UiLayoutEditorTest, WorksWithTheKeyboardAloneAndTellsWhatEachControlIs)
     ASSERT_GE(stops.size(), 10u);
     walkWithTab(editor.get(), stops);
     expectUniqueMnemonics(editor.get(), 12);
+    expectColoursFromThePalette(editor.get());
     // The titles of the panes lead to them.
     QTest::keyClick(editor.get(), Qt::Key_T, Qt::AltModifier);
     EXPECT_EQ(QApplication::focusWidget()->objectName(), QStringLiteral("layout"));
     QTest::keyClick(editor.get(), Qt::Key_A, Qt::AltModifier);
     EXPECT_EQ(QApplication::focusWidget()->objectName(), QStringLiteral("filter"));
+}
+
+TEST_F(UiLayoutEditorTest, LaysOutRightToLeft)
+{
+    QApplication::setLayoutDirection(Qt::RightToLeft);
+    auto editor = open();
+    QCoreApplication::processEvents();
+    const auto x = [&editor](const char* name) {
+        QWidget* widget = editor->findChild<QWidget*>(QString::fromLatin1(name));
+        return widget->mapTo(editor.get(), QPoint()).x();
+    };
+    // The actions read first, at the right; the tree at the left, its
+    // buttons left of it; the arrow of Add points to the tree.
+    EXPECT_GT(x("actions"), x("add"));
+    EXPECT_GT(x("add"), x("layout"));
+    EXPECT_GT(x("layout"), x("up"));
+    EXPECT_TRUE(editor->findChild<QPushButton*>(QStringLiteral("add"))->text().startsWith(QChar(0x2190)));
+    QApplication::setLayoutDirection(Qt::LeftToRight);
 }
 
 TEST_F(UiLayoutEditorTest, ListOffersEveryActionFilteredBySearch)
