@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QSet>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -185,10 +186,12 @@ void CommandLineWidgetImpl::listEverything()
         return;
     }
     log(CommandLineWidget::tr("Commands and aliases (%n):", nullptr, int(all.size())));
+    const QStringList names = commandLine->pool() ? commandLine->pool()->names() : QStringList();
+    const QSet<QString> templates(names.cbegin(), names.cend());
     for (const QString& name : all) {
         const auto alias = aliases.constFind(name);
         // A template name shadows an alias spelled the same.
-        const bool isAlias = alias != aliases.cend() && commandLine->pool() && !commandLine->pool()->names().contains(name);
+        const bool isAlias = alias != aliases.cend() && !templates.contains(name);
         log(isAlias ? CommandLineWidget::tr("  %1 (alias of %2)").arg(name, alias.value()) : QStringLiteral("  ") + name);
     }
 }

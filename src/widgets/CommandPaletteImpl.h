@@ -6,6 +6,7 @@
 
 #include <QMetaObject>
 #include <QPointer>
+#include <QSettings>
 #include <QWidget>
 
 QT_BEGIN_NAMESPACE
@@ -39,7 +40,8 @@ public:
     QAction* openAction = nullptr;
     // Closes the palette at a press elsewhere; installed while it shows.
     QObject* outsidePresses = nullptr;
-    QSettings* settings = nullptr;
+    // Not owned; forgotten when it goes.
+    QPointer<QSettings> settings;
     QMetaObject::Connection commands;
     // Where the focus was when the palette opened.
     QPointer<QWidget> returnFocus;
