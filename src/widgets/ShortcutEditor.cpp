@@ -509,7 +509,12 @@ bool ShortcutEditor::selectAction(const QString& action)
 {
     for (int row = 0; row < d->table->rowCount(); ++row) {
         if (d->table->item(row, NameColumn)->text() == action) {
-            d->table->selectRow(row);
+            // Through the selection model: QTableView::selectRow picks its
+            // column at the viewport's edge, which right to left is no
+            // column until the table is laid out, and then selects nothing.
+            const QModelIndex index = d->table->model()->index(row, TextColumn);
+            d->table->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+            d->table->scrollTo(index);
             return true;
         }
     }

@@ -512,6 +512,10 @@ TEST_F(Editor, LaysOutRightToLeft)
 {
     QApplication::setLayoutDirection(Qt::RightToLeft);
     open();
+    // Chosen before the table is laid out, as an application does at once.
+    ASSERT_TRUE(editor->selectAction("ID_MOVE"));
+    EXPECT_EQ(editor->selectedAction(), "ID_MOVE");
+    EXPECT_TRUE(button("clear")->isEnabled());
     QCoreApplication::processEvents();
     EXPECT_EQ(editor->layoutDirection(), Qt::RightToLeft);
     // The keys row reads from the right: the recorder right of its buttons.
