@@ -399,6 +399,8 @@ TEST_F(PaletteTest, RowsTellTheirTextCategoryAndShortcut)
     pool.action(QStringLiteral("ID_ZOOM_EXTENTS"))->setStatusTip(QStringLiteral("Shows the whole drawing"));
     palette->open(QStringLiteral("zo"));
     EXPECT_FALSE(accessibleName(palette->lineEdit()).isEmpty());
+    EXPECT_FALSE(accessibleDescription(palette->lineEdit()).isEmpty());
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(palette->lineEdit())->role(), QAccessible::EditableText);
     EXPECT_FALSE(accessibleName(palette->list()).isEmpty());
     QAccessibleInterface* list = QAccessible::queryAccessibleInterface(palette->list());
     ASSERT_TRUE(list);
