@@ -23,7 +23,8 @@ struct FileError;
 ///
 /// Idle, a line names a command: an alias (compared without regard to
 /// case), else a template of that exact name, else of that name in lower
-/// case. An empty line repeats the last command when its template's
+/// case, else a template whose name translates to it (context "commands",
+/// exactly, else in another case); "_NAME" is exactly the template NAME. An empty line repeats the last command when its template's
 /// "last_tpl" property is true. While a session runs, each line is fed to
 /// it. Scripts (`*.vscr`) replay such lines; alias files (`*.valias`) hold
 /// the aliases. docs/command-line.md gives every rule and message.
@@ -84,8 +85,10 @@ public:
     QStringList aliasFaults() const;
     /// The names a user can type for a command that start with `prefix`
     /// without regard to case (every name for an empty one): the template
-    /// names of the pool, then the aliases that are not among them, sorted
-    /// without regard to case (names equal so, in code unit order).
+    /// names of the pool, their translations in the context "commands"
+    /// (unless one names another template), then the aliases that are not
+    /// among them, sorted without regard to case (names equal so, in code
+    /// unit order).
     QStringList completions(const QString& prefix) const;
 
     /// Runs the script file `path`, each line as one `enter` (comments, the

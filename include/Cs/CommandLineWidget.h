@@ -53,8 +53,8 @@ public:
     /// The label showing the command line's prompt; owned by the widget.
     QLabel* promptLabel() const;
     /// The command names that start with `prefix` without regard to case,
-    /// as `CommandLine::completions` gives them; empty once the command line
-    /// is destroyed.
+    /// as `CommandLine::completions` gives them (template names, their
+    /// translations, aliases); empty once the command line is destroyed.
     QStringList completions(const QString& prefix) const;
 
     /// Keys typed while `drawing` (not owned) has focus come here, as CAD

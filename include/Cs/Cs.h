@@ -28,7 +28,9 @@
 ///   KALDOR::VELT::Cs::ActionSearch), KALDOR::VELT::Cs::ShortcutEditor
 ///   (over a KALDOR::VELT::Cs::UserShortcutLayer and its
 ///   KALDOR::VELT::Cs::ShortcutManager), KALDOR::VELT::Cs::Ribbon and
-///   KALDOR::VELT::Cs::UiLayoutEditor.
+///   KALDOR::VELT::Cs::UiLayoutEditor;
+/// - the user's language: KALDOR::VELT::Cs::loadTranslations installs the
+///   library's own catalogue.
 ///
 /// Include `<Cs/Cs.h>` for everything, or one header per class. The file
 /// formats, the tools and the package are described in the README and the
@@ -81,3 +83,4 @@
 #include <Cs/PromptSession.h>
 #include <Cs/CommandLine.h>
 #include <Cs/CommandLineWidget.h>
+#include <Cs/Translations.h>

@@ -169,12 +169,10 @@ bool CommandLineWidgetImpl::names(const QString& typed, const QString& name) con
         return true;
     if (typed.compare(name, Qt::CaseInsensitive) != 0)
         return false;
-    const QHash<QString, QString> aliases = commandLine->aliases();
-    for (auto it = aliases.cbegin(); it != aliases.cend(); ++it) {
-        if (it.key().compare(typed, Qt::CaseInsensitive) == 0)
-            return true;
-    }
-    return typed.toLower() == name;
+    // A template is found by its name or that name in lower case; an alias
+    // or a translation in any case.
+    const TemplatePool* pool = commandLine->pool();
+    return !(pool && pool->names().contains(name)) || typed.toLower() == name;
 }
 
 void CommandLineWidgetImpl::listEverything()
@@ -185,7 +183,7 @@ void CommandLineWidgetImpl::listEverything()
         log(CommandLineWidget::tr("No commands"));
         return;
     }
-    log(CommandLineWidget::tr("Commands and aliases (%n):", nullptr, int(all.size())));
+    log(CommandLineWidget::tr("Commands and aliases (%1):").arg(all.size()));
     const QStringList names = commandLine->pool() ? commandLine->pool()->names() : QStringList();
     const QSet<QString> templates(names.cbegin(), names.cend());
     for (const QString& name : all) {

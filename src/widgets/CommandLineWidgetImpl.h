@@ -34,7 +34,8 @@ public:
     void walkHistory(int step);
     void complete();
     // Whether `typed` names the command `name` as it stands: the same name,
-    // an alias in another case, or a template name in lower case.
+    // an alias or a translation in another case, or a template name in
+    // lower case.
     bool names(const QString& typed, const QString& name) const;
     void listEverything();
     void showCompletions();
