@@ -1,7 +1,6 @@
 #include "DemoWindow.h"
 #include "Canvas.h"
 #include "Entities.h"
-#include "UserLayout.h"
 
 #include <Cs/Action.h>
 #include <Cs/ActionPool.h>
@@ -22,6 +21,7 @@
 #include <Cs/Template.h>
 #include <Cs/UiLayoutBuilder.h>
 #include <Cs/UiLayoutEditor.h>
+#include <Cs/UserLayout.h>
 #include <Cs/UserShortcutLayer.h>
 #include <Cs/WidgetMapper.h>
 
