@@ -4,8 +4,9 @@
 #include <Cs/Template.h>
 #include <Cs/TemplatePool.h>
 
-#include "XmlReading.h"
+#include "FileReading.h"
 #include "commandline/AliasFile.h"
+#include "commandline/PromptInput.h"
 #include "commandline/TextFile.h"
 
 #include <QMetaMethod>
@@ -129,6 +130,15 @@ bool CommandLineImpl::refuse(const QString& why, QString* error)
     return false;
 }
 
+void CommandLineImpl::remember(const QString& line)
+{
+    if (historyLimit == 0)
+        return;
+    history.append(line);
+    while (history.size() > historyLimit)
+        history.removeFirst();
+}
+
 void CommandLineImpl::recomputeAliasKeys()
 {
     aliasCommands.clear();
@@ -173,9 +183,11 @@ bool CommandLine::enter(const QString& line, QString* error)
     if (isSignalConnected(enteredSignal))
         Q_EMIT entered(prompt(), line);
     const QString trimmed = line.trimmed();
+    // The history keeps what a session may take: no line over its length.
+    const QString fault = PromptInput::screen(trimmed);
     if (d->session) {
-        if (!trimmed.isEmpty())
-            d->history.append(trimmed);
+        if (!trimmed.isEmpty() && fault.isEmpty())
+            d->remember(trimmed);
         QString why;
         if (!d->session->feed(line, &why))
             return d->refuse(why, error);
@@ -188,9 +200,13 @@ bool CommandLine::enter(const QString& line, QString* error)
             d->begin(t, name);
         return true;
     }
+    // A name is screened as answers are: "Unknown command: NAME" must not
+    // carry a control character to the terminal that shows it.
+    if (!fault.isEmpty())
+        return d->refuse(fault, error);
     QString name;
     const Template* t = d->resolve(trimmed, &name);
-    d->history.append(t && name != trimmed ? name : trimmed);
+    d->remember(t && name != trimmed ? name : trimmed);
     if (!t)
         return d->refuse(QStringLiteral("Unknown command: ") + trimmed, error);
     d->begin(t, name);
@@ -199,6 +215,9 @@ bool CommandLine::enter(const QString& line, QString* error)
 
 bool CommandLine::start(const QString& name, QString* error)
 {
+    const QString fault = PromptInput::screen(name.trimmed());
+    if (!fault.isEmpty())
+        return d->refuse(fault, error);
     QString resolved;
     const Template* t = d->resolve(name.trimmed(), &resolved);
     if (!t)
@@ -206,7 +225,7 @@ bool CommandLine::start(const QString& name, QString* error)
     if (d->session)
         d->session->cancel();
     Q_EMIT entered(IdlePrompt, resolved);
-    d->history.append(resolved);
+    d->remember(resolved);
     d->begin(t, resolved);
     return true;
 }
@@ -249,6 +268,18 @@ TemplatePool* CommandLine::pool() const
 QStringList CommandLine::history() const
 {
     return d->history;
+}
+
+void CommandLine::setHistoryLimit(int limit)
+{
+    d->historyLimit = std::max(limit, 0);
+    while (d->history.size() > d->historyLimit)
+        d->history.removeFirst();
+}
+
+int CommandLine::historyLimit() const
+{
+    return d->historyLimit;
 }
 
 void CommandLine::setAliases(const QHash<QString, QString>& aliases)
@@ -308,6 +339,19 @@ bool CommandLine::loadAliases(const QString& path, FileError* error)
         return false;
     setAliases(read);
     return true;
+}
+
+bool CommandLine::loadAliases(const QString& path, QList<FileError>* errors)
+{
+    QList<FileError> faults;
+    FileError first;
+    QHash<QString, QString> read;
+    const bool ok = AliasFile::read(path, &read, &first, &faults);
+    if (errors)
+        *errors = faults;
+    if (ok)
+        setAliases(read);
+    return ok;
 }
 
 bool CommandLine::saveAliases(const QString& path, FileError* error) const
