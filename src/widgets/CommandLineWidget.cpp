@@ -22,8 +22,10 @@ namespace KALDOR::VELT::Cs {
 
 namespace {
 
-// The log keeps the last lines only: a long script must not grow it forever.
+// The log keeps the last lines only, each cut short: a long script must not
+// grow it forever, nor a line of a few megabytes fill it.
 constexpr int LogLines = 2000;
+constexpr int LogLineLength = 1000;
 constexpr int ListedCompletions = 8;
 
 bool caseLess(const QString& a, const QString& b)
@@ -184,7 +186,10 @@ void CommandLineWidgetImpl::showCompletions()
 
 void CommandLineWidgetImpl::log(const QString& text)
 {
-    logView->appendPlainText(text);
+    if (text.size() <= LogLineLength)
+        logView->appendPlainText(text);
+    else
+        logView->appendPlainText(text.left(LogLineLength - 1) + QChar(0x2026));
 }
 
 CommandLineWidget::CommandLineWidget(CommandLine* commandLine, QWidget* parent)
