@@ -105,9 +105,9 @@ QJsonObject containerJson(const UiLayout& layout, const QString& id)
 
 void writeContainer(QTextStream& out, const UiLayout& layout, const QString& id, const QString& indent)
 {
-    out << indent << kindName(layout.kind(id)) << ' ' << id;
+    out << indent << kindName(layout.kind(id)) << ' ' << printable(id);
     if (!layout.title(id).isEmpty())
-        out << " \"" << layout.title(id) << '"';
+        out << " \"" << printable(layout.title(id)) << '"';
     if (layout.isHidden(id))
         out << " (hidden)";
     out << '\n';
@@ -118,7 +118,7 @@ void writeContainer(QTextStream& out, const UiLayout& layout, const QString& id,
         else if (item.type == Item::SeparatorItem)
             out << inner << "----\n";
         else
-            out << inner << item.action << (item.size == UiLayout::Size::Large ? " (large)" : "") << '\n';
+            out << inner << printable(item.action) << (item.size == UiLayout::Size::Large ? " (large)" : "") << '\n';
     }
 }
 
@@ -220,7 +220,7 @@ int showLayout(const QString& layoutPath, const QString& changesPath, const QStr
                                    {QStringLiteral("faults"), faults.toJson()}});
         return faults.exitCode();
     }
-    out << "Layout " << result.name() << ", version " << result.version();
+    out << "Layout " << printable(result.name()) << ", version " << result.version();
     if (!changesPath.isEmpty())
         out << ", with " << counted(changes.entries().size(), QStringLiteral("change"), QStringLiteral("changes"))
             << " made on version " << changes.base();

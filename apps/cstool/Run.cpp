@@ -67,7 +67,7 @@ QJsonObject toJson(const Ran& ran)
 
 void writeText(QTextStream& out, const Ran& ran)
 {
-    out << ran.name << '\n';
+    out << printable(ran.name) << '\n';
     QList<QStringList> rows;
     for (const PromptSession::Answer& answer : ran.answers)
         rows << QStringList{QString::number(answer.luid), typeName(answer.type), answer.text};
@@ -78,16 +78,23 @@ void writeText(QTextStream& out, const Ran& ran)
 
 int runScriptFile(const QString& script, const QString& templates, const QString& aliases, Report::Format format)
 {
-    if (!isDirectoryArgument(templates))
+    Report report(format);
+    if (!isDirectoryArgument(templates, &report)) {
+        // A usage error runs nothing; JSON output still gives a document.
+        if (format == Report::Json)
+            writeJson(standardOutput(), QJsonObject{{QStringLiteral("commands"), QJsonArray()},
+                                                    {QStringLiteral("faults"), report.toJson()}});
         return ExitUsage;
+    }
     TemplatePool pool;
     pool.load(templates);
     CommandLine commandLine(&pool);
-    Report report(format);
     if (!aliases.isEmpty()) {
-        FileError error;
-        if (!commandLine.loadAliases(aliases, &error))
-            report.add(faultOf(error, aliases));
+        QList<FileError> errors;
+        if (!commandLine.loadAliases(aliases, &errors)) {
+            for (const FileError& error : qAsConst(errors))
+                report.add(faultOf(error, aliases));
+        }
         for (const QString& alias : commandLine.aliasFaults()) {
             Fault fault{aliases, 0, 0,
                         QStringLiteral("alias \"%1\" names no command of the templates: \"%2\"")
