@@ -392,7 +392,7 @@ void DemoWindow::buildCommandLine(const QDir& examples)
     FileError error;
     const QString aliases = examples.filePath(QStringLiteral("aliases/csdemo.valias"));
     if (QFileInfo::exists(aliases) && !m_commandLine->loadAliases(aliases, &error))
-        log(QStringLiteral("Aliases: %1:%2: %3").arg(error.fileName).arg(error.line).arg(error.message));
+        log(QStringLiteral("Aliases: ") + error.toString());
     connect(m_commandLine.get(), &CommandLine::sessionStarted, this, &DemoWindow::onSessionStarted);
     connect(m_commandLine.get(), &CommandLine::commandFinished, this, &DemoWindow::onCommandFinished);
     connect(m_commandLine.get(), &CommandLine::promptChanged, this, &DemoWindow::followSession);
@@ -576,7 +576,7 @@ bool DemoWindow::runScript(const QString& path, FileError* error)
     FileError fault;
     const bool ran = m_commandLine->runScript(path, &fault);
     if (!ran)
-        log(QStringLiteral("Script %1:%2:%3: %4").arg(fault.fileName).arg(fault.line).arg(fault.column).arg(fault.message));
+        log(QStringLiteral("Script ") + fault.toString());
     if (error)
         *error = fault;
     return ran;

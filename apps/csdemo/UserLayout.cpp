@@ -12,7 +12,7 @@ namespace {
 
 QString describe(const FileError& error)
 {
-    return QStringLiteral("%1:%2:%3: %4").arg(error.fileName).arg(error.line).arg(error.column).arg(error.message);
+    return error.toString();
 }
 
 } // namespace

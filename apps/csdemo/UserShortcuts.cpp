@@ -19,7 +19,7 @@ void loadScheme(ShortcutScheme& scheme, const QString& file, QStringList* proble
         return;
     FileError error;
     if (!scheme.load(file, &error)) {
-        *problems << QStringLiteral("%1:%2:%3: %4").arg(error.fileName).arg(error.line).arg(error.column).arg(error.message);
+        *problems << error.toString();
     }
 }
 

@@ -176,11 +176,12 @@ void Report::writeLines(QTextStream& out) const
 {
     for (const Fault& fault : m_faults) {
         // A fault without a position names the file alone, as compilers do.
-        if (fault.line > 0)
-            out << printable(fault.file) << ':' << fault.line << ':' << reportedColumn(fault) << ": " << severityName(fault)
-                << ": " << printable(fault.message) << '\n';
-        else
-            out << printable(fault.file) << ": " << severityName(fault) << ": " << printable(fault.message) << '\n';
+        KALDOR::VELT::Cs::FileError shown;
+        shown.fileName = printable(fault.file);
+        shown.line = fault.line;
+        shown.column = fault.column;
+        shown.message = severityName(fault) + QStringLiteral(": ") + printable(fault.message);
+        out << shown.toString() << '\n';
     }
     out.flush();
 }
