@@ -597,6 +597,79 @@ Status readAngle(QStringView text, const Place& place, double* degrees, QString*
     return readScalarAngle(text, degrees, error);
 }
 
+namespace {
+
+// The verdict on the two parts of a point: Syntax when either is no number,
+// else the first refusal.
+Status bothParts(Status first, const QString& firstError, Status second, const QString& secondError, QString* error)
+{
+    if (first == Status::Syntax || second == Status::Syntax)
+        return Status::Syntax;
+    if (first == Status::Refused || second == Status::Refused) {
+        *error = first == Status::Refused ? firstError : secondError;
+        return Status::Refused;
+    }
+    return Status::Ok;
+}
+
+// x,y
+Status readCartesian(QStringView x, QStringView y, QPointF* point, QString* error)
+{
+    double a = 0;
+    double b = 0;
+    QString xError;
+    QString yError;
+    const Status sx = readNumber(x, &a, &xError);
+    const Status sy = readNumber(y, &b, &yError);
+    const Status status = bothParts(sx, xError, sy, yError, error);
+    if (status == Status::Ok)
+        *point = QPointF(a, b);
+    return status;
+}
+
+// d<a: d away from the origin at the angle a, in any angle form.
+Status readPolar(QStringView distance, QStringView angle, QPointF* point, QString* error)
+{
+    double d = 0;
+    double degrees = 0;
+    QString distanceError;
+    QString angleError;
+    const Status sd = readNumber(distance, &d, &distanceError);
+    const Status sa = readScalarAngle(angle.trimmed(), &degrees, &angleError);
+    const Status status = bothParts(sd, distanceError, sa, angleError, error);
+    if (status == Status::Ok) {
+        double x = 0;
+        double y = 0;
+        unitVector(degrees, &x, &y);
+        *point = QPointF(d * x, d * y);
+    }
+    return status;
+}
+
+// A bare distance: that far from the last point toward the cursor.
+Status readTowardCursor(QStringView text, const Place& place, QPointF* point, QString* error)
+{
+    double d = 0;
+    const Status status = readNumber(text, &d, error);
+    if (status != Status::Ok)
+        return status;
+    if (!place.hasLast) {
+        *error = noLastPointMessage();
+        return Status::Refused;
+    }
+    const double dx = place.cursor.x() - place.last.x();
+    const double dy = place.cursor.y() - place.last.y();
+    const double length = std::hypot(dx, dy);
+    if (!place.hasCursor || length == 0 || !std::isfinite(length)) {
+        *error = QStringLiteral("No direction: the pointer is on the last point");
+        return Status::Refused;
+    }
+    *point = QPointF(place.last.x() + dx / length * d, place.last.y() + dy / length * d);
+    return Status::Ok;
+}
+
+} // namespace
+
 Status readPoint(QStringView text, const Place& place, QPointF* point, QString* error)
 {
     text = text.trimmed();
@@ -606,6 +679,7 @@ Status readPoint(QStringView text, const Place& place, QPointF* point, QString* 
     QPointF p;
     const int comma = int(text.indexOf(QLatin1Char(',')));
     const int less = int(text.indexOf(QLatin1Char('<')));
+    Status status = Status::Ok;
     if (relative && text.isEmpty()) {
         // "@" alone: the last point itself.
     } else if (comma >= 0 || less >= 0) {
@@ -615,46 +689,14 @@ Status readPoint(QStringView text, const Place& place, QPointF* point, QString* 
         if ((comma >= 0 && less >= 0) || second.contains(QLatin1Char(',')) || second.contains(QLatin1Char('<'))
             || second.contains(QLatin1Char('@')) || first.contains(QLatin1Char('@')))
             return Status::Syntax;
-        double a = 0;
-        double b = 0;
-        QString firstError;
-        QString secondError;
-        const Status s1 = readNumber(first, &a, &firstError);
-        const Status s2 = comma >= 0 ? readNumber(second, &b, &secondError) : readScalarAngle(second.trimmed(), &b, &secondError);
-        if (s1 == Status::Syntax || s2 == Status::Syntax)
-            return Status::Syntax;
-        if (s1 == Status::Refused || s2 == Status::Refused) {
-            *error = s1 == Status::Refused ? firstError : secondError;
-            return Status::Refused;
-        }
-        if (comma >= 0) {
-            p = QPointF(a, b);
-        } else {
-            double x = 0;
-            double y = 0;
-            unitVector(b, &x, &y);
-            p = QPointF(a * x, a * y);
-        }
+        status = comma >= 0 ? readCartesian(first, second, &p, error) : readPolar(first, second, &p, error);
     } else if (relative) {
         return Status::Syntax;
     } else {
-        double d = 0;
-        const Status status = readNumber(text, &d, error);
-        if (status != Status::Ok)
-            return status;
-        if (!place.hasLast) {
-            *error = noLastPointMessage();
-            return Status::Refused;
-        }
-        const double dx = place.cursor.x() - place.last.x();
-        const double dy = place.cursor.y() - place.last.y();
-        const double length = std::hypot(dx, dy);
-        if (!place.hasCursor || length == 0 || !std::isfinite(length)) {
-            *error = QStringLiteral("No direction: the pointer is on the last point");
-            return Status::Refused;
-        }
-        p = QPointF(place.last.x() + dx / length * d, place.last.y() + dy / length * d);
+        status = readTowardCursor(text, place, &p, error);
     }
+    if (status != Status::Ok)
+        return status;
     if (relative) {
         if (!place.hasLast) {
             *error = noLastPointMessage();
