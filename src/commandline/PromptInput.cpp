@@ -361,6 +361,7 @@ QString noDirectionMessage()
 // follow a constant without a space ("pir", "_er").
 Status readScalarAngle(QStringView text, double* degrees, QString* error)
 {
+    text = text.trimmed();
     double factor = 0;
     if (text.endsWith(QChar(0x00b0))) {
         factor = 1;
@@ -599,14 +600,19 @@ Status readAngle(QStringView text, const Place& place, double* degrees, QString*
 
 namespace {
 
-// The verdict on the two parts of a point: Syntax when either is no number,
-// else the first refusal.
-Status bothParts(Status first, const QString& firstError, Status second, const QString& secondError, QString* error)
+// The two numbers of a point, the second read by `readSecond`: Syntax when
+// either is no number, else the first refusal.
+Status readParts(QStringView first, QStringView second, Status (*readSecond)(QStringView, double*, QString*),
+                 double* a, double* b, QString* error)
 {
-    if (first == Status::Syntax || second == Status::Syntax)
+    QString firstError;
+    QString secondError;
+    const Status s1 = readNumber(first, a, &firstError);
+    const Status s2 = readSecond(second, b, &secondError);
+    if (s1 == Status::Syntax || s2 == Status::Syntax)
         return Status::Syntax;
-    if (first == Status::Refused || second == Status::Refused) {
-        *error = first == Status::Refused ? firstError : secondError;
+    if (s1 == Status::Refused || s2 == Status::Refused) {
+        *error = s1 == Status::Refused ? firstError : secondError;
         return Status::Refused;
     }
     return Status::Ok;
@@ -617,11 +623,7 @@ Status readCartesian(QStringView x, QStringView y, QPointF* point, QString* erro
 {
     double a = 0;
     double b = 0;
-    QString xError;
-    QString yError;
-    const Status sx = readNumber(x, &a, &xError);
-    const Status sy = readNumber(y, &b, &yError);
-    const Status status = bothParts(sx, xError, sy, yError, error);
+    const Status status = readParts(x, y, readNumber, &a, &b, error);
     if (status == Status::Ok)
         *point = QPointF(a, b);
     return status;
@@ -632,11 +634,7 @@ Status readPolar(QStringView distance, QStringView angle, QPointF* point, QStrin
 {
     double d = 0;
     double degrees = 0;
-    QString distanceError;
-    QString angleError;
-    const Status sd = readNumber(distance, &d, &distanceError);
-    const Status sa = readScalarAngle(angle.trimmed(), &degrees, &angleError);
-    const Status status = bothParts(sd, distanceError, sa, angleError, error);
+    const Status status = readParts(distance, angle, readScalarAngle, &d, &degrees, error);
     if (status == Status::Ok) {
         double x = 0;
         double y = 0;
