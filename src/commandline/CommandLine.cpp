@@ -10,6 +10,7 @@
 #include "commandline/TextFile.h"
 
 #include <QMetaMethod>
+#include <QSet>
 
 #include <algorithm>
 
@@ -95,10 +96,16 @@ void CommandLineImpl::end(bool finished)
         lastPoint = over->lastPoint();
     }
     if (finished) {
+        // The last answer of each parameter is its default: a loop of a
+        // thousand answers keeps one.
         QList<PromptSession::Answer> kept;
-        for (const PromptSession::Answer& answer : over->answers()) {
-            if (isKept(answer))
-                kept.append(answer);
+        QSet<int> luids;
+        const QList<PromptSession::Answer> answers = over->answers();
+        for (auto answer = answers.crbegin(); answer != answers.crend(); ++answer) {
+            if (isKept(*answer) && !luids.contains(answer->luid)) {
+                luids.insert(answer->luid);
+                kept.prepend(*answer);
+            }
         }
         lastAnswers.insert(name, kept);
         static const QMetaMethod finishedSignal = QMetaMethod::fromSignal(&CommandLine::commandFinished);
