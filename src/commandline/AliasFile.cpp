@@ -72,10 +72,12 @@ QString shown(const QString& text)
     QString visible;
     for (int i = 0; i < text.size(); ++i) {
         const char32_t c = codePointAt(text, i);
+        const int length = c > 0xffff ? 2 : 1;
         if (isInvisible(c))
             visible += QLatin1Char('<') + codeOf(c) + QLatin1Char('>');
         else
-            visible += text.at(i);
+            visible += text.mid(i, length);
+        i += length - 1;
     }
     return visible;
 }

@@ -125,6 +125,8 @@ TEST_F(AliasFile, AliasThatWouldNotReadBackFailsTheSaveAndKeepsTheOldFile)
          QStringLiteral("Aliases L and l differ only in case")},
         {{{QStringLiteral("L\u200b"), QStringLiteral("line")}}, QStringLiteral("Invisible character U+200B in the alias: L<U+200B>")},
         {{{QStringLiteral("L"), QStringLiteral("\x1b[2J")}}, QStringLiteral("Control character in the command: <U+001B>[2J")},
+        {{{QStringLiteral("L\U000E0001\U0001F600"), QStringLiteral("line")}},
+         QStringLiteral("Invisible character U+E0001 in the alias: L<U+E0001>\U0001F600")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.second.toStdString());
