@@ -43,14 +43,17 @@ public:
     /// Enters one line. Idle: starts the session of the command it names,
     /// repeats the last command for an empty line (when its template allows
     /// it; otherwise an empty line does nothing and is accepted), and refuses
-    /// an unknown name with "Unknown command: NAME". While a session runs:
+    /// an unknown name with "Unknown command: NAME" (and, first, a name
+    /// holding a control character or over 4,096 characters, with the
+    /// message a session gives such input). While a session runs:
     /// feeds the line to it. False when the line was refused, with the
     /// reason in `*error` when given (not owned) and emitted as `message`.
     bool enter(const QString& line, QString* error = nullptr);
     /// Starts the session of the command `name` (resolved as a typed name
     /// is), as an action or a button does; a running session is cancelled
-    /// first. False for an unknown name, with the reason in `*error` when
-    /// given and emitted as `message`.
+    /// first. False for an unknown name or one a session would refuse as
+    /// input, with the reason in `*error` when given and emitted as
+    /// `message`.
     bool start(const QString& name, QString* error = nullptr);
     /// Answers the running session's prompt with a click in the drawing at
     /// `point` (see `PromptSession::pick`); once taken, `entered` shows the
