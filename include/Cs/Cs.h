@@ -23,7 +23,9 @@
 ///   template's parameters and reads the user's input;
 ///   KALDOR::VELT::Cs::CommandLine, which starts the sessions of typed
 ///   names, aliases and scripts; and KALDOR::VELT::Cs::CommandLineWidget,
-///   which shows it.
+///   which shows it;
+/// - the user's language: KALDOR::VELT::Cs::loadTranslations installs the
+///   library's own catalogue.
 ///
 /// Include `<Cs/Cs.h>` for everything, or one header per class. The file
 /// formats, the tools and the package are described in the README and the
@@ -73,3 +75,4 @@
 #include <Cs/PromptSession.h>
 #include <Cs/CommandLine.h>
 #include <Cs/CommandLineWidget.h>
+#include <Cs/Translations.h>

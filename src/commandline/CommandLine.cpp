@@ -9,6 +9,7 @@
 #include "commandline/PromptInput.h"
 #include "commandline/TextFile.h"
 
+#include <QCoreApplication>
 #include <QMetaMethod>
 #include <QSet>
 
@@ -18,7 +19,11 @@ namespace KALDOR::VELT::Cs {
 
 namespace {
 
-const QString IdlePrompt = QStringLiteral("Command: ");
+// The prompt while no command runs, in the user's language.
+QString idlePrompt()
+{
+    return CommandLine::tr("Command: ");
+}
 
 // Points are where the last command was, not where the next one will be:
 // they are never offered again; nor is a keyword where a value is asked
@@ -46,6 +51,14 @@ const Template* CommandLineImpl::resolve(const QString& typed, QString* name) co
 {
     if (!pool || typed.isEmpty())
         return nullptr;
+    // "_circle" is the template circle in every language, whatever the
+    // aliases and translations say.
+    if (typed.size() > 1 && typed.startsWith(QLatin1Char('_'))) {
+        if (const Template* t = pool->getTemplate(typed.mid(1))) {
+            *name = typed.mid(1);
+            return t;
+        }
+    }
     const QString command = aliasCommands.value(AliasFile::key(typed), typed);
     for (const QString& candidate : {command, command.toLower()}) {
         if (const Template* t = pool->getTemplate(candidate)) {
@@ -53,7 +66,39 @@ const Template* CommandLineImpl::resolve(const QString& typed, QString* name) co
             return t;
         }
     }
+    const QString translated = translatedCommand(command);
+    if (!translated.isEmpty()) {
+        if (const Template* t = pool->getTemplate(translated)) {
+            *name = translated;
+            return t;
+        }
+    }
     return nullptr;
+}
+
+QString CommandLineImpl::translatedCommand(const QString& typed) const
+{
+    // Only names that have a translation are compared; the exact
+    // translation wins over one in another case.
+    QString folded;
+    const QStringList names = pool->names();
+    for (const QString& candidate : names) {
+        const QString translation = commandTranslation(candidate);
+        if (translation.isEmpty())
+            continue;
+        if (translation == typed)
+            return candidate;
+        if (folded.isEmpty() && translation.compare(typed, Qt::CaseInsensitive) == 0)
+            folded = candidate;
+    }
+    return folded;
+}
+
+QString commandTranslation(const QString& name)
+{
+    const QByteArray source = name.toUtf8();
+    const QString translation = QCoreApplication::translate("commands", source.constData(), nullptr, -1);
+    return translation == name ? QString() : translation;
 }
 
 void CommandLineImpl::begin(const Template* t, const QString& name)
@@ -112,11 +157,11 @@ void CommandLineImpl::end(bool finished)
         if (q->isSignalConnected(finishedSignal))
             Q_EMIT q->commandFinished(name, over->transcript());
     } else {
-        Q_EMIT q->message(QStringLiteral("*Cancel*"));
+        Q_EMIT q->message(CommandLine::tr("*Cancel*"));
     }
     // A listener may have started the next command already.
     if (!session)
-        Q_EMIT q->promptChanged(IdlePrompt);
+        Q_EMIT q->promptChanged(idlePrompt());
 }
 
 void CommandLineImpl::reap()
@@ -215,7 +260,7 @@ bool CommandLine::enter(const QString& line, QString* error)
     const Template* t = d->resolve(trimmed, &name);
     d->remember(t && name != trimmed ? name : trimmed);
     if (!t)
-        return d->refuse(QStringLiteral("Unknown command: ") + trimmed, error);
+        return d->refuse(CommandLine::tr("Unknown command: %1").arg(trimmed), error);
     d->begin(t, name);
     return true;
 }
@@ -228,10 +273,10 @@ bool CommandLine::start(const QString& name, QString* error)
     QString resolved;
     const Template* t = d->resolve(name.trimmed(), &resolved);
     if (!t)
-        return d->refuse(QStringLiteral("Unknown command: ") + name.trimmed(), error);
+        return d->refuse(CommandLine::tr("Unknown command: %1").arg(name.trimmed()), error);
     if (d->session)
         d->session->cancel();
-    Q_EMIT entered(IdlePrompt, resolved);
+    Q_EMIT entered(idlePrompt(), resolved);
     d->remember(resolved);
     d->begin(t, resolved);
     return true;
@@ -240,7 +285,7 @@ bool CommandLine::start(const QString& name, QString* error)
 bool CommandLine::pick(const QPointF& point, QString* error)
 {
     if (!d->session)
-        return d->refuse(QStringLiteral("No command asks for a point"), error);
+        return d->refuse(CommandLine::tr("No command asks for a point"), error);
     const QString asked = d->session->prompt();
     QString why;
     PromptSession* session = d->session;
@@ -264,7 +309,7 @@ PromptSession* CommandLine::session() const
 
 QString CommandLine::prompt() const
 {
-    return d->session ? d->session->prompt() : IdlePrompt;
+    return d->session ? d->session->prompt() : idlePrompt();
 }
 
 TemplatePool* CommandLine::pool() const

@@ -13,6 +13,10 @@ namespace KALDOR::VELT::Cs {
 
 class Template;
 
+// The translation of the command name `name` in the user's language (the
+// context "commands"), or empty when it has none.
+QString commandTranslation(const QString& name);
+
 class CommandLineImpl : public Impl<CommandLine>
 {
 public:
@@ -25,6 +29,9 @@ public:
     // The template a typed or given name stands for, or null; `name` gets
     // its name.
     const Template* resolve(const QString& typed, QString* name) const;
+    // The template whose translated name (context "commands") is `typed`,
+    // exactly or else in another case; empty when none.
+    QString translatedCommand(const QString& typed) const;
     // Starts the session of `t`, named `name`.
     void begin(const Template* t, const QString& name);
     // What the session's end leaves behind: the last point, the defaults

@@ -27,7 +27,8 @@ public:
         int next = -1; // index of the parameter asked after this one; -1 past the last
         QString text;  // the prompt, or the description
         QString format;
-        QStringList keywords;
+        QStringList keywords; // as written in the options
+        QStringList shown;    // as the user's language has them, one for each
         PromptInput::Units units;
         // The prompt text, made when first asked: a loop asks it again and
         // again. Defaults change it.
