@@ -60,7 +60,8 @@ public:
     /// Keys typed while `drawing` (not owned) has focus come here, as CAD
     /// users expect: printable text goes to the line edit, which takes the
     /// focus; Enter, Space and Escape act as in the line edit. Keys with
-    /// Ctrl or Alt stay with `drawing`.
+    /// Ctrl or Alt stay with `drawing`. The widget's own log is served so
+    /// from the start, so a click on it to copy loses no typing.
     void takeTypingFrom(QWidget* drawing);
 
 protected:

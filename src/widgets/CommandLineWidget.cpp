@@ -269,6 +269,8 @@ CommandLineWidget::CommandLineWidget(CommandLine* commandLine, QWidget* parent)
     d->input->setAccessibleName(tr("Command line"));
     d->prompt->setBuddy(d->input);
     d->input->installEventFilter(this);
+    // A click on the log to read or copy must not lose what is typed next.
+    takeTypingFrom(d->logView);
     d->completionList = new QListWidget(this);
     d->completionList->setObjectName(QStringLiteral("completions"));
     d->completionList->setFocusPolicy(Qt::NoFocus);
@@ -381,7 +383,7 @@ bool CommandLineWidget::eventFilter(QObject* watched, QEvent* event)
         }
         return d->handleKey(key);
     }
-    // A drawing's typing.
+    // A drawing's typing, or the log's.
     if (type != QEvent::KeyPress || (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)))
         return false;
     const int k = key->key();

@@ -319,6 +319,19 @@ TEST_F(CommandLineWidgetTest, TypingInTheDrawingGoesToTheCommandLine)
     EXPECT_TRUE(input->text().isEmpty());
 }
 
+TEST_F(CommandLineWidgetTest, TypingAfterAClickOnTheLogGoesToTheLine)
+{
+    QTest::mouseClick(widget->log()->viewport(), Qt::LeftButton);
+    widget->log()->setFocus();
+    QTest::keyClicks(widget->log(), QStringLiteral("circle"));
+    EXPECT_EQ(input->text(), QStringLiteral("circle"));
+    EXPECT_TRUE(input->hasFocus());
+    // Copying from the log stays the log's.
+    widget->log()->setFocus();
+    QTest::keyClick(widget->log(), Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(input->text(), QStringLiteral("circle"));
+}
+
 TEST_F(CommandLineWidgetTest, TheKeyboardReachesTheLogAndTheLineTellsItsPrompt)
 {
     // Tab completes in the line; Shift+Tab leaves it for the log above,
