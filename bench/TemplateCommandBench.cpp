@@ -91,20 +91,29 @@ QString pointLine(int i)
     return QStringLiteral("pt %1,%2").arg(i % 1000).arg(i / 1000);
 }
 
-void issueAndRun(benchmark::State& state)
+// A command line that runs its commands, without an undo stack.
+struct Running
 {
+    Running()
+    {
+        pool.load(templates());
+        manager.attachCommandFactory(&factory);
+        commandLine.setCommandManager(&manager);
+        commandLine.setInvoker(&invoker);
+    }
     TemplatePool pool;
-    pool.load(templates());
     PointFactory factory;
     CommandManager manager;
-    manager.attachCommandFactory(&factory);
     CommandInvoker invoker;
-    CommandLine commandLine(&pool);
-    commandLine.setCommandManager(&manager);
-    commandLine.setInvoker(&invoker);
+    CommandLine commandLine{&pool};
+};
+
+void issueAndRun(benchmark::State& state)
+{
+    Running running;
     int i = 0;
     for (auto _ : state) {
-        commandLine.issue(pointLine(i++));
+        running.commandLine.issue(pointLine(i++));
         QCoreApplication::processEvents();
     }
     benchmark::DoNotOptimize(PointCommand::sum);
@@ -138,15 +147,8 @@ QPointF cursorAt(int i)
 
 void setCursorPreview(benchmark::State& state)
 {
-    TemplatePool pool;
-    pool.load(templates());
-    PointFactory factory;
-    CommandManager manager;
-    manager.attachCommandFactory(&factory);
-    CommandInvoker invoker;
-    CommandLine commandLine(&pool);
-    commandLine.setCommandManager(&manager);
-    commandLine.setInvoker(&invoker);
+    Running running;
+    CommandLine& commandLine = running.commandLine;
     double elements = 0;
     QObject::connect(&commandLine, &CommandLine::previewChanged,
                      [&elements](const QPainterPath& path) { elements += path.elementCount(); });
