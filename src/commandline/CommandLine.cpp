@@ -224,8 +224,16 @@ void CommandLineImpl::end(PromptSession* over, bool finished)
     if (index < 0)
         return;
     // Commands running inside this one end first.
-    while (runs.size() > index + 1)
+    while (runs.size() > index + 1) {
+        const int before = runs.size();
         runs.last().session->cancel();
+        if (runs.size() == before) {
+            // Ended without telling (it cannot be cancelled): let it go.
+            const Running inner = runs.takeLast();
+            discard(inner.command, inner.ours);
+            ended.append(inner.session);
+        }
+    }
     const Running run = runs.takeAt(index);
     const bool nested = index > 0;
     session = runs.isEmpty() ? nullptr : runs.last().session;
@@ -270,8 +278,15 @@ void CommandLineImpl::end(PromptSession* over, bool finished)
 
 void CommandLineImpl::cancelAll()
 {
-    while (session)
-        session->cancel();
+    // Those running now, innermost first; one a listener starts meanwhile
+    // is not cancelled.
+    QVector<PromptSession*> running;
+    for (const Running& run : qAsConst(runs))
+        running.prepend(run.session);
+    for (PromptSession* s : qAsConst(running)) {
+        if (runOf(s))
+            s->cancel();
+    }
 }
 
 void CommandLineImpl::post(const Running& run, const QList<PromptSession::Answer>& answers)
@@ -279,7 +294,7 @@ void CommandLineImpl::post(const Running& run, const QList<PromptSession::Answer
     if (!manager || !invoker)
         return;
     if (!run.command) {
-        Q_EMIT q->message(QStringLiteral("No command runs %1").arg(run.name));
+        Q_EMIT q->message(QCoreApplication::translate("CommandLine", "No command runs %1").arg(run.name));
         return;
     }
     CommandPipe* target = invoker->commandPipe(pipe);
@@ -417,7 +432,7 @@ bool CommandLineImpl::nest(const QString& typed, QString* error)
     if (!t)
         return refuse(QStringLiteral("Unknown command: ") + typed, error);
     if (!mayNest(t))
-        return refuse(QStringLiteral("%1 cannot run inside another command").arg(name), error);
+        return refuse(QCoreApplication::translate("CommandLine", "%1 cannot run inside another command").arg(name), error);
     history.append(QLatin1Char('\'') + name);
     begin(t, name, true);
     return true;
@@ -557,7 +572,7 @@ bool CommandLine::pick(const QPointF& point, QString* error)
         PromptSession::Answer picked;
         QString why;
         if (!d->picker(*asked, point, &picked, &why))
-            return d->refuse(why.isEmpty() ? QStringLiteral("Nothing to pick here") : why, error);
+            return d->refuse(why.isEmpty() ? QCoreApplication::translate("CommandLine", "Nothing to pick here") : why, error);
         return answer(picked.value, picked.text, error);
     }
     const QString prompt = session->prompt();
@@ -666,7 +681,7 @@ bool CommandLine::saveAliases(const QString& path, FileError* error) const
 bool CommandLine::answer(const QVariant& value, const QString& text, QString* error)
 {
     if (!d->session)
-        return d->refuse(QStringLiteral("No command asks for an answer"), error);
+        return d->refuse(QCoreApplication::translate("CommandLine", "No command asks for an answer"), error);
     PromptSession* session = d->session;
     const Parameter* asked = session->parameter();
     const QString prompt = session->prompt();

@@ -2,6 +2,7 @@
 
 #include "commandline/PromptSessionImpl.h"
 
+#include <QCoreApplication>
 #include <QMetaMethod>
 
 #include <cmath>
@@ -141,13 +142,13 @@ bool PromptSessionImpl::accept(Answer answer, QString* error)
     answer.type = asked.type;
     if (asked.backKeyword >= 0 && answer.keyword == asked.keywords.at(asked.backKeyword)) {
         if (!takeBack())
-            return refuse(error, QStringLiteral("Nothing to take back"));
+            return refuse(error, QCoreApplication::translate("PromptSession", "Nothing to take back"));
         return true;
     }
     if (validator) {
         QString message;
         if (!validator(answer, &message))
-            return refuse(error, message.isEmpty() ? QStringLiteral("The answer is refused") : message);
+            return refuse(error, message.isEmpty() ? QCoreApplication::translate("PromptSession", "The answer is refused") : message);
         // The validator may have ended the session meanwhile.
         if (state != State::Active || current < 0)
             return refuse(error, QStringLiteral("No parameter is asked"));
@@ -155,7 +156,7 @@ bool PromptSessionImpl::accept(Answer answer, QString* error)
     if (observer) {
         QString message;
         if (!observer->sessionValidates(q, answer, &message))
-            return refuse(error, message.isEmpty() ? QStringLiteral("The answer is refused") : message);
+            return refuse(error, message.isEmpty() ? QCoreApplication::translate("PromptSession", "The answer is refused") : message);
         if (state != State::Active || current < 0)
             return refuse(error, QStringLiteral("No parameter is asked"));
     }
