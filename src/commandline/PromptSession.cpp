@@ -521,9 +521,10 @@ bool PromptSessionImpl::pickAnswer(const QPointF& point, Answer* answer, QString
     if (!std::isfinite(point.x()) || !std::isfinite(point.y()))
         return refuse(error, PromptInput::notFiniteMessage());
     const Asked& asked = parameters.at(current);
-    *answer = Answer();
     answer->luid = asked.luid;
     answer->type = asked.type;
+    answer->keyword.clear();
+    answer->text.clear();
     if (asked.type == Parameter::Point) {
         answer->value = point;
         if (withText)
