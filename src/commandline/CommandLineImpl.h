@@ -63,6 +63,7 @@ public:
     void sessionTriggered(PromptSession* session) override;
     void sessionStepTakenBack(PromptSession* session) override;
     void sessionEnded(PromptSession* session, bool finished) override;
+    void sessionDestroyed(PromptSession* session) override;
     bool sessionValidates(PromptSession* session, const PromptSession::Answer& answer, QString* error) override;
 
     // The template a typed or given name stands for, or null; `name` gets
@@ -114,7 +115,7 @@ public:
     PromptSession* session = nullptr;
     QString sessionName;
     // Ended sessions wait here, oldest first: they may still be emitting.
-    QList<QPointer<PromptSession>> ended;
+    QList<PromptSession*> ended;
     QString lastCommand;
     QHash<QString, QList<PromptSession::Answer>> lastAnswers;
     bool hasLastPoint = false;

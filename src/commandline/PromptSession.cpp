@@ -473,6 +473,8 @@ PromptSession::PromptSession(const Template* commandTemplate, QObject* parent)
 
 PromptSession::~PromptSession()
 {
+    if (d->observer)
+        d->observer->sessionDestroyed(this);
     delete d;
 }
 

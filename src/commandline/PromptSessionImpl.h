@@ -25,6 +25,8 @@ public:
     virtual void sessionTriggered(PromptSession* session) = 0;
     virtual void sessionStepTakenBack(PromptSession* session) = 0;
     virtual void sessionEnded(PromptSession* session, bool finished) = 0;
+    // The session is being destroyed by someone else than the observer.
+    virtual void sessionDestroyed(PromptSession* session) = 0;
     // False refuses `answer`, with the message in `*error`.
     virtual bool sessionValidates(PromptSession* session, const PromptSession::Answer& answer, QString* error) = 0;
 };
