@@ -16,7 +16,7 @@
 #include "commands/CommandManagerImpl.h"
 
 #include <QCoreApplication>
-#include <QEvent>
+#include <QTimerEvent>
 #include <QMetaMethod>
 #include <QVarLengthArray>
 
@@ -54,15 +54,12 @@ bool isKept(const PromptSession::Answer& answer)
 
 } // namespace
 
-const QEvent::Type InvokeEvent::Type = QEvent::Type(QEvent::registerEventType());
-
-bool InvokeEvent::event(QEvent* e)
+void InvokeTimer::timerEvent(QTimerEvent* e)
 {
-    if (e->type() != Type)
-        return QObject::event(e);
-    owner->invokeQueued = false;
+    if (e->timerId() != timer.timerId())
+        return QObject::timerEvent(e);
+    timer.stop();
     owner->invokeNow();
-    return true;
 }
 
 CommandLineImpl::CommandLineImpl(CommandLine* owner, TemplatePool* templatePool)
@@ -71,7 +68,7 @@ CommandLineImpl::CommandLineImpl(CommandLine* owner, TemplatePool* templatePool)
     , shared(std::make_shared<RunShared>())
 {
     shared->owner = this;
-    invokeEvents.owner = this;
+    invokeTimer.owner = this;
 }
 
 CommandLineImpl::~CommandLineImpl()
@@ -392,10 +389,8 @@ void CommandLineImpl::ran(Command* command, bool ours, const QString& undoText)
 
 void CommandLineImpl::invokeLater()
 {
-    if (invokeQueued)
-        return;
-    invokeQueued = true;
-    QCoreApplication::postEvent(&invokeEvents, new QEvent(InvokeEvent::Type));
+    if (!invokeTimer.timer.isActive())
+        invokeTimer.timer.start(0, &invokeTimer);
 }
 
 void CommandLineImpl::invokeNow()
