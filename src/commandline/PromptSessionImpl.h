@@ -118,7 +118,8 @@ public:
     // Counts every change of what is asked, so that a signal's receiver that
     // answered or took back meanwhile is noticed.
     quint64 generation = 0;
-    QHash<int, Answer> defaults;
+    // One a luid; a handful at most, looked up as often as a prompt is made.
+    QVector<Answer> defaults;
     bool hasLast = false;
     QPointF last;
     bool hasCursor = false;
