@@ -69,11 +69,6 @@ private:
     UiLayoutEditorImpl* m_editor;
 };
 
-bool holdsActions(UiLayout::Kind kind)
-{
-    return kind == UiLayout::Kind::Menu || kind == UiLayout::Kind::Group || kind == UiLayout::Kind::Toolbar;
-}
-
 // Makes container `id` of `layout` what it is in `shipped`: title, hidden
 // flag and items, child containers made afresh from the shipped ones (taken
 // from wherever the user had moved them).
@@ -187,16 +182,14 @@ void LayoutTree::dragMoveEvent(QDragMoveEvent* event)
     const UiLayoutEditorImpl::Place place = editor->dropPlace(positionOf(event));
     bool fits = false;
     if (place.valid) {
-        // Only a trial: the drop makes the edit.
-        const UiLayout before = editor->edited;
-        editor->trial = true;
+        // Tried on a copy: the drop makes the edit.
+        UiLayout trial = editor->edited;
         if (event->mimeData()->hasFormat(ItemsMime))
-            fits = editor->moveSelectedTo(place);
+            fits = editor->moveSelectedIn(trial, place, nullptr);
         else
-            editor->addActions(QString::fromUtf8(event->mimeData()->data(ActionsMime)).split(QLatin1Char('\n')), place);
-        editor->trial = false;
-        fits = fits || editor->edited != before;
-        editor->edited = before;
+            fits = editor->insertActions(trial, QString::fromUtf8(event->mimeData()->data(ActionsMime)).split(QLatin1Char('\n')),
+                                         place, nullptr)
+                >= 0;
     }
     if (fits)
         event->acceptProposedAction();
@@ -236,52 +229,93 @@ void LayoutTree::dropEvent(QDropEvent* event)
     event->accept();
 }
 
+// A pane of the splitter: its controls in a column, edge to edge.
+static QVBoxLayout* paneColumn(QWidget* pane)
+{
+    auto* column = new QVBoxLayout(pane);
+    column->setContentsMargins(0, 0, 0, 0);
+    return column;
+}
+
 void UiLayoutEditorImpl::makeWidgets()
 {
     q->setWindowTitle(UiLayoutEditor::tr("Customize Menus, Ribbon and Toolbars"));
     auto* layout = new QVBoxLayout(q);
     auto* splitter = new QSplitter(q);
     body = splitter;
+    // Made in reading order, which is the order Tab walks them in.
+    splitter->addWidget(makeActionsPane(splitter));
+    splitter->addWidget(makeAddPane(splitter));
+    splitter->addWidget(makeLayoutPane(splitter));
+    splitter->setStretchFactor(0, 2);
+    splitter->setStretchFactor(2, 3);
+    layout->addWidget(splitter, 1);
+    layout->addLayout(makeBottomRow());
+    for (QPushButton* button : {add, separator, up, down, remove, renameButton, hide, reset, resetAllButton})
+        button->setAutoDefault(false);
+    connectWidgets();
+}
 
-    auto* left = new QWidget(splitter);
-    auto* leftLayout = new QVBoxLayout(left);
-    leftLayout->setContentsMargins(0, 0, 0, 0);
-    leftLayout->addWidget(new QLabel(UiLayoutEditor::tr("Actions"), left));
-    filter = new QLineEdit(left);
+QWidget* UiLayoutEditorImpl::makeActionsPane(QWidget* parent)
+{
+    auto* pane = new QWidget(parent);
+    QVBoxLayout* column = paneColumn(pane);
+    auto* title = new QLabel(UiLayoutEditor::tr("&Actions"), pane);
+    column->addWidget(title);
+    filter = new QLineEdit(pane);
     filter->setObjectName(QStringLiteral("filter"));
     filter->setPlaceholderText(UiLayoutEditor::tr("Filter the actions"));
+    filter->setAccessibleName(UiLayoutEditor::tr("Filter the actions"));
+    filter->setAccessibleDescription(UiLayoutEditor::tr("Enter goes to the list of the actions found"));
     filter->setClearButtonEnabled(true);
-    leftLayout->addWidget(filter);
-    actions = new LayoutActionList(left);
+    title->setBuddy(filter);
+    column->addWidget(filter);
+    actions = new LayoutActionList(pane);
     actions->setObjectName(QStringLiteral("actions"));
+    actions->setAccessibleName(UiLayoutEditor::tr("Actions"));
+    actions->setAccessibleDescription(UiLayoutEditor::tr("Enter adds the chosen actions to the layout"));
     actions->setSelectionMode(QAbstractItemView::ExtendedSelection);
     actions->setDragDropMode(QAbstractItemView::DragOnly);
-    leftLayout->addWidget(actions, 1);
-    more = new QLabel(left);
+    column->addWidget(actions, 1);
+    more = new QLabel(pane);
     more->setObjectName(QStringLiteral("more"));
     more->setWordWrap(true);
     more->hide();
-    leftLayout->addWidget(more);
+    column->addWidget(more);
+    return pane;
+}
 
-    auto* middle = new QWidget(splitter);
-    auto* middleLayout = new QVBoxLayout(middle);
-    middleLayout->setContentsMargins(0, 0, 0, 0);
-    middleLayout->addStretch(1);
-    add = new QPushButton(UiLayoutEditor::tr("Add \u2192"), middle);
+QWidget* UiLayoutEditorImpl::makeAddPane(QWidget* parent)
+{
+    auto* pane = new QWidget(parent);
+    QVBoxLayout* column = paneColumn(pane);
+    column->addStretch(1);
+    // The arrow points from the list to the tree, whichever way they read.
+    add = new QPushButton(q->isRightToLeft() ? UiLayoutEditor::tr("\u2190 A&dd") : UiLayoutEditor::tr("A&dd \u2192"), pane);
     add->setObjectName(QStringLiteral("add"));
-    separator = new QPushButton(UiLayoutEditor::tr("Separator"), middle);
+    add->setAccessibleName(UiLayoutEditor::tr("Add"));
+    add->setAccessibleDescription(UiLayoutEditor::tr("Adds the chosen actions after the chosen item of the layout"));
+    separator = new QPushButton(UiLayoutEditor::tr("Se&parator"), pane);
     separator->setObjectName(QStringLiteral("separator"));
-    middleLayout->addWidget(add);
-    middleLayout->addWidget(separator);
-    middleLayout->addStretch(1);
+    separator->setAccessibleDescription(UiLayoutEditor::tr("Adds a separator after the chosen item"));
+    column->addWidget(add);
+    column->addWidget(separator);
+    column->addStretch(1);
+    return pane;
+}
 
-    auto* right = new QWidget(splitter);
-    auto* rightLayout = new QVBoxLayout(right);
-    rightLayout->setContentsMargins(0, 0, 0, 0);
-    rightLayout->addWidget(new QLabel(UiLayoutEditor::tr("Menus, ribbon and toolbars"), right));
+QWidget* UiLayoutEditorImpl::makeLayoutPane(QWidget* parent)
+{
+    auto* pane = new QWidget(parent);
+    QVBoxLayout* column = paneColumn(pane);
+    auto* title = new QLabel(UiLayoutEditor::tr("Menus, ribbon and &toolbars"), pane);
+    column->addWidget(title);
     auto* treeRow = new QHBoxLayout;
-    tree = new LayoutTree(this, right);
+    tree = new LayoutTree(this, pane);
     tree->setObjectName(QStringLiteral("layout"));
+    tree->setAccessibleName(UiLayoutEditor::tr("Menus, ribbon and toolbars"));
+    tree->setAccessibleDescription(UiLayoutEditor::tr("F2 renames the chosen container, Delete removes the chosen item"));
+    title->setBuddy(tree);
     tree->setColumnCount(2);
     tree->setHeaderLabels({UiLayoutEditor::tr("Item"), UiLayoutEditor::tr("Details")});
     tree->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -295,70 +329,78 @@ void UiLayoutEditorImpl::makeWidgets()
     tree->setItemDelegateForColumn(0, new TitleDelegate(this, tree));
     tree->header()->setSectionResizeMode(0, QHeaderView::Stretch);
     treeRow->addWidget(tree, 1);
+    treeRow->addLayout(makeItemButtons(pane));
+    column->addLayout(treeRow, 1);
+    return pane;
+}
 
+QVBoxLayout* UiLayoutEditorImpl::makeItemButtons(QWidget* pane)
+{
     auto* buttons = new QVBoxLayout;
-    up = new QPushButton(UiLayoutEditor::tr("Up"), right);
+    up = new QPushButton(UiLayoutEditor::tr("&Up"), pane);
     up->setObjectName(QStringLiteral("up"));
-    down = new QPushButton(UiLayoutEditor::tr("Down"), right);
+    down = new QPushButton(UiLayoutEditor::tr("Do&wn"), pane);
     down->setObjectName(QStringLiteral("down"));
-    remove = new QPushButton(UiLayoutEditor::tr("Remove"), right);
+    remove = new QPushButton(UiLayoutEditor::tr("&Remove"), pane);
     remove->setObjectName(QStringLiteral("remove"));
-    create = new QToolButton(right);
+    create = new QToolButton(pane);
     create->setObjectName(QStringLiteral("new"));
-    create->setText(UiLayoutEditor::tr("New"));
+    create->setText(UiLayoutEditor::tr("&New"));
+    create->setAccessibleDescription(UiLayoutEditor::tr("Makes a new menu, submenu, toolbar, ribbon tab or group"));
     create->setPopupMode(QToolButton::InstantPopup);
     create->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     auto* createMenu = new QMenu(create);
-    newMenu = createMenu->addAction(UiLayoutEditor::tr("Menu"));
+    newMenu = createMenu->addAction(UiLayoutEditor::tr("&Menu"));
     newMenu->setObjectName(QStringLiteral("newMenu"));
-    newSubmenu = createMenu->addAction(UiLayoutEditor::tr("Submenu"));
+    newSubmenu = createMenu->addAction(UiLayoutEditor::tr("&Submenu"));
     newSubmenu->setObjectName(QStringLiteral("newSubmenu"));
-    newToolbar = createMenu->addAction(UiLayoutEditor::tr("Toolbar"));
+    newToolbar = createMenu->addAction(UiLayoutEditor::tr("&Toolbar"));
     newToolbar->setObjectName(QStringLiteral("newToolbar"));
-    newTab = createMenu->addAction(UiLayoutEditor::tr("Ribbon Tab"));
+    newTab = createMenu->addAction(UiLayoutEditor::tr("Ribbon T&ab"));
     newTab->setObjectName(QStringLiteral("newTab"));
-    newGroup = createMenu->addAction(UiLayoutEditor::tr("Ribbon Group"));
+    newGroup = createMenu->addAction(UiLayoutEditor::tr("Ribbon &Group"));
     newGroup->setObjectName(QStringLiteral("newGroup"));
     create->setMenu(createMenu);
-    renameButton = new QPushButton(UiLayoutEditor::tr("Rename"), right);
+    renameButton = new QPushButton(UiLayoutEditor::tr("Rena&me"), pane);
     renameButton->setObjectName(QStringLiteral("rename"));
-    hide = new QPushButton(UiLayoutEditor::tr("Hide"), right);
+    hide = new QPushButton(UiLayoutEditor::tr("&Hide"), pane);
     hide->setObjectName(QStringLiteral("hide"));
-    large = new QCheckBox(UiLayoutEditor::tr("Large"), right);
+    large = new QCheckBox(UiLayoutEditor::tr("&Large"), pane);
     large->setObjectName(QStringLiteral("large"));
-    reset = new QPushButton(UiLayoutEditor::tr("Reset"), right);
+    large->setAccessibleDescription(UiLayoutEditor::tr("Shows the chosen ribbon button large"));
+    reset = new QPushButton(UiLayoutEditor::tr("R&eset"), pane);
     reset->setObjectName(QStringLiteral("reset"));
     reset->setToolTip(UiLayoutEditor::tr("Makes the chosen container as shipped"));
-    resetAllButton = new QPushButton(UiLayoutEditor::tr("Reset All"), right);
+    reset->setAccessibleDescription(reset->toolTip());
+    resetAllButton = new QPushButton(UiLayoutEditor::tr("Re&set All"), pane);
     resetAllButton->setObjectName(QStringLiteral("resetAll"));
+    resetAllButton->setAccessibleDescription(UiLayoutEditor::tr("Makes the whole layout as shipped"));
     for (QWidget* button : std::initializer_list<QWidget*>{up, down, remove, create, renameButton, hide, large})
         buttons->addWidget(button);
     buttons->addStretch(1);
     buttons->addWidget(reset);
     buttons->addWidget(resetAllButton);
-    for (QPushButton* button : {add, separator, up, down, remove, renameButton, hide, reset, resetAllButton})
-        button->setAutoDefault(false);
-    treeRow->addLayout(buttons);
-    rightLayout->addLayout(treeRow, 1);
+    return buttons;
+}
 
-    splitter->addWidget(left);
-    splitter->addWidget(middle);
-    splitter->addWidget(right);
-    splitter->setStretchFactor(0, 2);
-    splitter->setStretchFactor(2, 3);
-    layout->addWidget(splitter, 1);
-
+QHBoxLayout* UiLayoutEditorImpl::makeBottomRow()
+{
     message = new QLabel(q);
     message->setObjectName(QStringLiteral("status"));
     message->setWordWrap(true);
     auto* box = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, q);
+    box->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("ok"));
+    box->button(QDialogButtonBox::Cancel)->setObjectName(QStringLiteral("cancel"));
     auto* bottom = new QHBoxLayout;
     bottom->addWidget(message, 1);
     bottom->addWidget(box);
-    layout->addLayout(bottom);
-
     QObject::connect(box, &QDialogButtonBox::accepted, q, &UiLayoutEditor::accept);
     QObject::connect(box, &QDialogButtonBox::rejected, q, &QDialog::reject);
+    return bottom;
+}
+
+void UiLayoutEditorImpl::connectWidgets()
+{
     QObject::connect(filter, &QLineEdit::textChanged, q, [this] { fillActions(); });
     QObject::connect(actions, &QListWidget::itemSelectionChanged, q, [this] { updateButtons(); });
     QObject::connect(actions, &QListWidget::itemDoubleClicked, q, [this] { addActions(chosenActions(), addPlace()); });
@@ -545,7 +587,7 @@ UiLayoutEditorImpl::Place UiLayoutEditorImpl::addPlace() const
         return {};
     if (isContainer(item)) {
         const QString id = containerOf(item);
-        return holdsActions(edited.kind(id)) ? Place{id, -1, true} : Place{};
+        return UiLayout::holdsActions(edited.kind(id)) ? Place{id, -1, true} : Place{};
     }
     return {containerOf(item), indexOf(item) + 1, true};
 }
@@ -577,14 +619,14 @@ void UiLayoutEditorImpl::updateButtons()
     const int count = container && parent.isEmpty() ? edited.topLevel().size() : edited.itemCount(parent);
 
     add->setEnabled(!actions->selectedItems().isEmpty() && addPlace().valid);
-    separator->setEnabled(item && (container ? kind == UiLayout::Kind::Menu || kind == UiLayout::Kind::Toolbar
-                                             : kind != UiLayout::Kind::Group));
+    // A container's own kind, or that of the container holding the item.
+    separator->setEnabled(item && UiLayout::holdsSeparators(kind));
     remove->setEnabled(item);
     up->setEnabled(item && index > 0);
     down->setEnabled(item && index + 1 < count);
     renameButton->setEnabled(container);
     hide->setEnabled(container);
-    hide->setText(container && edited.isHidden(id) ? UiLayoutEditor::tr("Show") : UiLayoutEditor::tr("Hide"));
+    hide->setText(container && edited.isHidden(id) ? UiLayoutEditor::tr("S&how") : UiLayoutEditor::tr("&Hide"));
     reset->setEnabled(container && shipped.contains(id));
     const bool inGroup = item && !container && kind == UiLayout::Kind::Group;
     large->setEnabled(inGroup);
@@ -611,22 +653,28 @@ void UiLayoutEditorImpl::status(const QString& text)
     message->setText(text);
 }
 
+int UiLayoutEditorImpl::insertActions(UiLayout& layout, const QStringList& names, const Place& place,
+                                      QStringList* refused) const
+{
+    if (!place.valid)
+        return -1;
+    int at = place.index < 0 ? layout.itemCount(place.id) : place.index;
+    int last = -1;
+    for (const QString& name : names) {
+        if (layout.insertItem(place.id, at, UiLayout::Item::actionItem(name)))
+            last = at++;
+        else if (refused)
+            *refused << name;
+    }
+    return last;
+}
+
 void UiLayoutEditorImpl::addActions(const QStringList& names, const Place& place)
 {
     if (!place.valid)
         return;
-    int at = place.index < 0 ? edited.itemCount(place.id) : place.index;
     QStringList refused;
-    int last = -1;
-    for (const QString& name : names) {
-        if (edited.insertItem(place.id, at, UiLayout::Item::actionItem(name)))
-            last = at++;
-        else
-            refused << name;
-    }
-    // Under a drag this is only a trial: the tree stays.
-    if (trial)
-        return;
+    const int last = insertActions(edited, names, place, &refused);
     if (last >= 0)
         changed(place.id, last);
     status(refused.isEmpty() ? QString()
@@ -642,12 +690,9 @@ void UiLayoutEditorImpl::addSeparator()
     const QString id = containerOf(item);
     const int at = isContainer(item) ? edited.itemCount(id) : indexOf(item) + 1;
     // Two in a row would show as one, and no file may hold them.
-    const QList<UiLayout::Item> items = edited.items(id);
-    for (const int next : {at - 1, at}) {
-        if (next >= 0 && next < items.size() && items.at(next).type == UiLayout::Item::SeparatorItem) {
-            status(UiLayoutEditor::tr("A separator is there already."));
-            return;
-        }
+    if (!UiLayout::maySeparate(edited.items(id), at)) {
+        status(UiLayoutEditor::tr("A separator is there already."));
+        return;
     }
     if (edited.insertItem(id, at, UiLayout::Item::separatorItem()))
         changed(id, at);
@@ -690,26 +735,38 @@ void UiLayoutEditorImpl::moveSelected(int by)
     }
 }
 
-bool UiLayoutEditorImpl::moveSelectedTo(const Place& place)
+bool UiLayoutEditorImpl::moveSelectedIn(UiLayout& layout, const Place& place, int* landed) const
 {
     const QTreeWidgetItem* item = tree->currentItem();
     if (!item || !place.valid)
         return false;
     const bool container = isContainer(item);
     const QString id = containerOf(item);
-    const QString from = container ? edited.parent(id) : id;
+    const QString from = container ? layout.parent(id) : id;
     const int index = indexOf(item);
     // The place was counted with the item still there.
     int to = place.index;
     if (to > index && place.id == from)
         --to;
-    const bool moved = container ? edited.moveContainer(id, place.id, to) : edited.moveItem(from, index, place.id, to);
-    if (!moved || trial)
-        return moved;
+    if (!(container ? layout.moveContainer(id, place.id, to) : layout.moveItem(from, index, place.id, to)))
+        return false;
+    if (landed)
+        *landed = to < 0 ? layout.itemCount(place.id) - 1 : to;
+    return true;
+}
+
+bool UiLayoutEditorImpl::moveSelectedTo(const Place& place)
+{
+    const QTreeWidgetItem* item = tree->currentItem();
+    const bool container = isContainer(item);
+    const QString id = containerOf(item);
+    int landed = -1;
+    if (!moveSelectedIn(edited, place, &landed))
+        return false;
     if (container)
         changed(id);
     else
-        changed(place.id, to < 0 ? edited.itemCount(place.id) - 1 : to);
+        changed(place.id, landed);
     return true;
 }
 

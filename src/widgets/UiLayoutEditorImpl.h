@@ -16,10 +16,12 @@
 
 QT_BEGIN_NAMESPACE
 class QCheckBox;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 class QToolButton;
+class QVBoxLayout;
 QT_END_NAMESPACE
 
 namespace KALDOR::VELT::Cs {
@@ -80,7 +82,14 @@ public:
         bool valid = false;
     };
 
+    // The editor's panes, in reading order, and what joins them.
     void makeWidgets();
+    QWidget* makeActionsPane(QWidget* parent);
+    QWidget* makeAddPane(QWidget* parent);
+    QWidget* makeLayoutPane(QWidget* parent);
+    QVBoxLayout* makeItemButtons(QWidget* pane);
+    QHBoxLayout* makeBottomRow();
+    void connectWidgets();
     void fillActions();
     // Fills the tree from `edited`, then selects the item at `select`
     // (a container id, or a container's item by index).
@@ -98,7 +107,14 @@ public:
     QStringList chosenActions() const;
     Place addPlace() const;
     Place dropPlace(const QPoint& at) const;
-    bool mayHold(const QString& id, UiLayout::Kind kind) const;
+
+    // The edits of an Add and of a drop, made on `layout` alone: a drag
+    // tries them on a copy, the drop and the buttons on the edited layout.
+    // The index of the last action inserted (-1: none), with the names
+    // refused in `*refused` when not null; and whether the selected item
+    // moved, with its new index in `*landed` when not null.
+    int insertActions(UiLayout& layout, const QStringList& names, const Place& place, QStringList* refused) const;
+    bool moveSelectedIn(UiLayout& layout, const Place& place, int* landed) const;
 
     void addActions(const QStringList& names, const Place& place);
     void addSeparator();
@@ -124,8 +140,6 @@ public:
     QPointer<UiLayoutBuilder> builder;
     QPointer<QMainWindow> window;
     QSet<QString> collapsed;
-    // Set while a drag tries an edit on the layout, to be undone.
-    bool trial = false;
 
     // Holds the views and buttons whose slots use this.
     QWidget* body = nullptr;
