@@ -370,6 +370,34 @@ TEST_F(Editor, FilteringAwayTheSelectedRowLeavesNothingToEdit)
     filter->clear();
 }
 
+// Opened with no row chosen, as an application opens it: Tab from the
+// filter into the table chooses the first row shown, so that the next Tab
+// reaches the keys instead of passing a disabled box by.
+TEST_F(Editor, TabIntoTheTableChoosesARow)
+{
+    open();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(editor));
+    editor->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(editor));
+    ASSERT_EQ(editor->selectedAction(), "");
+    auto* filter = editor->findChild<QLineEdit*>(QStringLiteral("filter"));
+    filter->setFocus();
+    QTest::keyClicks(filter, QStringLiteral("circ"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), table);
+    EXPECT_EQ(editor->selectedAction(), "ID_CIRCLE");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_TRUE(recorder->isAncestorOf(QApplication::focusWidget()) || QApplication::focusWidget() == recorder);
+    EXPECT_EQ(recorder->keySequence().toString(QKeySequence::PortableText), "Ctrl+D, C");
+
+    // A row the user chose stays chosen when the focus comes back.
+    filter->clear();
+    ASSERT_TRUE(editor->selectAction("ID_MOVE"));
+    filter->setFocus();
+    QTest::keyClick(filter, Qt::Key_Tab);
+    EXPECT_EQ(editor->selectedAction(), "ID_MOVE");
+}
+
 TEST_F(Editor, FiltersByTextNameOrKeys)
 {
     open();
