@@ -116,6 +116,24 @@ private:
     std::function<void()> m_pressed;
 };
 
+// A container's kind as the user reads it; the files keep their own names.
+QString kindText(UiLayout::Kind kind)
+{
+    switch (kind) {
+    case UiLayout::Kind::Menu:
+        return UiLayoutEditor::tr("Menu");
+    case UiLayout::Kind::Ribbon:
+        return UiLayoutEditor::tr("Ribbon");
+    case UiLayout::Kind::Tab:
+        return UiLayoutEditor::tr("Ribbon tab");
+    case UiLayout::Kind::Group:
+        return UiLayoutEditor::tr("Ribbon group");
+    case UiLayout::Kind::Toolbar:
+        return UiLayoutEditor::tr("Toolbar");
+    }
+    return QString();
+}
+
 #if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
 QPoint positionOf(const QDropEvent* event)
 {
@@ -484,7 +502,7 @@ void UiLayoutEditorImpl::fillTree()
         item->setData(0, IdRole, id);
         item->setData(0, IndexRole, index);
         item->setFlags(item->flags() | Qt::ItemIsEditable);
-        QString details = UiLayout::kindName(edited.kind(id));
+        QString details = kindText(edited.kind(id));
         QFont font = item->font(0);
         font.setBold(true);
         if (edited.isHidden(id)) {
