@@ -90,9 +90,9 @@ QString someOf(const QStringList& names)
 {
     if (names.size() <= NamedConflicts)
         return names.join(QStringLiteral(", "));
+    // One arg() of strings: an action's text holding "%2" stays as it is.
     return ShortcutEditor::tr("%1 and %2 more")
-        .arg(names.mid(0, NamedConflicts).join(QStringLiteral(", ")))
-        .arg(names.size() - NamedConflicts);
+        .arg(names.mid(0, NamedConflicts).join(QStringLiteral(", ")), QString::number(names.size() - NamedConflicts));
 }
 
 // Keeps its place in the layout while hidden, so nothing beside or under it

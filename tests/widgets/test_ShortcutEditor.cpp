@@ -479,6 +479,14 @@ TEST_F(Editor, TheConflictLineHasItsRoomFromTheStart)
     QCoreApplication::processEvents();
     EXPECT_TRUE(conflict->text().contains(QStringLiteral("2 more"))) << qPrintable(conflict->text());
     EXPECT_TRUE(button("take")->isVisible());
+    // The actions' texts are shown as they are, a "%2" in them too.
+    QTest::keyClick(recorder, Qt::Key_Escape);
+    for (Action* action : pool->actions())
+        action->setMenuText(action->menuText() + QStringLiteral(" 50%2"));
+    QTest::keyClick(recorder, Qt::Key_D, Qt::ControlModifier);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(conflict->text().count(QStringLiteral(" 50%2 (ID_")), 3) << qPrintable(conflict->text());
+    EXPECT_TRUE(conflict->text().contains(QStringLiteral("and 2 more"))) << qPrintable(conflict->text());
     EXPECT_EQ(places(), before);
     QTest::keyClick(recorder, Qt::Key_Escape);
     QCoreApplication::processEvents();
