@@ -167,6 +167,15 @@ QMimeData* LayoutActionList::mimeData(const QList<QListWidgetItem*> items) const
     return data;
 }
 
+void LayoutActionList::focusInEvent(QFocusEvent* event)
+{
+    const Qt::FocusReason reason = event->reason();
+    if ((reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason || reason == Qt::ShortcutFocusReason)
+        && count() > 0 && selectedItems().isEmpty())
+        setCurrentRow(currentRow() >= 0 && !isRowHidden(currentRow()) ? currentRow() : 0);
+    QListWidget::focusInEvent(event);
+}
+
 QStringList LayoutTree::mimeTypes() const
 {
     return {ItemsMime, ActionsMime};
