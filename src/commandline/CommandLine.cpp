@@ -4,8 +4,9 @@
 #include <Cs/Template.h>
 #include <Cs/TemplatePool.h>
 
-#include "XmlReading.h"
+#include "FileReading.h"
 #include "commandline/AliasFile.h"
+#include "commandline/PromptInput.h"
 #include "commandline/TextFile.h"
 
 #include <QCoreApplication>
@@ -140,10 +141,16 @@ void CommandLineImpl::end(bool finished)
         lastPoint = over->lastPoint();
     }
     if (finished) {
+        // The last answer of each parameter is its default: a loop of a
+        // thousand answers keeps one.
         QList<PromptSession::Answer> kept;
-        for (const PromptSession::Answer& answer : over->answers()) {
-            if (isKept(answer))
-                kept.append(answer);
+        QSet<int> luids;
+        const QList<PromptSession::Answer> answers = over->answers();
+        for (auto answer = answers.crbegin(); answer != answers.crend(); ++answer) {
+            if (isKept(*answer) && !luids.contains(answer->luid)) {
+                luids.insert(answer->luid);
+                kept.prepend(*answer);
+            }
         }
         lastAnswers.insert(name, kept);
         static const QMetaMethod finishedSignal = QMetaMethod::fromSignal(&CommandLine::commandFinished);
@@ -173,6 +180,15 @@ bool CommandLineImpl::refuse(const QString& why, QString* error)
         *error = why;
     Q_EMIT q->message(why);
     return false;
+}
+
+void CommandLineImpl::remember(const QString& line)
+{
+    if (historyLimit == 0)
+        return;
+    history.append(line);
+    while (history.size() > historyLimit)
+        history.removeFirst();
 }
 
 void CommandLineImpl::recomputeAliasKeys()
@@ -219,9 +235,11 @@ bool CommandLine::enter(const QString& line, QString* error)
     if (isSignalConnected(enteredSignal))
         Q_EMIT entered(prompt(), line);
     const QString trimmed = line.trimmed();
+    // The history keeps what a session may take: no line over its length.
+    const QString fault = PromptInput::screen(trimmed);
     if (d->session) {
-        if (!trimmed.isEmpty())
-            d->history.append(trimmed);
+        if (!trimmed.isEmpty() && fault.isEmpty())
+            d->remember(trimmed);
         QString why;
         if (!d->session->feed(line, &why))
             return d->refuse(why, error);
@@ -234,9 +252,13 @@ bool CommandLine::enter(const QString& line, QString* error)
             d->begin(t, name);
         return true;
     }
+    // A name is screened as answers are: "Unknown command: NAME" must not
+    // carry a control character to the terminal that shows it.
+    if (!fault.isEmpty())
+        return d->refuse(fault, error);
     QString name;
     const Template* t = d->resolve(trimmed, &name);
-    d->history.append(t && name != trimmed ? name : trimmed);
+    d->remember(t && name != trimmed ? name : trimmed);
     if (!t)
         return d->refuse(CommandLine::tr("Unknown command: %1").arg(trimmed), error);
     d->begin(t, name);
@@ -245,6 +267,9 @@ bool CommandLine::enter(const QString& line, QString* error)
 
 bool CommandLine::start(const QString& name, QString* error)
 {
+    const QString fault = PromptInput::screen(name.trimmed());
+    if (!fault.isEmpty())
+        return d->refuse(fault, error);
     QString resolved;
     const Template* t = d->resolve(name.trimmed(), &resolved);
     if (!t)
@@ -252,7 +277,7 @@ bool CommandLine::start(const QString& name, QString* error)
     if (d->session)
         d->session->cancel();
     Q_EMIT entered(idlePrompt(), resolved);
-    d->history.append(resolved);
+    d->remember(resolved);
     d->begin(t, resolved);
     return true;
 }
@@ -295,6 +320,18 @@ TemplatePool* CommandLine::pool() const
 QStringList CommandLine::history() const
 {
     return d->history;
+}
+
+void CommandLine::setHistoryLimit(int limit)
+{
+    d->historyLimit = std::max(limit, 0);
+    while (d->history.size() > d->historyLimit)
+        d->history.removeFirst();
+}
+
+int CommandLine::historyLimit() const
+{
+    return d->historyLimit;
 }
 
 void CommandLine::setAliases(const QHash<QString, QString>& aliases)
@@ -384,6 +421,19 @@ bool CommandLine::loadAliases(const QString& path, FileError* error)
         return false;
     setAliases(read);
     return true;
+}
+
+bool CommandLine::loadAliases(const QString& path, QList<FileError>* errors)
+{
+    QList<FileError> faults;
+    FileError first;
+    QHash<QString, QString> read;
+    const bool ok = AliasFile::read(path, &read, &first, &faults);
+    if (errors)
+        *errors = faults;
+    if (ok)
+        setAliases(read);
+    return ok;
 }
 
 bool CommandLine::saveAliases(const QString& path, FileError* error) const
