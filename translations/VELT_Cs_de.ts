@@ -19,6 +19,22 @@
         <source>No command asks for a point</source>
         <translation>Kein Befehl fragt nach einem Punkt</translation>
     </message>
+    <message>
+        <source>No command runs %1</source>
+        <translation>Kein Befehl führt %1 aus</translation>
+    </message>
+    <message>
+        <source>%1 cannot run inside another command</source>
+        <translation>%1 kann nicht innerhalb eines anderen Befehls laufen</translation>
+    </message>
+    <message>
+        <source>Nothing to pick here</source>
+        <translation>Hier ist nichts zu wählen</translation>
+    </message>
+    <message>
+        <source>No command asks for an answer</source>
+        <translation>Kein Befehl fragt nach einer Antwort</translation>
+    </message>
 </context>
 <context>
     <name>KALDOR::VELT::Cs::CommandLineWidget</name>
@@ -227,6 +243,14 @@
     <message>
         <source>The answer needs a text</source>
         <translation>Die Antwort braucht einen Text</translation>
+    </message>
+    <message>
+        <source>Nothing to take back</source>
+        <translation>Nichts zurückzunehmen</translation>
+    </message>
+    <message>
+        <source>The answer is refused</source>
+        <translation>Die Antwort wird abgelehnt</translation>
     </message>
 </context>
 <context>
@@ -460,6 +484,22 @@
     <message>
         <source>New Group</source>
         <translation>Neue Gruppe</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>Menü</translation>
+    </message>
+    <message>
+        <source>Ribbon tab</source>
+        <translation>Registerkarte</translation>
+    </message>
+    <message>
+        <source>Ribbon group</source>
+        <translation>Gruppe</translation>
+    </message>
+    <message>
+        <source>Toolbar</source>
+        <translation>Werkzeugleiste</translation>
     </message>
     <message>
         <source>Changes that no longer apply: %1</source>

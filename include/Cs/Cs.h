@@ -22,8 +22,9 @@
 /// - the command line: KALDOR::VELT::Cs::PromptSession, which walks a
 ///   template's parameters and reads the user's input;
 ///   KALDOR::VELT::Cs::CommandLine, which starts the sessions of typed
-///   names, aliases and scripts; and KALDOR::VELT::Cs::CommandLineWidget,
-///   which shows it;
+///   names, aliases and scripts and runs their commands;
+///   KALDOR::VELT::Cs::TemplateCommand, a command run from its template's
+///   answers; and KALDOR::VELT::Cs::CommandLineWidget, which shows it;
 /// - the windows users meet: KALDOR::VELT::Cs::CommandPalette (over
 ///   KALDOR::VELT::Cs::ActionSearch), KALDOR::VELT::Cs::ShortcutEditor
 ///   (over a KALDOR::VELT::Cs::UserShortcutLayer and its
@@ -83,5 +84,6 @@
 
 #include <Cs/PromptSession.h>
 #include <Cs/CommandLine.h>
+#include <Cs/TemplateCommand.h>
 #include <Cs/CommandLineWidget.h>
 #include <Cs/Translations.h>

@@ -3,7 +3,9 @@
 #include "commandline/PromptSessionImpl.h"
 
 #include <QCoreApplication>
+#include <QMetaMethod>
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -103,6 +105,8 @@ void PromptSessionImpl::readTemplate()
         const QString options = p->textPropertyString("options");
         asked.keywords = PromptInput::keywordsOf(options);
         asked.shown = shownKeywords(p, options, asked.keywords);
+        asked.finishKeyword = asked.keywords.indexOf(p->textPropertyString("finish").trimmed());
+        asked.backKeyword = asked.keywords.indexOf(p->textPropertyString("back").trimmed());
         if (asked.type == Parameter::Distance)
             asked.units = PromptInput::unitsOf(p->textPropertyString("dim"));
         parameters.append(asked);
@@ -131,8 +135,20 @@ void PromptSessionImpl::ask(int index)
         return;
     }
     current = index;
-    ++generation;
-    Q_EMIT q->promptChanged(promptOf(parameters.at(index)));
+    const quint64 asking = ++generation;
+    // The text is made only for a listener (prompt() makes it on demand): a
+    // script or an issued line needs none.
+    static const QMetaMethod promptSignal = QMetaMethod::fromSignal(&PromptSession::promptChanged);
+    const bool heard = q->isSignalConnected(promptSignal);
+    if (!heard && (!observer || !observer->sessionPromptWanted()))
+        return;
+    const QString prompt = promptOf(parameters.at(index));
+    if (observer) {
+        observer->sessionPromptChanged(q, prompt);
+        if (generation != asking || !heard)
+            return;
+    }
+    Q_EMIT q->promptChanged(prompt);
 }
 
 bool PromptSessionImpl::asking(QString* error)
@@ -147,12 +163,40 @@ bool PromptSessionImpl::asking(QString* error)
     return true;
 }
 
-void PromptSessionImpl::take(Answer answer)
+bool PromptSessionImpl::accept(Answer answer, QString* error)
 {
     const Asked& asked = parameters.at(current);
     answer.luid = asked.luid;
     answer.type = asked.type;
-    steps.append(Step{current, hasLast, last});
+    if (asked.backKeyword >= 0 && answer.keyword == asked.keywords.at(asked.backKeyword)) {
+        if (!takeBack())
+            return refuse(error, PromptSession::tr("Nothing to take back"));
+        return true;
+    }
+    if (validator) {
+        QString message;
+        if (!validator(answer, &message))
+            return refuse(error, message.isEmpty() ? PromptSession::tr("The answer is refused") : message);
+        // The validator may have ended the session meanwhile.
+        if (state != State::Active || current < 0)
+            return refuse(error, PromptSession::tr("No parameter is asked"));
+    }
+    if (observer) {
+        QString message;
+        if (!observer->sessionValidates(q, answer, &message))
+            return refuse(error, message.isEmpty() ? PromptSession::tr("The answer is refused") : message);
+        if (state != State::Active || current < 0)
+            return refuse(error, PromptSession::tr("No parameter is asked"));
+    }
+    take(answer);
+    return true;
+}
+
+void PromptSessionImpl::take(Answer answer)
+{
+    const Asked& asked = parameters.at(current);
+    const bool finishing = asked.finishKeyword >= 0 && answer.keyword == asked.keywords.at(asked.finishKeyword);
+    steps.append(Step{current, hasLast, last, asked.trigger, fired});
     if (answer.type == Parameter::Point && answer.keyword.isEmpty()) {
         hasLast = true;
         last = answer.value.toPointF();
@@ -161,16 +205,44 @@ void PromptSessionImpl::take(Answer answer)
     const quint64 taken = ++generation;
     if (asked.trigger) {
         fired = true;
-        committed = int(answers.size());
+        if (observer) {
+            observer->sessionTriggered(q);
+            if (state != State::Active || generation != taken)
+                return;
+        }
         Q_EMIT q->triggered();
         // The host may have ended the session, or answered again, meanwhile.
         if (state != State::Active || generation != taken)
             return;
     }
-    if (asked.next < 0)
+    if (finishing || asked.next < 0)
         end(State::Finished, false);
     else
         ask(asked.next);
+}
+
+bool PromptSessionImpl::takeBack()
+{
+    if (state != State::Active || answers.isEmpty())
+        return false;
+    const Step step = steps.takeLast();
+    answers.removeLast();
+    hasLast = step.hadLast;
+    last = step.last;
+    fired = step.firedBefore;
+    const quint64 taken = ++generation;
+    if (step.trigger) {
+        if (observer) {
+            observer->sessionStepTakenBack(q);
+            if (state != State::Active || generation != taken)
+                return true;
+        }
+        Q_EMIT q->stepTakenBack();
+        if (state != State::Active || generation != taken)
+            return true;
+    }
+    ask(step.asked);
+    return true;
 }
 
 void PromptSessionImpl::end(State to, bool byEmptyInput)
@@ -179,6 +251,8 @@ void PromptSessionImpl::end(State to, bool byEmptyInput)
     current = -1;
     endedByEmptyInput = byEmptyInput;
     ++generation;
+    if (observer)
+        observer->sessionEnded(q, to == State::Finished);
     if (to == State::Finished)
         Q_EMIT q->finished();
     else
@@ -311,8 +385,9 @@ bool PromptSessionImpl::answeredInSession(int index) const
 
 bool PromptSessionImpl::defaultOf(const Asked& asked, Answer* answer) const
 {
-    const auto found = defaults.constFind(asked.luid);
-    if (found == defaults.constEnd() || found->type != asked.type)
+    const auto found = std::find_if(defaults.cbegin(), defaults.cend(),
+                                    [&asked](const Answer& given) { return given.luid == asked.luid; });
+    if (found == defaults.cend() || found->type != asked.type)
         return false;
     Answer given = *found;
     if (!given.keyword.isEmpty()) {
@@ -359,10 +434,8 @@ bool PromptSessionImpl::takeEmpty(QString* error)
         return true;
     }
     Answer answer;
-    if (defaultOf(parameters.at(current), &answer)) {
-        take(answer);
-        return true;
-    }
+    if (defaultOf(parameters.at(current), &answer))
+        return accept(answer, error);
     if (fired) {
         end(State::Finished, true);
         return true;
@@ -402,6 +475,8 @@ PromptSession::PromptSession(const Template* commandTemplate, QObject* parent)
 
 PromptSession::~PromptSession()
 {
+    if (d->observer)
+        d->observer->sessionDestroyed(this);
     delete d;
 }
 
@@ -470,7 +545,37 @@ bool PromptSession::feed(const QString& input, QString* error)
     Answer answer;
     if (!d->readTyped(d->parameters.at(d->current), text, &answer, error))
         return false;
-    d->take(answer);
+    return d->accept(answer, error);
+}
+
+bool PromptSessionImpl::pickAnswer(const QPointF& point, Answer* answer, QString* error, bool withText) const
+{
+    if (current < 0 || !parameters.at(current).parameter)
+        return refuse(error, PromptSession::tr("No parameter is asked"));
+    if (!std::isfinite(point.x()) || !std::isfinite(point.y()))
+        return refuse(error, PromptInput::notFiniteMessage());
+    const Asked& asked = parameters.at(current);
+    answer->luid = asked.luid;
+    answer->type = asked.type;
+    answer->keyword.clear();
+    answer->text.clear();
+    if (asked.type == Parameter::Point) {
+        answer->value = point;
+        if (withText)
+            answer->text = PromptInput::pointText(point);
+        return true;
+    }
+    if (asked.type != Parameter::Distance && asked.type != Parameter::Angle)
+        return refuse(error, PromptSession::tr("This parameter takes no point"));
+    double value = 0;
+    QString message;
+    const Status status = asked.type == Parameter::Distance ? PromptInput::distanceTo(point, place(), &value, &message)
+                                                            : PromptInput::angleTo(point, place(), &value, &message);
+    if (status != Status::Ok)
+        return refuse(error, message);
+    answer->value = value;
+    if (withText)
+        answer->text = PromptInput::numberText(value);
     return true;
 }
 
@@ -478,26 +583,19 @@ bool PromptSession::pick(const QPointF& point, QString* error)
 {
     if (!d->asking(error))
         return false;
-    if (!std::isfinite(point.x()) || !std::isfinite(point.y()))
-        return d->refuse(error, PromptInput::notFiniteMessage());
-    const Parameter::Type type = d->parameters.at(d->current).type;
     Answer answer;
-    if (type == Parameter::Point) {
-        answer.value = point;
-        answer.text = PromptInput::pointText(point);
-    } else if (type == Parameter::Distance || type == Parameter::Angle) {
-        double value = 0;
-        QString message;
-        const Status status = type == Parameter::Distance ? PromptInput::distanceTo(point, d->place(), &value, &message)
-                                                          : PromptInput::angleTo(point, d->place(), &value, &message);
-        if (status != Status::Ok)
-            return d->refuse(error, message);
-        answer.value = value;
-        answer.text = PromptInput::numberText(value);
-    } else {
-        return d->refuse(error, PromptSession::tr("This parameter takes no point"));
-    }
-    d->take(answer);
+    if (!d->pickAnswer(point, &answer, error))
+        return false;
+    return d->accept(answer, error);
+}
+
+bool PromptSession::pickAnswer(const QPointF& point, Answer* answer, QString* error) const
+{
+    Answer picked;
+    if (!d->pickAnswer(point, &picked, error))
+        return false;
+    if (answer)
+        *answer = picked;
     return true;
 }
 
@@ -546,8 +644,7 @@ bool PromptSession::answer(const QVariant& value, const QString& text, QString* 
         given.text = text;
     if (given.text.isEmpty())
         return d->refuse(error, PromptSession::tr("The answer needs a text"));
-    d->take(given);
-    return true;
+    return d->accept(given, error);
 }
 
 void PromptSession::cancel()
@@ -564,14 +661,7 @@ void PromptSession::finish()
 
 bool PromptSession::back()
 {
-    if (d->state != PromptSessionImpl::State::Active || d->answers.size() <= d->committed)
-        return false;
-    const PromptSessionImpl::Step step = d->steps.takeLast();
-    d->answers.removeLast();
-    d->hasLast = step.hadLast;
-    d->last = step.last;
-    d->ask(step.asked);
-    return true;
+    return d->takeBack();
 }
 
 QList<PromptSession::Answer> PromptSession::answers() const
@@ -593,13 +683,23 @@ void PromptSession::setDefaults(const QList<Answer>& earlier)
 {
     const QString before = prompt();
     d->defaults.clear();
-    for (const Answer& answer : earlier)
-        d->defaults.insert(answer.luid, answer);
+    for (const Answer& answer : earlier) {
+        // The last answer to a luid is its default.
+        auto same = std::find_if(d->defaults.begin(), d->defaults.end(),
+                                 [&answer](const Answer& given) { return given.luid == answer.luid; });
+        if (same != d->defaults.end())
+            *same = answer;
+        else
+            d->defaults.append(answer);
+    }
     for (const PromptSessionImpl::Asked& asked : std::as_const(d->parameters))
         asked.promptMade = false;
     const QString after = prompt();
-    if (after != before)
+    if (after != before) {
+        if (d->observer)
+            d->observer->sessionPromptChanged(this, after);
         Q_EMIT promptChanged(after);
+    }
 }
 
 bool PromptSession::hasLastPoint() const
@@ -631,6 +731,11 @@ void PromptSession::setCursor(const QPointF& point)
 void PromptSession::setResolver(Resolver resolver)
 {
     d->resolver = std::move(resolver);
+}
+
+void PromptSession::setValidator(Validator validator)
+{
+    d->validator = std::move(validator);
 }
 
 } // namespace KALDOR::VELT::Cs
