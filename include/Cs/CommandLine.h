@@ -1,17 +1,32 @@
 #pragma once
 
+#include <Cs/Parameter.h>
+#include <Cs/PromptSession.h>
 #include <Cs/velt_cs_export.h>
 
 #include <QHash>
+#include <QList>
+#include <QMetaType>
 #include <QObject>
+#include <QPainterPath>
 #include <QPointF>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
+
+#include <functional>
+
+QT_BEGIN_NAMESPACE
+class QUndoStack;
+QT_END_NAMESPACE
 
 namespace KALDOR::VELT::Cs {
 
+class ActionPool;
+class Command;
+class CommandInvoker;
 class CommandLineImpl;
-class PromptSession;
+class CommandManager;
 class TemplatePool;
 struct FileError;
 
@@ -27,11 +42,24 @@ struct FileError;
 /// "last_tpl" property is true. While a session runs, each line is fed to
 /// it. Scripts (`*.vscr`) replay such lines; alias files (`*.valias`) hold
 /// the aliases. docs/command-line.md gives every rule and message.
+///
+/// With a command manager and an invoker set, the command line also runs
+/// the commands: each session's command is made when it starts, steps after
+/// each trigger, and is posted and run once the session ends; with an undo
+/// stack, each `TemplateCommand` a factory made becomes one entry.
+/// docs/commands.md tells the way from the input to the undo step.
 class VELT_CS_EXPORT CommandLine : public QObject
 {
     Q_OBJECT
 
 public:
+    /// Turns a click in the drawing at `point` into `*answer` for a
+    /// parameter of a type the engine does not parse (an entity under the
+    /// pointer, say). False refuses, with a message in `*error`; `answer`
+    /// and `error` are never null. The session fills in the luid and type.
+    using Picker = std::function<bool(const Parameter& parameter, const QPointF& point, PromptSession::Answer* answer,
+                                      QString* error)>;
+
     /// Makes an idle command line over `pool`, which is not owned and must
     /// outlive it (null: no command is known); Qt parent `parent` owns the
     /// command line when not null.
@@ -56,8 +84,74 @@ public:
     /// answer's text at the prompt. False when idle or refused, with the
     /// reason in `*error` when given and emitted as `message`.
     bool pick(const QPointF& point, QString* error = nullptr);
-    /// Cancels the running session, if any (`message` "*Cancel*").
+    /// Cancels the running session, if any (`message` "*Cancel*"). Inside a
+    /// command run within another one, only the inner one ends.
     void cancel();
+
+    /// Answers the running session's prompt as the host selected: `value`
+    /// with its canonical `text` (see `PromptSession::answer`); `entered`
+    /// shows `text`, or the value formatted when `text` is empty. False when
+    /// idle or refused, with the reason in `*error` when given and emitted
+    /// as `message`.
+    bool answer(const QVariant& value, const QString& text, QString* error = nullptr);
+    /// Sets the function that turns a `pick` at a prompt of a type the
+    /// engine does not parse into an answer; empty (the default): such a
+    /// pick is refused.
+    void setPicker(Picker picker);
+    /// Gives the session where the pointer is in the drawing (the direction
+    /// of a bare distance) and emits `previewChanged`.
+    void setCursor(const QPointF& point);
+
+    /// Runs an action's line: the first word names the command (resolved as
+    /// a typed name), each later word answers the next prompt as typed
+    /// input; `entered` shows the whole line once, at "Command: ". A name
+    /// without a template is made by the command manager (when set) and run
+    /// at once on the pipe as a plain command. While a command runs, the
+    /// line runs inside it when its template may nest ("no_nest" given and
+    /// 0), else it ends the running one first, as Escape does. False, with
+    /// the reason in `*error` when given and emitted as `message`, for an
+    /// unknown name ("Unknown command: NAME") or a refused word.
+    bool issue(const QString& line, QString* error = nullptr);
+    /// Connects `pool`'s `commandIssued` to `issue` (toggles' lines such as
+    /// "gridOn" included). Not owned; null disconnects the pool followed.
+    void follow(ActionPool* pool);
+
+    /// Sets the registry the commands are made from: a session's command is
+    /// made when it starts, by its template's "function" property when it
+    /// has one, else by the template's name. Not owned; null for none.
+    void setCommandManager(CommandManager* manager);
+    /// The command manager; null when none is set. Not owned.
+    CommandManager* commandManager() const;
+    /// Sets the invoker the commands run through, posted to its command pipe
+    /// `pipe` (a pipe outside 0 to 4 means 0). Not owned; null for none.
+    /// Without a manager and an invoker no command is made or run.
+    void setInvoker(CommandInvoker* invoker, int pipe = 0);
+    /// The invoker; null when none is set. Not owned.
+    CommandInvoker* invoker() const;
+    /// The command pipe the commands are posted to (0 to 4).
+    int pipe() const;
+    /// Sets the stack each `TemplateCommand` a factory made is pushed to,
+    /// once it has run, as one entry that owns it. Not owned; null for none.
+    void setUndoStack(QUndoStack* stack);
+    /// The undo stack; null when none is set. Not owned.
+    QUndoStack* undoStack() const;
+    /// Ends each running command as Escape ends it (a command that ended so
+    /// with steps runs and is pushed at once), then undoes the stack's last
+    /// entry. False when no stack is set (the running command goes on) or
+    /// the stack has nothing to undo.
+    bool undo();
+    /// As `undo`, but redoes the stack's next entry.
+    bool redo();
+    /// The command of the running session (the innermost), or null when idle
+    /// or when the manager made none. Owned as `commandCompleted` tells.
+    Command* command() const;
+
+    /// Sets the decimals picks and host answers are shown with in `entered`
+    /// when the parameter's "format" is no single floating conversion
+    /// (trailing zeros dropped); 4 unless set, negative values count as 0.
+    void setDisplayPrecision(int decimals);
+    /// The decimals of `setDisplayPrecision`.
+    int displayPrecision() const;
 
     /// The running session, or null when idle. Owned by the command line,
     /// which deletes it a few commands after it ended (so that the object
@@ -121,6 +215,20 @@ Q_SIGNALS:
     void commandFinished(const QString& name, const QStringList& transcript);
     /// Something to tell the user: a refusal, an unknown command, "*Cancel*".
     void message(const QString& text);
+    /// The command `name` completed with `answers` (in the order given): its
+    /// session finished, or was cancelled after a trigger fired (the steps
+    /// stand). Its command is posted next and runs from the event loop.
+    void commandCompleted(const QString& name, const QList<KALDOR::VELT::Cs::PromptSession::Answer>& answers);
+    /// The command `name` was cancelled before any trigger fired (or with
+    /// every step taken back): nothing runs, and a command its factory made
+    /// is deleted.
+    void commandCancelled(const QString& name);
+    /// What to draw for the pointer's place: the running command's
+    /// `TemplateCommand::preview` when not empty, else a rubber band from
+    /// the last point given in this session at point, distance and angle
+    /// prompts; an empty path at other prompts, when idle, and once when a
+    /// command ends.
+    void previewChanged(const QPainterPath& path);
 
 private:
     friend class CommandLineImpl;
@@ -128,3 +236,9 @@ private:
 };
 
 } // namespace KALDOR::VELT::Cs
+
+#if QT_VERSION < QT_VERSION_CHECK(6, 0, 0)
+// Qt 6 knows every type; Qt 5 needs a path declared for previewChanged's
+// queued connections and signal spies.
+Q_DECLARE_METATYPE(QPainterPath)
+#endif

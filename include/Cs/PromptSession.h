@@ -4,6 +4,7 @@
 #include <Cs/velt_cs_export.h>
 
 #include <QList>
+#include <QMetaType>
 #include <QObject>
 #include <QPointF>
 #include <QString>
@@ -79,6 +80,11 @@ public:
     /// type.
     using Resolver = std::function<bool(const Parameter& parameter, const QString& input, Answer* answer, QString* error)>;
 
+    /// Asked before an answer is taken, with the answers so far in
+    /// `answers`: false refuses `answer`, with a message in `*error` (never
+    /// null), and the prompt stays. The answer's luid and type are filled in.
+    using Validator = std::function<bool(const Answer& answer, QString* error)>;
+
     /// Makes a session for `commandTemplate`, which is not owned and may be
     /// null (the session then finishes at `start`, as for a template without
     /// parameters); Qt parent `parent` owns the session when not null. When
@@ -137,11 +143,16 @@ public:
     /// Ends an active (or not yet started) session as finished and emits
     /// `finished`, e.g. after a "Close" keyword; does nothing once ended.
     void finish();
-    /// Takes back the last answer given since the start or the last trigger
-    /// that fired, and asks its parameter again (emits `promptChanged`).
-    /// False when there is none: answers before a fired trigger belong to
-    /// the command. The last point goes back to what it was before that
-    /// answer.
+    /// Takes back the last answer, and asks its parameter again (emits
+    /// `promptChanged`); it may go past fired triggers, back to the start:
+    /// when the answer taken back is a trigger's, `stepTakenBack` is emitted
+    /// first (the command takes back that step). The last point goes back to
+    /// what it was before that answer. False when there is no answer.
+    ///
+    /// A parameter's "back" property names one of its keywords that calls
+    /// `back` when given instead of being an answer; its "finish" property
+    /// one that ends the session as finished when given, the keyword staying
+    /// the last answer (a trigger's keyword fires the trigger first).
     bool back();
 
     /// The answers in the order given.
@@ -173,6 +184,9 @@ public:
     /// Sets the function that reads typed text for the types the engine
     /// does not parse; an empty function (the default) refuses such input.
     void setResolver(Resolver resolver);
+    /// Sets the function asked before each answer is taken; an empty
+    /// function (the default) takes every answer.
+    void setValidator(Validator validator);
 
 Q_SIGNALS:
     /// The prompt changed to `prompt`: a parameter is asked (again), or its
@@ -184,6 +198,9 @@ Q_SIGNALS:
     void finished();
     /// The session ended as cancelled.
     void cancelled();
+    /// `back` took back a trigger's answer (already out of `answers`): the
+    /// command takes back the step it did at that trigger.
+    void stepTakenBack();
 
 private:
     friend class PromptSessionImpl;
@@ -191,3 +208,7 @@ private:
 };
 
 } // namespace KALDOR::VELT::Cs
+
+// Answers travel through queued connections and signal spies.
+Q_DECLARE_METATYPE(KALDOR::VELT::Cs::PromptSession::Answer)
+Q_DECLARE_METATYPE(QList<KALDOR::VELT::Cs::PromptSession::Answer>)

@@ -36,6 +36,11 @@ public:
     /// (`checkTemplate`, `validateTemplate`, `validateTemplates`) calls it;
     /// `loadTemplate`, and so `TemplatePool`, never does.
     void setParseFunction(int type, ParseFunction function);
+    /// Makes the strict checker of this instance also accept the parameter
+    /// properties the library's command line reads, "finish" and "back",
+    /// each naming exactly one of its parameter's "options" keywords; off
+    /// unless set (an application's checker keeps its own vocabulary).
+    void setCommandLineProperties(bool accept);
 
     /// Checks one template file strictly. Fills `error` (the caller's, when
     /// not null) with the first fault and returns false, or returns true.

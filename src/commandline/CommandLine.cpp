@@ -315,4 +315,96 @@ bool CommandLine::saveAliases(const QString& path, FileError* error) const
     return AliasFile::write(path, d->aliases, error);
 }
 
+bool CommandLine::answer(const QVariant& value, const QString& text, QString* error)
+{
+    if (!d->session)
+        return d->refuse(QStringLiteral("No command asks for an answer"), error);
+    QString why;
+    if (!d->session->answer(value, text, &why))
+        return d->refuse(why, error);
+    return true;
+}
+
+void CommandLine::setPicker(Picker picker)
+{
+    d->picker = std::move(picker);
+}
+
+void CommandLine::setCursor(const QPointF& point)
+{
+    if (d->session)
+        d->session->setCursor(point);
+}
+
+bool CommandLine::issue(const QString& line, QString* error)
+{
+    return enter(line, error);
+}
+
+void CommandLine::follow(ActionPool* pool)
+{
+    Q_UNUSED(pool);
+}
+
+void CommandLine::setCommandManager(CommandManager* manager)
+{
+    d->manager = manager;
+}
+
+CommandManager* CommandLine::commandManager() const
+{
+    return d->manager;
+}
+
+void CommandLine::setInvoker(CommandInvoker* invoker, int pipe)
+{
+    d->invoker = invoker;
+    d->pipe = pipe >= 0 && pipe <= 4 ? pipe : 0;
+}
+
+CommandInvoker* CommandLine::invoker() const
+{
+    return d->invoker;
+}
+
+int CommandLine::pipe() const
+{
+    return d->pipe;
+}
+
+void CommandLine::setUndoStack(QUndoStack* stack)
+{
+    d->undoStack = stack;
+}
+
+QUndoStack* CommandLine::undoStack() const
+{
+    return d->undoStack;
+}
+
+bool CommandLine::undo()
+{
+    return false;
+}
+
+bool CommandLine::redo()
+{
+    return false;
+}
+
+Command* CommandLine::command() const
+{
+    return nullptr;
+}
+
+void CommandLine::setDisplayPrecision(int decimals)
+{
+    d->displayPrecision = qMax(0, decimals);
+}
+
+int CommandLine::displayPrecision() const
+{
+    return d->displayPrecision;
+}
+
 } // namespace KALDOR::VELT::Cs

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <Cs/CommandInvoker.h>
 #include <Cs/CommandLine.h>
+#include <Cs/CommandManager.h>
 #include <Cs/PromptSession.h>
 
 #include "Impl.h"
@@ -8,6 +10,7 @@
 #include <QHash>
 #include <QPointF>
 #include <QPointer>
+#include <QUndoStack>
 
 namespace KALDOR::VELT::Cs {
 
@@ -50,6 +53,12 @@ public:
     // Alias key (case folded) to command.
     QHash<QString, QString> aliasCommands;
     QStringList aliasFaults;
+    CommandLine::Picker picker;
+    QPointer<CommandManager> manager;
+    QPointer<CommandInvoker> invoker;
+    int pipe = 0;
+    QPointer<QUndoStack> undoStack;
+    int displayPrecision = 4;
 };
 
 } // namespace KALDOR::VELT::Cs

@@ -601,4 +601,9 @@ void PromptSession::setResolver(Resolver resolver)
     d->resolver = std::move(resolver);
 }
 
+void PromptSession::setValidator(Validator validator)
+{
+    d->validator = std::move(validator);
+}
+
 } // namespace KALDOR::VELT::Cs

@@ -88,6 +88,7 @@ public:
     bool hasCursor = false;
     QPointF cursor;
     PromptSession::Resolver resolver;
+    PromptSession::Validator validator;
 };
 
 } // namespace KALDOR::VELT::Cs

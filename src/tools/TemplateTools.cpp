@@ -385,6 +385,11 @@ void TemplateTools::setParseFunction(int type, ParseFunction function)
         d->parseFunctions[type] = function ? function : acceptAll;
 }
 
+void TemplateTools::setCommandLineProperties(bool accept)
+{
+    d->commandLineProperties = accept;
+}
+
 bool TemplateTools::checkTemplate(const QString& path, FileError* error)
 {
     const FileError result = readFile(path, [this](QXmlStreamReader& reader) {

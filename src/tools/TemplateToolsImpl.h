@@ -61,6 +61,8 @@ public:
     TemplateTools* q;
     int currentType = 0;
     TemplateTools::ParseFunction parseFunctions[ParseFunctionCount];
+    // Whether "finish" and "back", the command line's own, are known.
+    bool commandLineProperties = false;
     // The name, value and "string" item of the property being checked, kept
     // from one property to the next so that their storage is reused instead
     // of allocated afresh for every property of a file.
