@@ -149,6 +149,16 @@ void MoveCommand::redo()
     execute();
 }
 
+HistoryCommand::HistoryCommand(const QString& name, CommandLine* commandLine) : Command(name), m_commandLine(commandLine) {}
+
+void HistoryCommand::execute()
+{
+    if (objectName() == QLatin1String("undo"))
+        m_commandLine->undo();
+    else
+        m_commandLine->redo();
+}
+
 Commands::Commands(Drawing* drawing, CommandLine* commandLine) : m_drawing(drawing), m_commandLine(commandLine) {}
 
 Command* Commands::createCommand(const QString& name)
@@ -159,5 +169,7 @@ Command* Commands::createCommand(const QString& name)
         return new CircleCommand(name, m_drawing, m_commandLine);
     if (name == QLatin1String("move"))
         return new MoveCommand(name, m_drawing);
+    if (name == QLatin1String("undo") || name == QLatin1String("redo"))
+        return new HistoryCommand(name, m_commandLine);
     return nullptr;
 }

@@ -73,6 +73,20 @@ private:
     Drawing* m_drawing;
 };
 
+// Undo and Redo, as the Edit menu's actions issue them: plain commands, run
+// at once, through the command line (which first ends a running command).
+class HistoryCommand : public KALDOR::VELT::Cs::Command
+{
+public:
+    HistoryCommand(const QString& name, KALDOR::VELT::Cs::CommandLine* commandLine);
+
+    bool deletable() const override { return true; }
+    void execute() override;
+
+private:
+    KALDOR::VELT::Cs::CommandLine* m_commandLine;
+};
+
 // Makes the commands of the templates by their names.
 class Commands : public KALDOR::VELT::Cs::CommandFactory
 {
