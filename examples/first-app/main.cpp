@@ -89,6 +89,19 @@ int main(int argc, char* argv[])
         answer->text = QStringLiteral("#%1").arg(id);
         return true;
     });
+    // A pick is logged as "#ID"; a script (or the user) types it so again.
+    QObject::connect(&commandLine, &CommandLine::sessionStarted, drawing, [drawing](PromptSession* session) {
+        session->setResolver([drawing](const Parameter&, const QString& input, PromptSession::Answer* answer, QString* error) {
+            const int id = input.startsWith(QLatin1Char('#')) ? input.mid(1).toInt() : 0;
+            if (!drawing->ids().contains(id)) {
+                *error = QCoreApplication::translate("first-app", "Pick an object, or type its #ID");
+                return false;
+            }
+            answer->value = id;
+            answer->text = input;
+            return true;
+        });
+    });
     QObject::connect(drawing, &Drawing::picked, &commandLine, [&commandLine](const QPointF& point) { commandLine.pick(point); });
     QObject::connect(drawing, &Drawing::hovered, &commandLine, &CommandLine::setCursor);
     QObject::connect(drawing, &Drawing::confirmed, &commandLine, [&commandLine] { commandLine.enter(QString()); });
@@ -102,16 +115,13 @@ int main(int argc, char* argv[])
     window.show();
     commandLineWidget->setFocus();
 
-    if (parser.isSet(script)) {
-        FileError fault;
-        if (!commandLine.runScript(parser.value(script), &fault)) {
-            std::fprintf(stderr, "%s:%lld:%lld: error: %s\n", qPrintable(fault.fileName), static_cast<long long>(fault.line),
-                         static_cast<long long>(fault.column), qPrintable(fault.message));
-            return 1;
-        }
-    }
+    FileError fault;
+    if (parser.isSet(script) && !commandLine.runScript(parser.value(script), &fault))
+        std::fprintf(stderr, "%s:%lld:%lld: error: %s\n", qPrintable(fault.fileName), static_cast<long long>(fault.line),
+                     static_cast<long long>(fault.column), qPrintable(fault.message));
     if (!parser.isSet(screenshot))
         return app.exec();
+    // The last command runs from the event loop.
     QCoreApplication::processEvents();
     if (!window.grab().save(parser.value(screenshot), "PNG"))
         return 1;
@@ -122,5 +132,5 @@ int main(int argc, char* argv[])
     }
     for (int i = 0; i < undoStack.count(); ++i)
         std::printf("undo %s%s\n", qPrintable(undoStack.text(i)), i < undoStack.index() ? "" : " (undone)");
-    return 0;
+    return fault.hasError() ? 1 : 0;
 }
