@@ -189,9 +189,9 @@ TEST_F(DemoCommandLine, ClicksPickPointsWithARubberBandFromTheLast)
     const QPoint first(100, 100);
     const QPoint second(300, 150);
     QTest::mouseClick(canvas, Qt::LeftButton, Qt::NoModifier, first);
-    EXPECT_FALSE(canvas->bandShown());
+    EXPECT_FALSE(canvas->previewShown());
     QTest::mouseMove(canvas, second);
-    EXPECT_TRUE(canvas->bandShown());
+    EXPECT_TRUE(canvas->previewShown());
     QTest::mouseClick(canvas, Qt::LeftButton, Qt::NoModifier, second);
     // A right click is Enter.
     QTest::mouseClick(canvas, Qt::RightButton, Qt::NoModifier, second);
@@ -201,7 +201,7 @@ TEST_F(DemoCommandLine, ClicksPickPointsWithARubberBandFromTheLast)
     const QRectF expected = QRectF(canvas->toDrawing(first), canvas->toDrawing(second)).normalized();
     EXPECT_NEAR(drawn.width(), expected.width(), 0.01);
     EXPECT_NEAR(drawn.height(), expected.height(), 0.01);
-    EXPECT_FALSE(canvas->bandShown());
+    EXPECT_FALSE(canvas->previewShown());
 }
 
 TEST_F(DemoCommandLine, TypingInTheDrawingEnterRepeatsEscapeCancels)
