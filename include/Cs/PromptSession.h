@@ -136,6 +136,11 @@ public:
     /// value to a finite `QPointF`; a distance must not be negative. False,
     /// with a message in `*error` when given, otherwise.
     bool answer(const QVariant& value, const QString& text, QString* error = nullptr);
+    /// What `pick(point)` would answer at the parameter asked, without
+    /// taking it (luid and type filled in): a preview's tentative answer.
+    /// False, with the message `pick` would give in `*error` when given,
+    /// where `pick` would refuse.
+    bool pickAnswer(const QPointF& point, Answer* answer, QString* error = nullptr) const;
 
     /// Ends a session that has not ended (started or not) as cancelled and
     /// emits `cancelled`; does nothing once ended.

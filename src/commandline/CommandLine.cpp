@@ -1,12 +1,17 @@
 #include "commandline/CommandLineImpl.h"
 
+#include <Cs/Action.h>
+#include <Cs/CommandPipe.h>
 #include <Cs/FileError.h>
 #include <Cs/Template.h>
+#include <Cs/TemplateCommand.h>
 #include <Cs/TemplatePool.h>
 
 #include "XmlReading.h"
 #include "commandline/AliasFile.h"
+#include "commandline/PromptInput.h"
 #include "commandline/TextFile.h"
+#include "commands/CommandManagerImpl.h"
 
 #include <QMetaMethod>
 
@@ -40,6 +45,19 @@ bool isKept(const PromptSession::Answer& answer)
 
 } // namespace
 
+CommandLineImpl::CommandLineImpl(CommandLine* owner, TemplatePool* templatePool)
+    : q(owner)
+    , pool(templatePool)
+    , shared(std::make_shared<RunShared>())
+{
+    shared->owner = this;
+}
+
+CommandLineImpl::~CommandLineImpl()
+{
+    shared->owner = nullptr;
+}
+
 const Template* CommandLineImpl::resolve(const QString& typed, QString* name) const
 {
     if (!pool || typed.isEmpty())
@@ -54,61 +72,304 @@ const Template* CommandLineImpl::resolve(const QString& typed, QString* name) co
     return nullptr;
 }
 
-void CommandLineImpl::begin(const Template* t, const QString& name)
+bool CommandLineImpl::mayNest(const Template* t)
+{
+    return !t->textPropertyString("no_nest").trimmed().isEmpty() && t->inteProperty("no_nest") == 0;
+}
+
+Command* CommandLineImpl::makeCommand(const Template* t, const QString& name, bool* ours) const
+{
+    *ours = false;
+    if (!manager || !invoker)
+        return nullptr;
+    QString function = t->textPropertyString("function").trimmed();
+    if (function.isEmpty())
+        function = name;
+    if (Command* registered = CommandManagerImpl::registered(manager, function))
+        return registered;
+    Command* made = manager->command(function);
+    *ours = made != nullptr;
+    return made;
+}
+
+CommandLineImpl::Running* CommandLineImpl::runOf(const PromptSession* s)
+{
+    for (Running& run : runs) {
+        if (run.session == s)
+            return &run;
+    }
+    return nullptr;
+}
+
+void CommandLineImpl::begin(const Template* t, const QString& name, bool nested, const QString& undoText)
 {
     reap();
     auto* started = new PromptSession(t, q);
+    const PromptSession* outer = nested ? session : nullptr;
+    Running run;
+    run.session = started;
+    run.name = name;
+    run.undoText = undoText.isEmpty() ? name : undoText;
+    run.command = makeCommand(t, name, &run.ours);
+    auto* templateCommand = qobject_cast<TemplateCommand*>(run.command.data());
+    runs.append(run);
     session = started;
     sessionName = name;
-    lastCommand = name;
-    started->setDefaults(lastAnswers.value(name));
-    if (hasLastPoint)
-        started->setLastPoint(lastPoint);
+    if (!nested)
+        lastCommand = name;
+
+    // A command's first point continues from the last point on Enter.
+    const bool hasLast = outer ? outer->hasLastPoint() : hasLastPoint;
+    const QPointF last = outer ? outer->lastPoint() : lastPoint;
+    QList<PromptSession::Answer> defaults = lastAnswers.value(name);
+    if (hasLast) {
+        for (const Parameter* p : t->parameters()) {
+            if (p->type() == Parameter::Point) {
+                PromptSession::Answer from;
+                from.luid = p->luid();
+                from.type = Parameter::Point;
+                from.value = last;
+                from.text = PromptInput::pointText(last);
+                defaults.append(from);
+                break;
+            }
+        }
+        started->setLastPoint(last);
+    }
+    started->setDefaults(defaults);
+
+    if (templateCommand) {
+        const QPointer<TemplateCommand> command = templateCommand;
+        started->setValidator([command, started](const PromptSession::Answer& answer, QString* error) {
+            if (!command)
+                return true;
+            command->setAnswers(started->answers());
+            return command->validate(answer, error);
+        });
+    }
+    QObject::connect(started, &PromptSession::triggered, q, [this, started] {
+        Running* r = runOf(started);
+        if (!r)
+            return;
+        ++r->steps;
+        if (auto* command = qobject_cast<TemplateCommand*>(r->command.data())) {
+            command->setAnswers(started->answers());
+            command->step();
+        }
+    });
+    QObject::connect(started, &PromptSession::stepTakenBack, q, [this, started] {
+        Running* r = runOf(started);
+        if (!r)
+            return;
+        --r->steps;
+        if (auto* command = qobject_cast<TemplateCommand*>(r->command.data())) {
+            command->setAnswers(started->answers());
+            command->stepBack();
+        }
+    });
     QObject::connect(started, &PromptSession::promptChanged, q, [this, started](const QString& prompt) {
         if (session == started)
             Q_EMIT q->promptChanged(prompt);
     });
-    QObject::connect(started, &PromptSession::finished, q, [this, started] {
-        if (session == started)
-            end(true);
-    });
-    QObject::connect(started, &PromptSession::cancelled, q, [this, started] {
-        if (session == started)
-            end(false);
-    });
+    QObject::connect(started, &PromptSession::finished, q, [this, started] { end(started, true); });
+    QObject::connect(started, &PromptSession::cancelled, q, [this, started] { end(started, false); });
     Q_EMIT q->sessionStarted(started);
     // A listener may have cancelled it already.
     if (session == started)
         started->start();
 }
 
-void CommandLineImpl::end(bool finished)
+void CommandLineImpl::end(PromptSession* over, bool finished)
 {
-    PromptSession* over = session;
-    const QString name = sessionName;
-    session = nullptr;
-    sessionName.clear();
+    int index = -1;
+    for (int i = 0; i < runs.size(); ++i) {
+        if (runs.at(i).session == over)
+            index = i;
+    }
+    if (index < 0)
+        return;
+    // Commands running inside this one end first.
+    while (runs.size() > index + 1)
+        runs.last().session->cancel();
+    const Running run = runs.takeAt(index);
+    const bool nested = index > 0;
+    session = runs.isEmpty() ? nullptr : runs.last().session;
+    sessionName = runs.isEmpty() ? QString() : runs.last().name;
     ended.append(over);
-    if (over->hasLastPoint()) {
+    if (!nested && over->hasLastPoint()) {
         hasLastPoint = true;
         lastPoint = over->lastPoint();
     }
+    const QList<PromptSession::Answer> answers = over->answers();
     if (finished) {
         QList<PromptSession::Answer> kept;
-        for (const PromptSession::Answer& answer : over->answers()) {
+        for (const PromptSession::Answer& answer : answers) {
             if (isKept(answer))
                 kept.append(answer);
         }
-        lastAnswers.insert(name, kept);
+        lastAnswers.insert(run.name, kept);
         static const QMetaMethod finishedSignal = QMetaMethod::fromSignal(&CommandLine::commandFinished);
         if (q->isSignalConnected(finishedSignal))
-            Q_EMIT q->commandFinished(name, over->transcript());
+            Q_EMIT q->commandFinished(run.name, over->transcript());
     } else {
         Q_EMIT q->message(QStringLiteral("*Cancel*"));
+    }
+    Q_EMIT q->previewChanged(QPainterPath());
+    // Steps given stand, as a CAD user expects of a line ended by Escape.
+    if (finished || run.steps > 0) {
+        Q_EMIT q->commandCompleted(run.name, answers);
+        post(run, answers);
+    } else {
+        Q_EMIT q->commandCancelled(run.name);
+        discard(run.command, run.ours);
     }
     // A listener may have started the next command already.
     if (!session)
         Q_EMIT q->promptChanged(IdlePrompt);
+    else if (nested && session == runs.last().session)
+        Q_EMIT q->promptChanged(session->prompt());
+}
+
+void CommandLineImpl::cancelAll()
+{
+    while (session)
+        session->cancel();
+}
+
+void CommandLineImpl::post(const Running& run, const QList<PromptSession::Answer>& answers)
+{
+    if (!manager || !invoker)
+        return;
+    if (!run.command) {
+        Q_EMIT q->message(QStringLiteral("No command runs %1").arg(run.name));
+        return;
+    }
+    CommandPipe* target = invoker->commandPipe(pipe);
+    auto* posted = new CommandRun(shared, run.command, run.ours, answers, run.undoText);
+    target->postCommand(posted);
+    invokeLater();
+}
+
+void CommandLineImpl::discard(Command* command, bool ours)
+{
+    if (ours && command && command->deletable())
+        delete command;
+}
+
+void CommandLineImpl::ran(Command* command, bool ours, const QString& undoText)
+{
+    auto* templateCommand = qobject_cast<TemplateCommand*>(command);
+    if (templateCommand && templateCommand->hasLastPoint()) {
+        hasLastPoint = true;
+        lastPoint = templateCommand->lastPoint();
+        // A command started meanwhile, and not answered yet, goes on from it.
+        if (session && session->answers().isEmpty())
+            session->setLastPoint(lastPoint);
+    }
+    if (!ours)
+        return;
+    if (templateCommand && undoStack && templateCommand->deletable())
+        undoStack->push(new UndoEntry(templateCommand, undoText));
+    else
+        discard(command, ours);
+}
+
+void CommandLineImpl::invokeLater()
+{
+    if (invokeQueued)
+        return;
+    invokeQueued = true;
+    QMetaObject::invokeMethod(
+        q,
+        [this] {
+            invokeQueued = false;
+            invokeNow();
+        },
+        Qt::QueuedConnection);
+}
+
+void CommandLineImpl::invokeNow()
+{
+    if (!invoker)
+        return;
+    // A command of ours waiting in runOnWorkThread lets queued events
+    // through: the invoke waits until it returns.
+    if (shared->executing > 0) {
+        shared->invokeAfter = true;
+        return;
+    }
+    while (shared->pending > 0 && invoker && invoker->invoke()) {
+    }
+}
+
+QString CommandLineImpl::shown(const Parameter* parameter, const PromptSession::Answer& answer) const
+{
+    if (!answer.keyword.isEmpty() || !parameter)
+        return answer.text;
+    const QString format = parameter->textPropertyString("format");
+    const auto number = [this, &format](double value) {
+        if (PromptInput::isFloatFormat(format))
+            return PromptInput::formattedNumber(format, value);
+        QString text = QString::number(value, 'f', displayPrecision);
+        if (text.contains(QLatin1Char('.'))) {
+            while (text.endsWith(QLatin1Char('0')))
+                text.chop(1);
+            if (text.endsWith(QLatin1Char('.')))
+                text.chop(1);
+        }
+        if (text == QLatin1String("-0"))
+            text = QStringLiteral("0");
+        return text;
+    };
+    if (answer.value.userType() == QMetaType::QPointF) {
+        const QPointF point = answer.value.toPointF();
+        return number(point.x()) + QLatin1Char(',') + number(point.y());
+    }
+    if (answer.value.userType() == QMetaType::Double)
+        return number(answer.value.toDouble());
+    return answer.text;
+}
+
+QString CommandLineImpl::undoTextOf(const QString& line) const
+{
+    if (!followed)
+        return QString();
+    Action* action = followed->action(line);
+    if (!action) {
+        // A toggle's line is its script and "On" or "Off".
+        for (const QLatin1String state : {QLatin1String("On"), QLatin1String("Off")}) {
+            if (line.endsWith(state) && line.size() > state.size()) {
+                Action* toggle = followed->action(line.chopped(state.size()));
+                if (toggle && toggle->type() == QLatin1String("toggle"))
+                    action = toggle;
+            }
+        }
+    }
+    if (!action)
+        return QString();
+    const QString text = action->menuText();
+    // The mnemonic's '&' goes: each '&' stands before the character it
+    // marks, "&&" for a '&' itself.
+    QString plain;
+    for (int i = 0; i < text.size(); ++i) {
+        if (text.at(i) == QLatin1Char('&') && ++i == text.size())
+            break;
+        plain += text.at(i);
+    }
+    return plain;
+}
+
+bool CommandLineImpl::nest(const QString& typed, QString* error)
+{
+    QString name;
+    const Template* t = resolve(typed, &name);
+    if (!t)
+        return refuse(QStringLiteral("Unknown command: ") + typed, error);
+    if (!mayNest(t))
+        return refuse(QStringLiteral("%1 cannot run inside another command").arg(name), error);
+    history.append(QLatin1Char('\'') + name);
+    begin(t, name, true);
+    return true;
 }
 
 void CommandLineImpl::reap()
@@ -151,18 +412,26 @@ CommandLine::CommandLine(TemplatePool* pool, QObject* parent)
     : QObject(parent)
     , d(new CommandLineImpl(this, pool))
 {
-    // For queued connections and signal spies on sessionStarted.
+    // For queued connections and signal spies on the signals' types; Qt 5
+    // finds them by the names the signals are declared with.
     qRegisterMetaType<PromptSession*>();
+    qRegisterMetaType<PromptSession::Answer>("KALDOR::VELT::Cs::PromptSession::Answer");
+    qRegisterMetaType<QList<PromptSession::Answer>>("QList<KALDOR::VELT::Cs::PromptSession::Answer>");
+    qRegisterMetaType<QPainterPath>("QPainterPath");
 }
 
 CommandLine::~CommandLine()
 {
-    if (d->session) {
-        d->session->disconnect(this);
-        delete d->session;
+    // Silently: nothing is emitted from a command line being destroyed.
+    for (const CommandLineImpl::Running& run : qAsConst(d->runs)) {
+        run.session->disconnect(this);
+        delete run.session;
+        CommandLineImpl::discard(run.command, run.ours);
     }
     for (const QPointer<PromptSession>& over : qAsConst(d->ended))
         delete over.data();
+    if (d->followed)
+        disconnect(d->following);
     delete d;
 }
 
@@ -170,10 +439,17 @@ bool CommandLine::enter(const QString& line, QString* error)
 {
     // The prompt is made only for a listener: a long script needs none.
     static const QMetaMethod enteredSignal = QMetaMethod::fromSignal(&CommandLine::entered);
-    if (isSignalConnected(enteredSignal))
-        Q_EMIT entered(prompt(), line);
+    const bool shown = isSignalConnected(enteredSignal);
     const QString trimmed = line.trimmed();
     if (d->session) {
+        if (shown)
+            Q_EMIT entered(prompt(), line);
+        // 'name runs a command inside the running one, except where text
+        // is asked.
+        const Parameter* asked = d->session->parameter();
+        if (trimmed.startsWith(QLatin1Char('\'')) && trimmed.size() > 1 && asked
+            && asked->type() != Parameter::String)
+            return d->nest(trimmed.mid(1).trimmed(), error);
         if (!trimmed.isEmpty())
             d->history.append(trimmed);
         QString why;
@@ -184,15 +460,22 @@ bool CommandLine::enter(const QString& line, QString* error)
     if (trimmed.isEmpty()) {
         QString name;
         const Template* t = d->resolve(d->lastCommand, &name);
-        if (t && t->inteProperty("last_tpl") != 0)
+        const bool repeats = t && t->inteProperty("last_tpl") != 0;
+        if (shown)
+            Q_EMIT entered(IdlePrompt, repeats ? name : line);
+        if (repeats)
             d->begin(t, name);
         return true;
     }
+    if (shown)
+        Q_EMIT entered(IdlePrompt, line);
+    // Idle, 'name is the name.
+    const QString typed = trimmed.startsWith(QLatin1Char('\'')) ? trimmed.mid(1).trimmed() : trimmed;
     QString name;
-    const Template* t = d->resolve(trimmed, &name);
+    const Template* t = d->resolve(typed, &name);
     d->history.append(t && name != trimmed ? name : trimmed);
     if (!t)
-        return d->refuse(QStringLiteral("Unknown command: ") + trimmed, error);
+        return d->refuse(QStringLiteral("Unknown command: ") + typed, error);
     d->begin(t, name);
     return true;
 }
@@ -203,8 +486,7 @@ bool CommandLine::start(const QString& name, QString* error)
     const Template* t = d->resolve(name.trimmed(), &resolved);
     if (!t)
         return d->refuse(QStringLiteral("Unknown command: ") + name.trimmed(), error);
-    if (d->session)
-        d->session->cancel();
+    d->cancelAll();
     Q_EMIT entered(IdlePrompt, resolved);
     d->history.append(resolved);
     d->begin(t, resolved);
@@ -215,13 +497,24 @@ bool CommandLine::pick(const QPointF& point, QString* error)
 {
     if (!d->session)
         return d->refuse(QStringLiteral("No command asks for a point"), error);
-    const QString asked = d->session->prompt();
-    QString why;
     PromptSession* session = d->session;
-    if (!session->pick(point, &why))
+    const Parameter* asked = session->parameter();
+    const Parameter::Type type = asked ? asked->type() : Parameter::Null;
+    const bool engine = type == Parameter::Point || type == Parameter::Distance || type == Parameter::Angle;
+    if (asked && !engine && d->picker) {
+        // The host turns the click into an answer (an entity under it).
+        PromptSession::Answer picked;
+        QString why;
+        if (!d->picker(*asked, point, &picked, &why))
+            return d->refuse(why.isEmpty() ? QStringLiteral("Nothing to pick here") : why, error);
+        return answer(picked.value, picked.text, error);
+    }
+    const QString prompt = session->prompt();
+    PromptSession::Answer picked;
+    QString why;
+    if (!session->pickAnswer(point, &picked, &why) || !session->pick(point, &why))
         return d->refuse(why, error);
-    const QList<PromptSession::Answer> answers = session->answers();
-    Q_EMIT entered(asked, answers.isEmpty() ? QString() : answers.last().text);
+    Q_EMIT entered(prompt, d->shown(asked, picked));
     return true;
 }
 
@@ -281,14 +574,18 @@ bool CommandLine::runScript(const QString& path, FileError* error)
             }
             if (isCommentLine(*text))
                 return true;
-            if (enter(*text, &fault->message))
-                return true;
-            return false;
+            const bool taken = enter(*text, &fault->message);
+            // Each command runs before the next line is read: its last point
+            // is where the next one goes on.
+            d->invokeNow();
+            return taken;
         },
         &fault);
     // A script leaves no command half done, whatever stopped it.
-    if (fault.kind == FileError::ContentError)
-        cancel();
+    if (fault.kind == FileError::ContentError) {
+        d->cancelAll();
+        d->invokeNow();
+    }
     if (error)
         *error = fault;
     else
@@ -319,9 +616,22 @@ bool CommandLine::answer(const QVariant& value, const QString& text, QString* er
 {
     if (!d->session)
         return d->refuse(QStringLiteral("No command asks for an answer"), error);
+    PromptSession* session = d->session;
+    const Parameter* asked = session->parameter();
+    const QString prompt = session->prompt();
+    const int before = session->answers().size();
     QString why;
-    if (!d->session->answer(value, text, &why))
+    if (!session->answer(value, text, &why))
         return d->refuse(why, error);
+    if (!text.isEmpty()) {
+        Q_EMIT entered(prompt, text);
+    } else {
+        const QList<PromptSession::Answer> answers = session->answers();
+        PromptSession::Answer given;
+        given.value = value;
+        given.text = answers.size() > before ? answers.last().text : QString();
+        Q_EMIT entered(prompt, d->shown(asked, given));
+    }
     return true;
 }
 
@@ -332,18 +642,85 @@ void CommandLine::setPicker(Picker picker)
 
 void CommandLine::setCursor(const QPointF& point)
 {
-    if (d->session)
-        d->session->setCursor(point);
+    PromptSession* session = d->session;
+    if (!session || !session->parameter()) {
+        Q_EMIT previewChanged(QPainterPath());
+        return;
+    }
+    session->setCursor(point);
+    const Parameter* asked = session->parameter();
+    PromptSession::Answer tentative;
+    const bool picked = session->pickAnswer(point, &tentative);
+    if (!picked) {
+        tentative.luid = asked->luid();
+        tentative.type = asked->type();
+    }
+    QPainterPath path;
+    const QList<PromptSession::Answer> answers = session->answers();
+    const CommandLineImpl::Running& run = d->runs.last();
+    if (auto* command = qobject_cast<TemplateCommand*>(run.command.data())) {
+        command->setAnswers(answers);
+        path = command->preview(tentative);
+    }
+    if (path.isEmpty() && picked) {
+        // The rubber band, from a point given in this session only.
+        for (const PromptSession::Answer& answer : answers) {
+            if (answer.type == Parameter::Point && answer.keyword.isEmpty()) {
+                path.moveTo(session->lastPoint());
+                path.lineTo(point);
+                break;
+            }
+        }
+    }
+    Q_EMIT previewChanged(path);
 }
 
 bool CommandLine::issue(const QString& line, QString* error)
 {
-    return enter(line, error);
+    Q_EMIT entered(IdlePrompt, line);
+    const QStringList words = line.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    if (words.isEmpty())
+        return true;
+    QString typed = words.first();
+    if (typed.startsWith(QLatin1Char('\'')))
+        typed = typed.mid(1);
+    QString name;
+    const Template* t = d->resolve(typed, &name);
+    if (!t) {
+        // No template: a plain command, run at once.
+        Command* command = d->manager && d->invoker ? d->manager->command(typed) : nullptr;
+        if (!command)
+            return d->refuse(QStringLiteral("Unknown command: ") + typed, error);
+        const bool ours = !CommandManagerImpl::registered(d->manager, typed);
+        d->history.append(typed);
+        if (!d->invoker->commandPipe(d->pipe)->sendCommand(command))
+            CommandLineImpl::discard(command, ours);
+        return true;
+    }
+    const QString undoText = d->undoTextOf(line.trimmed());
+    d->history.append(name);
+    if (d->session && CommandLineImpl::mayNest(t)) {
+        d->begin(t, name, true, undoText);
+    } else {
+        d->cancelAll();
+        d->begin(t, name, false, undoText);
+    }
+    PromptSession* started = d->session;
+    for (int i = 1; i < words.size() && started && d->session == started; ++i) {
+        QString why;
+        if (!started->feed(words.at(i), &why))
+            return d->refuse(why, error);
+    }
+    return true;
 }
 
 void CommandLine::follow(ActionPool* pool)
 {
-    Q_UNUSED(pool);
+    if (d->followed)
+        disconnect(d->following);
+    d->followed = pool;
+    if (pool)
+        d->following = connect(pool, &ActionPool::commandIssued, this, [this](const QString& line) { issue(line); });
 }
 
 void CommandLine::setCommandManager(CommandManager* manager)
@@ -384,17 +761,32 @@ QUndoStack* CommandLine::undoStack() const
 
 bool CommandLine::undo()
 {
-    return false;
+    if (!d->undoStack)
+        return false;
+    // What runs ends first, and what it did becomes the entry undone.
+    d->cancelAll();
+    d->invokeNow();
+    if (!d->undoStack || !d->undoStack->canUndo())
+        return false;
+    d->undoStack->undo();
+    return true;
 }
 
 bool CommandLine::redo()
 {
-    return false;
+    if (!d->undoStack)
+        return false;
+    d->cancelAll();
+    d->invokeNow();
+    if (!d->undoStack || !d->undoStack->canRedo())
+        return false;
+    d->undoStack->redo();
+    return true;
 }
 
 Command* CommandLine::command() const
 {
-    return nullptr;
+    return d->runs.isEmpty() ? nullptr : d->runs.last().command.data();
 }
 
 void CommandLine::setDisplayPrecision(int decimals)

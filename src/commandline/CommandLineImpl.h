@@ -1,45 +1,86 @@
 #pragma once
 
+#include <Cs/ActionPool.h>
 #include <Cs/CommandInvoker.h>
 #include <Cs/CommandLine.h>
 #include <Cs/CommandManager.h>
 #include <Cs/PromptSession.h>
 
 #include "Impl.h"
+#include "commandline/CommandRun.h"
 
 #include <QHash>
 #include <QPointF>
 #include <QPointer>
 #include <QUndoStack>
 
+#include <memory>
+
 namespace KALDOR::VELT::Cs {
 
 class Template;
+class TemplateCommand;
 
 class CommandLineImpl : public Impl<CommandLine>
 {
 public:
-    CommandLineImpl(CommandLine* owner, TemplatePool* templatePool)
-        : q(owner)
-        , pool(templatePool)
+    CommandLineImpl(CommandLine* owner, TemplatePool* templatePool);
+    ~CommandLineImpl() override;
+
+    // One running command: its session and the command made for it.
+    struct Running
     {
-    }
+        PromptSession* session = nullptr;
+        QString name;
+        QPointer<Command> command;
+        // Made by a factory (the command line's), not registered.
+        bool ours = false;
+        // Triggers fired and not taken back: the steps that stand.
+        int steps = 0;
+        QString undoText;
+    };
 
     // The template a typed or given name stands for, or null; `name` gets
     // its name.
     const Template* resolve(const QString& typed, QString* name) const;
-    // Starts the session of `t`, named `name`.
-    void begin(const Template* t, const QString& name);
+    // Starts the session of `t`, named `name`, inside the running one when
+    // `nested`.
+    void begin(const Template* t, const QString& name, bool nested = false, const QString& undoText = QString());
     // What the session's end leaves behind: the last point, the defaults
-    // of a finished one; then idle again.
-    void end(bool finished);
+    // of a finished one, its command completed or dropped; then the
+    // command it ran in, or idle again.
+    void end(PromptSession* over, bool finished);
+    // Ends every running command as Escape does, innermost first.
+    void cancelAll();
+    Running* runOf(const PromptSession* session);
     // Deletes the sessions that ended long enough ago.
     void reap();
     bool refuse(const QString& why, QString* error);
     void recomputeAliasKeys();
+    static bool mayNest(const Template* t);
+    // Starts `typed` inside the running command, or refuses it.
+    bool nest(const QString& typed, QString* error);
+
+    // The command for a session of `t`; `ours` tells whether a factory made it.
+    Command* makeCommand(const Template* t, const QString& name, bool* ours) const;
+    void post(const Running& run, const QList<PromptSession::Answer>& answers);
+    // Deletes a command of ours that will not run.
+    static void discard(Command* command, bool ours);
+    // A run of ours has run its command.
+    void ran(Command* command, bool ours, const QString& undoText);
+    // Invokes from the event loop, once.
+    void invokeLater();
+    // Invokes until every run of ours has run or no pipe runs anything.
+    void invokeNow();
+
+    // What `entered` shows for `answer` at `parameter`.
+    QString shown(const Parameter* parameter, const PromptSession::Answer& answer) const;
+    QString undoTextOf(const QString& line) const;
 
     CommandLine* q;
     TemplatePool* pool;
+    // Innermost last; `session` is the last one's.
+    QList<Running> runs;
     PromptSession* session = nullptr;
     QString sessionName;
     // Ended sessions wait here, oldest first: they may still be emitting.
@@ -59,6 +100,10 @@ public:
     int pipe = 0;
     QPointer<QUndoStack> undoStack;
     int displayPrecision = 4;
+    QPointer<ActionPool> followed;
+    QMetaObject::Connection following;
+    std::shared_ptr<RunShared> shared;
+    bool invokeQueued = false;
 };
 
 } // namespace KALDOR::VELT::Cs

@@ -647,14 +647,19 @@ QString pointText(const QPointF& point)
     return QString::fromLatin1(text, int(end - text));
 }
 
-QString formattedNumber(const QString& format, double value)
+bool isFloatFormat(const QString& format)
 {
     // One conversion of a double, nothing that reads another argument or
     // writes through a pointer: "%s", "%n", "%*f" and "%Lf" never reach the
     // formatter.
     static const QRegularExpression single(QStringLiteral(
         "\\A(?:[^%]|%%)*%[-+ #0]*[0-9]{0,2}(?:\\.[0-9]{0,2})?[eEfFgG](?:[^%]|%%)*\\z"));
-    if (format.isEmpty() || !single.match(format).hasMatch())
+    return !format.isEmpty() && single.match(format).hasMatch();
+}
+
+QString formattedNumber(const QString& format, double value)
+{
+    if (!isFloatFormat(format))
         return numberText(value);
     return QString::asprintf(format.toUtf8().constData(), value);
 }

@@ -79,6 +79,8 @@ QString pointText(const QPointF& point);
 // (flags, a width and a precision of at most two digits, e E f F g G; "%%"
 // anywhere); the shortest text for any other format.
 QString formattedNumber(const QString& format, double value);
+// Whether `format` is such a single floating conversion.
+bool isFloatFormat(const QString& format);
 
 // The refusal messages that more than one place gives.
 QString noLastPointMessage();

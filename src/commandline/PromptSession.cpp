@@ -74,6 +74,8 @@ void PromptSessionImpl::readTemplate()
             asked.text = p->descriptionString();
         asked.format = p->textPropertyString("format");
         asked.keywords = PromptInput::keywordsOf(p->textPropertyString("options"));
+        asked.finishKeyword = asked.keywords.indexOf(p->textPropertyString("finish").trimmed());
+        asked.backKeyword = asked.keywords.indexOf(p->textPropertyString("back").trimmed());
         if (asked.type == Parameter::Distance)
             asked.units = PromptInput::unitsOf(p->textPropertyString("dim"));
         parameters.append(asked);
@@ -118,12 +120,33 @@ bool PromptSessionImpl::asking(QString* error)
     return true;
 }
 
-void PromptSessionImpl::take(Answer answer)
+bool PromptSessionImpl::accept(Answer answer, QString* error)
 {
     const Asked& asked = parameters.at(current);
     answer.luid = asked.luid;
     answer.type = asked.type;
-    steps.append(Step{current, hasLast, last});
+    if (asked.backKeyword >= 0 && answer.keyword == asked.keywords.at(asked.backKeyword)) {
+        if (!takeBack())
+            return refuse(error, QStringLiteral("Nothing to take back"));
+        return true;
+    }
+    if (validator) {
+        QString message;
+        if (!validator(answer, &message))
+            return refuse(error, message.isEmpty() ? QStringLiteral("The answer is refused") : message);
+        // The validator may have ended the session meanwhile.
+        if (state != State::Active || current < 0)
+            return refuse(error, QStringLiteral("No parameter is asked"));
+    }
+    take(answer);
+    return true;
+}
+
+void PromptSessionImpl::take(Answer answer)
+{
+    const Asked& asked = parameters.at(current);
+    const bool finishing = asked.finishKeyword >= 0 && answer.keyword == asked.keywords.at(asked.finishKeyword);
+    steps.append(Step{current, hasLast, last, asked.trigger, fired});
     if (answer.type == Parameter::Point && answer.keyword.isEmpty()) {
         hasLast = true;
         last = answer.value.toPointF();
@@ -132,16 +155,34 @@ void PromptSessionImpl::take(Answer answer)
     const quint64 taken = ++generation;
     if (asked.trigger) {
         fired = true;
-        committed = int(answers.size());
         Q_EMIT q->triggered();
         // The host may have ended the session, or answered again, meanwhile.
         if (state != State::Active || generation != taken)
             return;
     }
-    if (asked.next < 0)
+    if (finishing || asked.next < 0)
         end(State::Finished, false);
     else
         ask(asked.next);
+}
+
+bool PromptSessionImpl::takeBack()
+{
+    if (state != State::Active || answers.isEmpty())
+        return false;
+    const Step step = steps.takeLast();
+    answers.removeLast();
+    hasLast = step.hadLast;
+    last = step.last;
+    fired = step.firedBefore;
+    const quint64 taken = ++generation;
+    if (step.trigger) {
+        Q_EMIT q->stepTakenBack();
+        if (state != State::Active || generation != taken)
+            return true;
+    }
+    ask(step.asked);
+    return true;
 }
 
 void PromptSessionImpl::end(State to, bool byEmptyInput)
@@ -329,10 +370,8 @@ bool PromptSessionImpl::takeEmpty(QString* error)
         return true;
     }
     Answer answer;
-    if (defaultOf(parameters.at(current), &answer)) {
-        take(answer);
-        return true;
-    }
+    if (defaultOf(parameters.at(current), &answer))
+        return accept(answer, error);
     if (fired) {
         end(State::Finished, true);
         return true;
@@ -438,7 +477,34 @@ bool PromptSession::feed(const QString& input, QString* error)
     Answer answer;
     if (!d->readTyped(d->parameters.at(d->current), text, &answer, error))
         return false;
-    d->take(answer);
+    return d->accept(answer, error);
+}
+
+bool PromptSessionImpl::pickAnswer(const QPointF& point, Answer* answer, QString* error) const
+{
+    if (current < 0 || !parameters.at(current).parameter)
+        return refuse(error, QStringLiteral("No parameter is asked"));
+    if (!std::isfinite(point.x()) || !std::isfinite(point.y()))
+        return refuse(error, PromptInput::notFiniteMessage());
+    const Asked& asked = parameters.at(current);
+    *answer = Answer();
+    answer->luid = asked.luid;
+    answer->type = asked.type;
+    if (asked.type == Parameter::Point) {
+        answer->value = point;
+        answer->text = PromptInput::pointText(point);
+        return true;
+    }
+    if (asked.type != Parameter::Distance && asked.type != Parameter::Angle)
+        return refuse(error, QStringLiteral("This parameter takes no point"));
+    double value = 0;
+    QString message;
+    const Status status = asked.type == Parameter::Distance ? PromptInput::distanceTo(point, place(), &value, &message)
+                                                            : PromptInput::angleTo(point, place(), &value, &message);
+    if (status != Status::Ok)
+        return refuse(error, message);
+    answer->value = value;
+    answer->text = PromptInput::numberText(value);
     return true;
 }
 
@@ -446,26 +512,19 @@ bool PromptSession::pick(const QPointF& point, QString* error)
 {
     if (!d->asking(error))
         return false;
-    if (!std::isfinite(point.x()) || !std::isfinite(point.y()))
-        return d->refuse(error, PromptInput::notFiniteMessage());
-    const Parameter::Type type = d->parameters.at(d->current).type;
     Answer answer;
-    if (type == Parameter::Point) {
-        answer.value = point;
-        answer.text = PromptInput::pointText(point);
-    } else if (type == Parameter::Distance || type == Parameter::Angle) {
-        double value = 0;
-        QString message;
-        const Status status = type == Parameter::Distance ? PromptInput::distanceTo(point, d->place(), &value, &message)
-                                                          : PromptInput::angleTo(point, d->place(), &value, &message);
-        if (status != Status::Ok)
-            return d->refuse(error, message);
-        answer.value = value;
-        answer.text = PromptInput::numberText(value);
-    } else {
-        return d->refuse(error, QStringLiteral("This parameter takes no point"));
-    }
-    d->take(answer);
+    if (!d->pickAnswer(point, &answer, error))
+        return false;
+    return d->accept(answer, error);
+}
+
+bool PromptSession::pickAnswer(const QPointF& point, Answer* answer, QString* error) const
+{
+    Answer picked;
+    if (!d->pickAnswer(point, &picked, error))
+        return false;
+    if (answer)
+        *answer = picked;
     return true;
 }
 
@@ -514,8 +573,7 @@ bool PromptSession::answer(const QVariant& value, const QString& text, QString* 
         given.text = text;
     if (given.text.isEmpty())
         return d->refuse(error, QStringLiteral("The answer needs a text"));
-    d->take(given);
-    return true;
+    return d->accept(given, error);
 }
 
 void PromptSession::cancel()
@@ -532,14 +590,7 @@ void PromptSession::finish()
 
 bool PromptSession::back()
 {
-    if (d->state != PromptSessionImpl::State::Active || d->answers.size() <= d->committed)
-        return false;
-    const PromptSessionImpl::Step step = d->steps.takeLast();
-    d->answers.removeLast();
-    d->hasLast = step.hadLast;
-    d->last = step.last;
-    d->ask(step.asked);
-    return true;
+    return d->takeBack();
 }
 
 QList<PromptSession::Answer> PromptSession::answers() const

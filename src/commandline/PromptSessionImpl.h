@@ -28,6 +28,10 @@ public:
         QString text;  // the prompt, or the description
         QString format;
         QStringList keywords;
+        // The keywords of "finish" and "back", as indexes into `keywords`;
+        // -1 when the property names none of them.
+        int finishKeyword = -1;
+        int backKeyword = -1;
         PromptInput::Units units;
         // The prompt text, made when first asked: a loop asks it again and
         // again. Defaults change it.
@@ -41,6 +45,10 @@ public:
         int asked = 0;
         bool hadLast = false;
         QPointF last;
+        // Whether the answer was a trigger's, and whether one had fired
+        // before it.
+        bool trigger = false;
+        bool firedBefore = false;
     };
 
     enum class State { Waiting, Active, Finished, Cancelled };
@@ -49,9 +57,15 @@ public:
 
     void readTemplate();
     void ask(int index);
-    // Takes `answer` for the parameter asked: records it, fires the trigger,
-    // asks the next parameter or finishes.
+    // Takes `answer` for the parameter asked: a "back" keyword takes back
+    // the last answer; else the validator is asked, then the answer is
+    // recorded, the trigger fired, and the next parameter asked or the
+    // session finished. False when refused.
+    bool accept(Answer answer, QString* error);
     void take(Answer answer);
+    bool takeBack();
+    // What a pick at `point` answers at the parameter asked.
+    bool pickAnswer(const QPointF& point, Answer* answer, QString* error) const;
     void end(State state, bool byEmptyInput);
     bool refuse(QString* error, const QString& message) const;
     // Whether a parameter is asked; refuses otherwise.
@@ -75,8 +89,6 @@ public:
     int current = -1;
     QList<Answer> answers;
     QVector<Step> steps;
-    // Answers up to here belong to the command: a trigger fired after them.
-    int committed = 0;
     bool fired = false;
     bool endedByEmptyInput = false;
     // Counts every change of what is asked, so that a signal's receiver that

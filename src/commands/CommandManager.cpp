@@ -7,6 +7,11 @@
 
 namespace KALDOR::VELT::Cs {
 
+Command* CommandManagerImpl::registered(const CommandManager* manager, const QString& name)
+{
+    return manager->d->commands.value(name, nullptr);
+}
+
 CommandManager::CommandManager() : QObject(nullptr), d(new CommandManagerImpl(this)) {}
 
 CommandManager::~CommandManager()

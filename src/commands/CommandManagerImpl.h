@@ -17,6 +17,10 @@ class CommandManagerImpl : public Impl<CommandManager>
 public:
     explicit CommandManagerImpl(CommandManager* q) : q(q) {}
 
+    // The command registered under `name` in `manager`, null when none: the
+    // command line tells the application's commands from those it made.
+    static Command* registered(const CommandManager* manager, const QString& name);
+
     CommandManager* q;
     // Ordered by QString's operator<, one entry per name; not owned.
     QMap<QString, Command*> commands;

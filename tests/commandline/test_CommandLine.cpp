@@ -162,22 +162,29 @@ TEST_F(CommandLineTest, UnknownNameLeavesTheLastCommandToRepeat)
     EXPECT_EQ(commandLine.session()->commandTemplate()->objectName(), QStringLiteral("note"));
 }
 
-TEST_F(CommandLineTest, LastAnswersBecomeDefaultsButPointsDoNot)
+TEST_F(CommandLineTest, LastAnswersBecomeDefaultsAndTheFirstPointTheLastPoint)
 {
     QSignalSpy finished(&commandLine, &CommandLine::commandFinished);
     enterAll({QStringLiteral("circle"), QStringLiteral("0,0"), QStringLiteral("2.5"), QStringLiteral("note"),
               QStringLiteral("hello world"), QStringLiteral("circle")});
-    // The center has no default: an empty line does not take the last one.
-    EXPECT_FALSE(commandLine.prompt().contains(QLatin1Char('<'))) << commandLine.prompt().toStdString();
-    enterAll({QStringLiteral("5,5")});
+    // The center is offered the last point, not the last center.
+    EXPECT_EQ(commandLine.prompt(), QStringLiteral("Specify the center point <0,0>: "));
+    commandLine.cancel();
+    enterAll({QStringLiteral("line"), QStringLiteral("1,1"), QStringLiteral("3,1"), QString(), QStringLiteral("circle")});
+    EXPECT_EQ(commandLine.prompt(), QStringLiteral("Specify the center point <3,1>: "));
+    enterAll({QString()});
+    ASSERT_EQ(commandLine.session()->answers().size(), 1);
+    EXPECT_EQ(commandLine.session()->answers().at(0).value.toPointF(), QPointF(3, 1));
+    commandLine.cancel();
+    enterAll({QStringLiteral("circle"), QStringLiteral("5,5")});
     EXPECT_TRUE(commandLine.prompt().contains(QStringLiteral("<2.5>"))) << commandLine.prompt().toStdString();
     enterAll({QString(), QStringLiteral("note")});
     EXPECT_TRUE(commandLine.prompt().contains(QStringLiteral("<hello world>"))) << commandLine.prompt().toStdString();
     enterAll({QString()});
-    ASSERT_EQ(finished.size(), 4);
-    EXPECT_EQ(finished.at(2).at(1).toStringList(),
+    ASSERT_EQ(finished.size(), 5);
+    EXPECT_EQ(finished.at(3).at(1).toStringList(),
               (QStringList{QStringLiteral("circle"), QStringLiteral("5,5"), QStringLiteral("2.5")}));
-    EXPECT_EQ(finished.at(3).at(1).toStringList(), (QStringList{QStringLiteral("note"), QStringLiteral("hello world")}));
+    EXPECT_EQ(finished.at(4).at(1).toStringList(), (QStringList{QStringLiteral("note"), QStringLiteral("hello world")}));
 }
 
 TEST_F(CommandLineTest, KeywordAtAValuePromptIsNoDefault)
@@ -212,7 +219,6 @@ TEST_F(CommandLineTest, HistoryKeepsLinesAndResolvedNames)
 {
     commandLine.setAliases({{QStringLiteral("c"), QStringLiteral("circle")}});
     enterAll({QStringLiteral("c"), QStringLiteral(" 1,1 "), QStringLiteral("2"), QStringLiteral("CIRCLE")});
-    EXPECT_FALSE(commandLine.enter(QString())) << "a point has no default";
     commandLine.start(QStringLiteral("line"));
     commandLine.enter(QStringLiteral("nope"));
     EXPECT_EQ(commandLine.history(),

@@ -597,7 +597,7 @@ TEST(PromptSession, EnterAfterATriggerEndsAtAParameterNotYetAnswered)
     EXPECT_EQ(session.transcript(), (QStringList{QStringLiteral("t"), QStringLiteral("1,1"), QString()}));
 }
 
-TEST(PromptSession, BackTakesBackAnswersSinceTheLastTrigger)
+TEST(PromptSession, BackGoesPastFiredTriggersToTheStart)
 {
     const auto t = makeTemplate(LineXml);
     PromptSession session(t.get());
@@ -614,10 +614,23 @@ TEST(PromptSession, BackTakesBackAnswersSinceTheLastTrigger)
     EXPECT_FALSE(session.hasLastPoint());
     ASSERT_TRUE(session.feed(QStringLiteral("0,0")));
     ASSERT_TRUE(session.feed(QStringLiteral("1,0")));
-    // Answers before a fired trigger belong to the command.
-    EXPECT_FALSE(session.back());
+    ASSERT_TRUE(session.feed(QStringLiteral("1,1")));
+    // Past a fired trigger, its step is reported taken back, once per answer.
+    QSignalSpy takenBack(&session, &PromptSession::stepTakenBack);
+    ASSERT_TRUE(session.back());
+    EXPECT_EQ(takenBack.count(), 1);
     EXPECT_EQ(session.answers().size(), 2);
     EXPECT_EQ(session.lastPoint(), QPointF(1, 0));
+    ASSERT_TRUE(session.back());
+    EXPECT_EQ(takenBack.count(), 2);
+    EXPECT_EQ(session.lastPoint(), QPointF(0, 0));
+    // A trigger that fired no more: Enter is refused again at the loop.
+    EXPECT_FALSE(session.feed(QString()));
+    ASSERT_TRUE(session.back());
+    EXPECT_EQ(takenBack.count(), 2) << "the start point fired no trigger";
+    EXPECT_EQ(session.parameter()->luid(), 1);
+    EXPECT_FALSE(session.back());
+    EXPECT_TRUE(session.isActive());
 }
 
 TEST(PromptSession, BackRestoresTheLastPointOfBeforeTheAnswer)
