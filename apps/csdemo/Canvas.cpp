@@ -110,9 +110,9 @@ QRectF Canvas::entityBounds(int index) const
     return index >= 0 && index < ids.size() ? m_entities.value(ids.at(index)).path.boundingRect() : QRectF();
 }
 
-bool Canvas::previewShown() const
+QPainterPath Canvas::preview() const
 {
-    return !m_preview.isEmpty();
+    return m_preview;
 }
 
 void Canvas::setGrid(bool on)

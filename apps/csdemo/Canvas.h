@@ -42,8 +42,8 @@ public:
     bool isEmpty() const;
     // The bounds of the entity at `index`, in the order drawn, in drawing units.
     QRectF entityBounds(int index) const;
-    // Whether a preview (or a rubber band) is drawn.
-    bool previewShown() const;
+    // The preview (or rubber band) drawn, in drawing units.
+    QPainterPath preview() const;
 
     void setGrid(bool on);
     void setGridSpacing(qreal spacing);

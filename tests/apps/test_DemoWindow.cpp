@@ -21,13 +21,16 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLineF>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWheelEvent>
 #include <QToolBar>
 
 #include <gtest/gtest.h>
@@ -47,6 +50,12 @@ QString statusText(QMainWindow& window)
             shown << label->text();
     }
     return shown.join(QLatin1Char('\n'));
+}
+
+// What the window's log beside the command line holds.
+QString logText(const QMainWindow& window)
+{
+    return window.findChild<QPlainTextEdit*>()->toPlainText();
 }
 
 } // namespace
@@ -122,7 +131,8 @@ struct DrawCase
 {
     const char* name;
     QStringList lines;
-    QRectF extent; // of the entity drawn, in drawing units
+    int count;     // of the entities drawn
+    QRectF extent; // of all of them, in drawing units
 };
 
 void PrintTo(const DrawCase& c, std::ostream* os)
@@ -134,12 +144,14 @@ class TypedDrawing : public DemoCommandLine, public ::testing::WithParamInterfac
 {
 };
 
-TEST_P(TypedDrawing, DrawsTheFinishedCommandsEntity)
+TEST_P(TypedDrawing, DrawsTheFinishedCommandsEntities)
 {
     type(GetParam().lines);
     EXPECT_TRUE(running().isEmpty()) << running().toStdString();
-    ASSERT_EQ(window->entityCount(), 1);
-    const QRectF drawn = canvas->entityBounds(0);
+    ASSERT_EQ(window->entityCount(), GetParam().count);
+    QRectF drawn;
+    for (int i = 0; i < GetParam().count; ++i)
+        drawn |= canvas->entityBounds(i);
     const QRectF& expected = GetParam().extent;
     EXPECT_NEAR(drawn.left(), expected.left(), 0.5);
     EXPECT_NEAR(drawn.top(), expected.top(), 0.5);
@@ -151,18 +163,19 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, TypedDrawing,
     ::testing::Values(
         DrawCase{"Line", {QStringLiteral("line"), QStringLiteral("0,0"), QStringLiteral("@10,0"), QStringLiteral("@0,5"), QString()},
-                 QRectF(0, 0, 10, 5)},
+                 2, QRectF(0, 0, 10, 5)},
+        // Undo takes back 10,0; Close draws the third segment and ends the line.
         DrawCase{"LineUndoneAndClosed",
                  {QStringLiteral("L"), QStringLiteral("0,0"), QStringLiteral("40,0"), QStringLiteral("10,0"), QStringLiteral("u"),
                   QStringLiteral("10,10"), QStringLiteral("c")},
-                 QRectF(0, 0, 40, 10)},
+                 3, QRectF(0, 0, 40, 10)},
         DrawCase{"Polyline", {QStringLiteral("pl"), QStringLiteral("0,0"), QStringLiteral("1"), QStringLiteral("5,5"), QString()},
-                 QRectF(0, 0, 5, 5)},
+                 1, QRectF(0, 0, 5, 5)},
         DrawCase{"Rectangle", {QStringLiteral("rectangle"), QStringLiteral("10,10"), QStringLiteral("@40,-25")},
-                 QRectF(10, -15, 40, 25)},
-        DrawCase{"Circle", {QStringLiteral("C"), QStringLiteral("5,5"), QStringLiteral("2")}, QRectF(3, 3, 4, 4)},
+                 1, QRectF(10, -15, 40, 25)},
+        DrawCase{"Circle", {QStringLiteral("C"), QStringLiteral("5,5"), QStringLiteral("2")}, 1, QRectF(3, 3, 4, 4)},
         DrawCase{"Arc", {QStringLiteral("a"), QStringLiteral("-10,0"), QStringLiteral("0,10"), QStringLiteral("10,0")},
-                 QRectF(-10, 0, 20, 10)}),
+                 1, QRectF(-10, 0, 20, 10)}),
     [](const ::testing::TestParamInfo<DrawCase>& info) { return std::string(info.param.name); });
 
 TEST_F(DemoCommandLine, ActionsStartTheSameSessions)
@@ -178,9 +191,7 @@ TEST_F(DemoCommandLine, ActionsStartTheSameSessions)
     // An action's line answers the first prompts of its command.
     ASSERT_TRUE(window->click(QStringLiteral("ID_ZOOM_EXTENTS")));
     EXPECT_TRUE(running().isEmpty());
-    const QStringList history = window->commandLine()->history();
-    EXPECT_EQ(history.mid(history.size() - 2),
-              (QStringList{QStringLiteral("zoom"), QStringLiteral("extents")}));
+    EXPECT_TRUE(logText(*window).contains(QStringLiteral("> zoom extents"))) << qPrintable(logText(*window));
 }
 
 TEST_F(DemoCommandLine, ClicksPickPointsWithARubberBandFromTheLast)
@@ -189,9 +200,9 @@ TEST_F(DemoCommandLine, ClicksPickPointsWithARubberBandFromTheLast)
     const QPoint first(100, 100);
     const QPoint second(300, 150);
     QTest::mouseClick(canvas, Qt::LeftButton, Qt::NoModifier, first);
-    EXPECT_FALSE(canvas->previewShown());
+    EXPECT_FALSE(!canvas->preview().isEmpty());
     QTest::mouseMove(canvas, second);
-    EXPECT_TRUE(canvas->previewShown());
+    EXPECT_TRUE(!canvas->preview().isEmpty());
     QTest::mouseClick(canvas, Qt::LeftButton, Qt::NoModifier, second);
     // A right click is Enter.
     QTest::mouseClick(canvas, Qt::RightButton, Qt::NoModifier, second);
@@ -201,7 +212,7 @@ TEST_F(DemoCommandLine, ClicksPickPointsWithARubberBandFromTheLast)
     const QRectF expected = QRectF(canvas->toDrawing(first), canvas->toDrawing(second)).normalized();
     EXPECT_NEAR(drawn.width(), expected.width(), 0.01);
     EXPECT_NEAR(drawn.height(), expected.height(), 0.01);
-    EXPECT_FALSE(canvas->previewShown());
+    EXPECT_FALSE(!canvas->preview().isEmpty());
 }
 
 TEST_F(DemoCommandLine, TypingInTheDrawingEnterRepeatsEscapeCancels)
@@ -221,6 +232,143 @@ TEST_F(DemoCommandLine, TypingInTheDrawingEnterRepeatsEscapeCancels)
     QTest::keyClick(input, Qt::Key_Escape);
     EXPECT_TRUE(running().isEmpty());
     EXPECT_EQ(window->entityCount(), 1);
+}
+
+// Presses the first key binding of `key` (Undo is Ctrl+Z, Redo Ctrl+Shift+Z
+// here) in `widget`, as the user would.
+void press(QWidget* widget, QKeySequence::StandardKey key)
+{
+    const QKeySequence binding = QKeySequence::keyBindings(key).value(0);
+    ASSERT_FALSE(binding.isEmpty());
+#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
+    const QKeyCombination chord = binding[0];
+    QTest::keyClick(widget, chord.key(), chord.keyboardModifiers());
+#else
+    const int chord = binding[0];
+    QTest::keyClick(widget, Qt::Key(chord & ~Qt::KeyboardModifierMask), Qt::KeyboardModifiers(chord & Qt::KeyboardModifierMask));
+#endif
+}
+
+TEST_F(DemoCommandLine, UndoAndRedoWithTheStandardKeys)
+{
+    type({QStringLiteral("line"), QStringLiteral("0,0"), QStringLiteral("@10,0"), QStringLiteral("@0,5"), QString(),
+          QStringLiteral("circle"), QStringLiteral("20,0"), QStringLiteral("3")});
+    QCoreApplication::processEvents();
+    ASSERT_EQ(window->entityCount(), 3);
+    EXPECT_EQ(window->undoAction()->text(), QStringLiteral("&Undo circle"));
+    press(input, QKeySequence::Undo);
+    EXPECT_EQ(window->entityCount(), 2);
+    // The line's two segments are one entry.
+    press(input, QKeySequence::Undo);
+    EXPECT_EQ(window->entityCount(), 0);
+    EXPECT_EQ(window->redoAction()->text(), QStringLiteral("&Redo line"));
+    press(input, QKeySequence::Redo);
+    ASSERT_EQ(window->entityCount(), 2);
+    EXPECT_EQ(canvas->entityBounds(0) | canvas->entityBounds(1), QRectF(0, 0, 10, 5));
+}
+
+TEST_F(DemoCommandLine, UndoInsideALineTakesBackTheLineSoFar)
+{
+    type({QStringLiteral("line"), QStringLiteral("0,0"), QStringLiteral("@10,0"), QStringLiteral("@0,5")});
+    ASSERT_EQ(running(), QStringLiteral("line"));
+    press(input, QKeySequence::Undo);
+    EXPECT_TRUE(running().isEmpty());
+    EXPECT_EQ(window->entityCount(), 0);
+    press(input, QKeySequence::Redo);
+    EXPECT_EQ(window->entityCount(), 2);
+}
+
+TEST_F(DemoCommandLine, EscapeKeepsTheSegmentsGiven)
+{
+    type({QStringLiteral("line"), QStringLiteral("0,0"), QStringLiteral("@10,0"), QStringLiteral("@0,5")});
+    QTest::keyClick(input, Qt::Key_Escape);
+    EXPECT_TRUE(running().isEmpty());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(window->entityCount(), 2);
+    EXPECT_EQ(window->undoAction()->text(), QStringLiteral("&Undo line"));
+    // Escape before the first segment leaves nothing.
+    type({QStringLiteral("line"), QStringLiteral("50,50")});
+    QTest::keyClick(input, Qt::Key_Escape);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(window->entityCount(), 2);
+    EXPECT_TRUE(logText(*window).contains(QStringLiteral("line cancelled"))) << qPrintable(logText(*window));
+}
+
+TEST_F(DemoCommandLine, PreviewFollowsThePointer)
+{
+    type({QStringLiteral("circle"), QStringLiteral("0,0")});
+    QTest::mouseMove(canvas, canvas->toWidget(QPointF(10, 0)).toPoint());
+    // The circle through the pointer, from the command's own preview.
+    const QRectF shown = canvas->preview().boundingRect();
+    EXPECT_NEAR(shown.width(), 20, 1);
+    EXPECT_NEAR(shown.center().x(), 0, 0.5);
+    EXPECT_NEAR(shown.center().y(), 0, 0.5);
+    QTest::keyClick(input, Qt::Key_Escape);
+    EXPECT_TRUE(canvas->preview().isEmpty());
+}
+
+TEST_F(DemoCommandLine, ZoomTypedInsideALineAsksItsCornersThenTheLineGoesOn)
+{
+    type({QStringLiteral("line"), QStringLiteral("0,0"), QStringLiteral("@10,0"), QStringLiteral("'zoom"), QStringLiteral("w"),
+          QStringLiteral("-100,-100")});
+    EXPECT_EQ(running(), QStringLiteral("zoom"));
+    type({QStringLiteral("100,100")});
+    EXPECT_EQ(running(), QStringLiteral("line"));
+    canvas->grab(); // the view is fitted when painted
+    EXPECT_NEAR(canvas->pixelSize(), 200.0 / (canvas->height() - 60), 0.01);
+    // The line's last point stayed: its next segment starts at 10,0.
+    type({QStringLiteral("@0,5"), QString()});
+    QCoreApplication::processEvents();
+    ASSERT_EQ(window->entityCount(), 2);
+    EXPECT_EQ(canvas->entityBounds(1), QRectF(10, 0, 0, 5));
+}
+
+TEST_F(DemoCommandLine, ZoomButtonInsideALineLeavesItRunning)
+{
+    type({QStringLiteral("line"), QStringLiteral("0,0"), QStringLiteral("@100,0")});
+    const qreal before = canvas->pixelSize();
+    ASSERT_TRUE(window->click(QStringLiteral("ID_ZOOM_EXTENTS")));
+    EXPECT_EQ(running(), QStringLiteral("line"));
+    canvas->grab();
+    EXPECT_NE(canvas->pixelSize(), before);
+    type({QStringLiteral("@0,50"), QString()});
+    EXPECT_EQ(window->entityCount(), 2);
+}
+
+TEST_F(DemoCommandLine, SnapAndOrthoActOnPicks)
+{
+    ASSERT_TRUE(window->click(QStringLiteral("ID_SNAP")));
+    type({QStringLiteral("line")});
+    QTest::mouseClick(canvas, Qt::LeftButton, Qt::NoModifier, canvas->toWidget(QPointF(11.7, 8.6)).toPoint());
+    ASSERT_TRUE(window->commandLine()->session()->hasLastPoint());
+    EXPECT_EQ(window->commandLine()->session()->lastPoint(), QPointF(10, 10));
+    ASSERT_TRUE(window->click(QStringLiteral("ID_SNAP")));
+    ASSERT_TRUE(window->click(QStringLiteral("ID_ORTHO")));
+    // Nearer the horizontal from 10,10: the segment stays on it.
+    QTest::mouseClick(canvas, Qt::LeftButton, Qt::NoModifier, canvas->toWidget(QPointF(60, 18)).toPoint());
+    ASSERT_EQ(window->entityCount(), 1);
+    const QRectF segment = canvas->entityBounds(0);
+    EXPECT_EQ(segment.height(), 0);
+    EXPECT_NEAR(segment.width(), 50, 0.6);
+}
+
+TEST_F(DemoCommandLine, WheelZoomsAboutThePointerMiddleButtonPans)
+{
+    const QPoint at(200, 150);
+    const QPointF under = canvas->toDrawing(at);
+    const qreal before = canvas->pixelSize();
+    QWheelEvent wheel(at, canvas->mapToGlobal(at), QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase,
+                      false);
+    QCoreApplication::sendEvent(canvas, &wheel);
+    EXPECT_LT(canvas->pixelSize(), before);
+    EXPECT_NEAR(QLineF(canvas->toDrawing(at), under).length(), 0, 1e-9);
+    QTest::mousePress(canvas, Qt::MiddleButton, Qt::NoModifier, at);
+    // QTest moves the pointer without a button held; a drag is sent as such.
+    QMouseEvent drag(QEvent::MouseMove, at + QPoint(40, -30), canvas->mapToGlobal(at + QPoint(40, -30)), Qt::NoButton,
+                     Qt::MiddleButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(canvas, &drag);
+    QTest::mouseRelease(canvas, Qt::MiddleButton, Qt::NoModifier, at + QPoint(40, -30));
+    EXPECT_NEAR(QLineF(canvas->toDrawing(at + QPoint(40, -30)), under).length(), 0, 1e-9);
 }
 
 // The user's config folder, a fresh one for each test.
@@ -243,11 +391,6 @@ QStringList entries(const QMenu* menu)
             names << (entry->isSeparator() ? QStringLiteral("-") : entry->objectName());
     }
     return names;
-}
-
-QString logText(const QMainWindow& window)
-{
-    return window.findChild<QPlainTextEdit*>()->toPlainText();
 }
 
 } // namespace
@@ -283,7 +426,9 @@ TEST(DemoWindow, UsersChangesOutliveAnUpgradeOfTheLayout)
     EXPECT_EQ(built->ribbon()->tabText(built->ribbon()->count() - 1), QStringLiteral("View"));
     EXPECT_EQ(built->menu(QStringLiteral("view"))->title(), QStringLiteral("&View"));
     // The user's addition, removal, own toolbar and title.
-    EXPECT_EQ(entries(built->menu(QStringLiteral("edit"))), (QStringList{QStringLiteral("ID_ERASE"), QStringLiteral("ID_ZOOM_EXTENTS")}));
+    EXPECT_EQ(entries(built->menu(QStringLiteral("edit"))),
+              (QStringList{QStringLiteral("undo"), QStringLiteral("redo"), QStringLiteral("-"), QStringLiteral("ID_ERASE"),
+                           QStringLiteral("ID_ZOOM_EXTENTS")}));
     ASSERT_NE(built->toolBar(QStringLiteral("mine")), nullptr);
     EXPECT_EQ(built->toolBar(QStringLiteral("mine"))->windowTitle(), QStringLiteral("My Tools"));
     EXPECT_EQ(built->toolBar(QStringLiteral("mine"))->actions().value(0)->objectName(), QStringLiteral("ID_ARC"));
@@ -310,7 +455,8 @@ TEST(DemoWindow, CustomizeBuildsTheWindowAgainKeepingItsOwnCommands)
     QTest::mouseClick(editor->findChild<QPushButton*>(QStringLiteral("hide")), Qt::LeftButton);
     editor->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
 
-    EXPECT_EQ(entries(built->menu(QStringLiteral("edit"))), QStringList{QStringLiteral("ID_ERASE")});
+    EXPECT_EQ(entries(built->menu(QStringLiteral("edit"))),
+              (QStringList{QStringLiteral("undo"), QStringLiteral("redo"), QStringLiteral("-"), QStringLiteral("ID_ERASE")}));
     // With View hidden, Customize goes to File, after the window's commands.
     EXPECT_EQ(built->menu(QStringLiteral("view")), nullptr);
     EXPECT_EQ(entries(built->menu(QStringLiteral("file"))).value(1), QStringLiteral("keyboardShortcuts"));
