@@ -2,7 +2,6 @@
 #include "Canvas.h"
 #include "Entities.h"
 
-#include <Cs/CommandLine.h>
 #include <Cs/PromptSession.h>
 
 #include <QCoreApplication>
@@ -30,13 +29,6 @@ public:
     void execute() override {}
 
 protected:
-    // Ends the session as finished, from a step that completes the command.
-    void finishSession() const
-    {
-        if (PromptSession* session = m_context.commandLine->session())
-            session->finish();
-    }
-
     DemoContext m_context;
 };
 
@@ -279,17 +271,10 @@ public:
     }
     void step() override
     {
-        const QString mode = keyword(1);
-        if (has(3)) {
+        if (has(3))
             m_context.canvas->zoomWindow(QRectF(point(2), point(3)));
-        } else if (mode == QLatin1String("extents")) {
+        else if (keyword(1) == QLatin1String("extents"))
             m_context.canvas->zoomExtents();
-            finishSession();
-        } else if (mode == QLatin1String("previous")) {
-            if (!m_context.canvas->zoomPrevious())
-                m_context.log(QStringLiteral("    no previous view"));
-            finishSession();
-        }
     }
 };
 

@@ -6,18 +6,12 @@
 
 #include <functional>
 
-namespace KALDOR::VELT::Cs {
-class CommandLine;
-}
-
 class Canvas;
 
-// What the demo's commands work on: the drawing, the command line that runs
-// them (a command that ends its session itself asks it), and the log.
+// What the demo's commands work on: the drawing, and the log.
 struct DemoContext
 {
     Canvas* canvas = nullptr;
-    KALDOR::VELT::Cs::CommandLine* commandLine = nullptr;
     std::function<void(const QString&)> log;
 };
 
@@ -37,7 +31,7 @@ private:
 
 // The zoom: registered with the manager rather than made per run, so it is
 // the application's (no undo entry: a view is no change to the drawing).
-// "extents" and "previous" zoom at once; "window" asks for two corners.
+// "extents" zooms at once; "window" asks for two corners.
 KALDOR::VELT::Cs::TemplateCommand* newZoomCommand(const DemoContext& context);
 
 // Drops the commands that change chosen objects while the drawing is empty.

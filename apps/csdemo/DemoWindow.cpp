@@ -366,7 +366,7 @@ void DemoWindow::buildCommandLine(const QDir& examples)
 
     // The command line makes each command through the manager, runs it
     // through the invoker's pipe 0 (under the escaper) and keeps it for undo.
-    const DemoContext context{m_canvas, m_commandLine.get(), [this](const QString& line) { log(line); }};
+    const DemoContext context{m_canvas, [this](const QString& line) { log(line); }};
     m_factory.reset(new DemoCommandFactory(context));
     m_commands.attachCommandFactory(m_factory.get());
     // One command is registered rather than made on demand; it outlives its runs.

@@ -298,10 +298,12 @@ TEST(CsTool, ShowTabulatesPropertiesAndParameters)
     EXPECT_TRUE(lines.contains(QStringLiteral("form_id      101"))) << qPrintable(run.out);
     EXPECT_TRUE(lines.contains(QStringLiteral("auto_repeat  true"))) << qPrintable(run.out);
     // A parameter with several properties spreads over several lines.
-    const int end = lines.indexOf(QRegularExpression(QStringLiteral("^2 +point +trigger +End point +next=2$")));
+    const int end = lines.indexOf(QRegularExpression(QStringLiteral("^2 +point +trigger +End point +back=Undo$")));
     ASSERT_GE(end, 0) << qPrintable(run.out);
-    EXPECT_TRUE(lines.value(end + 1).trimmed() == QStringLiteral("options=Close|Undo")) << qPrintable(run.out);
-    EXPECT_TRUE(lines.value(end + 2).trimmed() == QStringLiteral("prompt=Specify the next point")) << qPrintable(run.out);
+    EXPECT_TRUE(lines.value(end + 1).trimmed() == QStringLiteral("finish=Close")) << qPrintable(run.out);
+    EXPECT_TRUE(lines.value(end + 2).trimmed() == QStringLiteral("next=2")) << qPrintable(run.out);
+    EXPECT_TRUE(lines.value(end + 3).trimmed() == QStringLiteral("options=Close|Undo")) << qPrintable(run.out);
+    EXPECT_TRUE(lines.value(end + 4).trimmed() == QStringLiteral("prompt=Specify the next point")) << qPrintable(run.out);
     EXPECT_GE(lines.indexOf(QRegularExpression(QStringLiteral("^Luid +Type +Flags +Description +Properties$"))), 0);
     EXPECT_TRUE(run.out.contains(QStringLiteral("switchid=2"))) << qPrintable(run.out);
 }
