@@ -86,7 +86,10 @@ QList<Fault> checkFile(const ScanEntry& entry)
     switch (entry.kind) {
     case FileKind::Template:
         return checkWithReader(entry.path, [](const QString& path, FileError* error) {
-            return TemplateTools().checkTemplate(path, error);
+            // The library's command line reads "finish" and "back" too.
+            TemplateTools tools;
+            tools.setCommandLineProperties(true);
+            return tools.checkTemplate(path, error);
         });
     case FileKind::Actions:
         return checkWithReader(entry.path, [](const QString& path, FileError* error) {

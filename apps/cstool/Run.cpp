@@ -107,6 +107,23 @@ int runScriptFile(const QString& script, const QString& templates, const QString
         triggers.clear();
         QObject::connect(session, &PromptSession::triggered, session,
                          [&triggers, session] { triggers.append(session->answers().size()); });
+        QObject::connect(session, &PromptSession::stepTakenBack, session, [&triggers] {
+            if (!triggers.isEmpty())
+                triggers.removeLast();
+        });
+        // No drawing to pick in: an entity, a window and the other types the
+        // engine does not parse take their typed text, so that a script
+        // written for the application can be checked too. A typed keyword
+        // stays a keyword.
+        session->setResolver([session](const Parameter&, const QString& input, PromptSession::Answer* answer, QString*) {
+            for (const QString& keyword : session->keywords()) {
+                if (keyword.compare(input, Qt::CaseInsensitive) == 0)
+                    return false;
+            }
+            answer->value = input;
+            answer->text = input;
+            return true;
+        });
     });
     QObject::connect(&commandLine, &CommandLine::commandFinished, &commandLine, [&](const QString& name) {
         ran.append(Ran{name, running ? running->answers() : QList<PromptSession::Answer>(), triggers});
@@ -137,12 +154,18 @@ const char* const RunHelp =
     "application's command line does: each line is typed at the command line\n"
     "and Enter pressed; a name starts its command's session, the following\n"
     "lines answer its prompts, an empty line is Enter, lines beginning with\n"
-    "';' are comments. Prints each command that finished with its answers\n"
-    "(luid, type, and the answer as the command line reads it back), then the\n"
-    "fault that stopped the script, if any, in compiler form: the first line\n"
-    "refused, or the end of a script that ends inside a command. With\n"
-    "--aliases, FILE (.valias, \"alias,command\" a line) gives the aliases;\n"
-    "an alias naming no command of DIR is warned about.\n"
+    "';' are comments. Keywords act as there: a parameter's \"finish\"\n"
+    "keyword ends the command, its \"back\" keyword takes back the last\n"
+    "answer. The types the command line does not read itself (entity,\n"
+    "window, ...) take the typed text as their answer (a keyword stays a\n"
+    "keyword). No command runs: a last point a command sets itself (a line\n"
+    "closed ending at its start) is not seen here, so an '@' after it starts\n"
+    "from the last point typed. Prints each command that finished with its\n"
+    "answers (luid, type, and the answer as the command line reads it back),\n"
+    "then the fault that stopped the script, if any, in compiler form: the\n"
+    "first line refused, or the end of a script that ends inside a command.\n"
+    "With --aliases, FILE (.valias, \"alias,command\" a line) gives the\n"
+    "aliases; an alias naming no command of DIR is warned about.\n"
     "\n"
     "Options:\n"
     "  --templates DIR    the folder of the template files (required)\n"

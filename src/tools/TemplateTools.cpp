@@ -231,15 +231,39 @@ bool TemplateToolsImpl::checkParameters(QXmlStreamReader& reader)
 bool TemplateToolsImpl::checkParameter(QXmlStreamReader& reader)
 {
     currentType = 0;
+    actingKeywords.clear();
+    parameterOptions.clear();
     // The attributes are checked apart: a copy of them still held while the
     // children are read makes the reader copy its list at every start tag.
     if (!checkParameterAttributes(reader))
         return false;
-    return readContent(reader, [this, &reader] {
+    const bool read = readContent(reader, [this, &reader] {
         if (reader.qualifiedName() == PropertyElement)
             return checkParameterProperty(reader);
         return fail(reader, unexpectedElement(reader));
     });
+    return read && checkActingKeywords(reader);
+}
+
+bool TemplateToolsImpl::checkActingKeywords(QXmlStreamReader& reader)
+{
+    if (actingKeywords.isEmpty())
+        return true;
+    // Split as the command line splits them.
+    QStringList keywords;
+    for (const QString& part : parameterOptions.split(QLatin1Char('|'))) {
+        const QString keyword = part.trimmed();
+        if (!keyword.isEmpty())
+            keywords.append(keyword);
+    }
+    for (const ActingKeyword& acting : qAsConst(actingKeywords)) {
+        if (!keywords.contains(acting.value)) {
+            faultLine = acting.line;
+            faultColumn = acting.column;
+            return fail(reader, propertyValueError(acting.value));
+        }
+    }
+    return true;
 }
 
 bool TemplateToolsImpl::checkParameterAttributes(QXmlStreamReader& reader)
@@ -297,6 +321,12 @@ bool TemplateToolsImpl::checkParameterProperty(QXmlStreamReader& reader)
         &value, Blanks::AreWhitespace);
     if (!ended || !checkPropertyFilled(reader, name, value))
         return false;
+    if (name == QLatin1String("options"))
+        parameterOptions = value;
+    if (commandLineProperties && (name == QLatin1String("finish") || name == QLatin1String("back"))) {
+        actingKeywords.append(ActingKeyword{value, reader.lineNumber(), reader.columnNumber()});
+        return true;
+    }
     return checkPropertyValue(reader, findRule(ParameterRules, name), QStringLiteral("Unknown parameter property: "),
                               name, value);
 }
@@ -392,9 +422,14 @@ void TemplateTools::setCommandLineProperties(bool accept)
 
 bool TemplateTools::checkTemplate(const QString& path, FileError* error)
 {
-    const FileError result = readFile(path, [this](QXmlStreamReader& reader) {
+    d->faultLine = d->faultColumn = 0;
+    FileError result = readFile(path, [this](QXmlStreamReader& reader) {
         walkTemplates(reader, [this, &reader] { return d->checkTemplate(reader); });
     });
+    if (result.hasError() && d->faultLine > 0) {
+        result.line = d->faultLine;
+        result.column = d->faultColumn;
+    }
     return report(result, error);
 }
 

@@ -5,6 +5,7 @@
 #include "Impl.h"
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 
 QT_BEGIN_NAMESPACE
@@ -33,6 +34,9 @@ public:
     bool checkParameter(QXmlStreamReader& reader);
     bool checkParameterAttributes(QXmlStreamReader& reader);
     bool checkParameterProperty(QXmlStreamReader& reader);
+    // The "finish" and "back" values of the parameter that ended, against
+    // its keywords.
+    bool checkActingKeywords(QXmlStreamReader& reader);
     bool checkString(QXmlStreamReader& reader, const QString& property, QString& item);
     // The vocabulary check of a filled property: `rule` is null for a name
     // outside the vocabulary, which raises `unknown` followed by the name.
@@ -63,6 +67,19 @@ public:
     TemplateTools::ParseFunction parseFunctions[ParseFunctionCount];
     // Whether "finish" and "back", the command line's own, are known.
     bool commandLineProperties = false;
+    // A "finish" or "back" value and where its property ended; checked
+    // once the parameter's "options", which may follow, are known.
+    struct ActingKeyword
+    {
+        QString value;
+        qint64 line = 0;
+        qint64 column = 0;
+    };
+    QList<ActingKeyword> actingKeywords;
+    QString parameterOptions;
+    // Where a fault raised after its place was passed stands; 0 for none.
+    qint64 faultLine = 0;
+    qint64 faultColumn = 0;
     // The name, value and "string" item of the property being checked, kept
     // from one property to the next so that their storage is reused instead
     // of allocated afresh for every property of a file.

@@ -75,7 +75,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(CsToolRun, JsonListsNamesAnswersAndTriggers)
 {
-    script("line\n0,0\n4,0\nClose\n\nzoom\n2\n");
+    // Undo takes back 9,9 and its trigger; Close ends the line, as in an
+    // application.
+    script("line\n0,0\n4,0\n9,9\nu\nClose\nzoom\n2\n");
     const ToolRun run = cstool({QStringLiteral("run"), QStringLiteral("--format=json"), QStringLiteral("--templates"),
                                 Templates, QStringLiteral("script.vscr")});
     EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
@@ -86,17 +88,34 @@ TEST_F(CsToolRun, JsonListsNamesAnswersAndTriggers)
     const QJsonObject line = commands.at(0).toObject();
     EXPECT_EQ(line.value(QStringLiteral("name")).toString(), QStringLiteral("line"));
     const QJsonArray answers = line.value(QStringLiteral("answers")).toArray();
-    ASSERT_EQ(answers.size(), 3); // the keyword is an answer; the empty line ends the loop
+    ASSERT_EQ(answers.size(), 3); // the finishing keyword is the last answer
     EXPECT_EQ(answers.at(1).toObject(), (QJsonObject{{QStringLiteral("luid"), 2},
                                                      {QStringLiteral("type"), QStringLiteral("point")},
                                                      {QStringLiteral("value"), QJsonArray{4, 0}},
                                                      {QStringLiteral("keyword"), QJsonValue()},
                                                      {QStringLiteral("text"), QStringLiteral("4,0")}}));
     EXPECT_EQ(answers.at(2).toObject().value(QStringLiteral("keyword")).toString(), QStringLiteral("Close"));
-    EXPECT_EQ(line.value(QStringLiteral("triggers")).toArray().at(0).toInt(), 2);
+    EXPECT_EQ(line.value(QStringLiteral("triggers")).toArray(), (QJsonArray{2, 3}));
     const QJsonObject zoom = commands.at(1).toObject();
     EXPECT_EQ(zoom.value(QStringLiteral("answers")).toArray().at(0).toObject().value(QStringLiteral("value")).toDouble(), 2.0);
     EXPECT_EQ(zoom.value(QStringLiteral("triggers")).toArray(), QJsonArray{1});
+}
+
+TEST_F(CsToolRun, TypesTheEngineDoesNotParseTakeTheirTypedText)
+{
+    script("erase\nthe red one\nerase\nall\n");
+    const ToolRun run = cstool({QStringLiteral("run"), QStringLiteral("--format=json"), QStringLiteral("--templates"),
+                                Templates, QStringLiteral("script.vscr")});
+    EXPECT_EQ(run.exitCode, 0) << run.out.toStdString();
+    const QJsonArray commands =
+        QJsonDocument::fromJson(run.out.toUtf8()).object().value(QStringLiteral("commands")).toArray();
+    ASSERT_EQ(commands.size(), 2) << run.out.toStdString();
+    const QJsonObject entity = commands.at(0).toObject().value(QStringLiteral("answers")).toArray().at(0).toObject();
+    EXPECT_EQ(entity.value(QStringLiteral("type")).toString(), QStringLiteral("entity"));
+    EXPECT_EQ(entity.value(QStringLiteral("text")).toString(), QStringLiteral("the red one"));
+    // A keyword stays a keyword.
+    const QJsonObject all = commands.at(1).toObject().value(QStringLiteral("answers")).toArray().at(0).toObject();
+    EXPECT_EQ(all.value(QStringLiteral("keyword")).toString(), QStringLiteral("All"));
 }
 
 TEST_F(CsToolRun, AliasesAreUsedAndTheirFaultsWarned)

@@ -83,7 +83,10 @@ void expectAgreement(const QString& file, Rule rule)
     if (lint(file) == Lint::Malformed)
         return; // the checker's XML reader and libxml2 word these differently
     FileError error;
+    // The schema is that of cstool check, which knows the command line's
+    // own properties.
     TemplateTools tools;
+    tools.setCommandLineProperties(true);
     const bool checked = tools.checkTemplate(file, &error);
     const Lint schema = lint(file, QStringLiteral("schemas/templates.xsd"));
     if (checked) {

@@ -1,8 +1,11 @@
 #pragma once
 
 // A command line over the test templates: "line" (a next-point loop with
-// Close and Undo), "circle" (center, radius), "note" (a string), "zoom"
-// (a number, not repeatable) and "ZoomAll" (no parameters).
+// Close finishing and Undo taking back), "circle" (center, radius), "note"
+// (a string), "zoom" (a number, not repeatable, may run inside another
+// command), "ZoomAll" (no parameters), "box" (one point; its command is
+// "CmdBox"), "pt" (one point), "erase" (an entity or All) and "offset" (a
+// point, then a distance shown as %.3f).
 
 #include <Cs/CommandLine.h>
 #include <Cs/TemplatePool.h>

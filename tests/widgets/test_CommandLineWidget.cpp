@@ -164,7 +164,7 @@ INSTANTIATE_TEST_SUITE_P(
         TabCase{"KeepsTheTypedCase", QStringLiteral("ZO"), {QStringLiteral("ZOom")}},
         TabCase{"NoMatch", QStringLiteral("q"), {QStringLiteral("q")}},
         TabCase{"Everything", QString(),
-                {QStringLiteral("C"), QStringLiteral("circle"), QStringLiteral("line"), QStringLiteral("note")}}),
+                {QStringLiteral("box"), QStringLiteral("C"), QStringLiteral("circle"), QStringLiteral("erase")}}),
     [](const ::testing::TestParamInfo<TabCase>& info) { return std::string(info.param.name); });
 
 TEST_F(CommandLineWidgetTest, ListsMatchingNamesWhileANameIsTyped)
