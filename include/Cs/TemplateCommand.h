@@ -69,6 +69,11 @@ public:
     /// before each run).
     void clearLastPoint();
 
+    /// True unless overridden: a command a factory makes is made for one
+    /// run, and the command line (or its undo entry) deletes it. A factory
+    /// that hands out a command it keeps overrides this to false.
+    bool deletable() const override;
+
     /// Asked before `answer` is taken (the answers so far are set): false
     /// refuses it, with the message in `*error` (never null), and the prompt
     /// stays. True unless overridden.

@@ -229,6 +229,11 @@ ActionPool* ActionPool::fromFolder(const QString& folder, QList<FileError>* faul
     return pool;
 }
 
+Action* ActionPoolImpl::triggeringOf(const ActionPool* pool)
+{
+    return pool->d->triggering.data();
+}
+
 void ActionPool::onTriggered(Action* action)
 {
     if (!action)

@@ -84,6 +84,10 @@ public:
         QSet<const Action*> m_strays;
     };
 
+    // The action whose trigger `pool` is reporting by `commandIssued`, null
+    // outside that signal: the command line names undo steps after it.
+    static Action* triggeringOf(const ActionPool* pool);
+
     ActionPool* q;
     // Not owning; ordered by QString's operator<, so case-sensitive.
     QMap<QString, Action*> actions;

@@ -8,6 +8,7 @@
 #include <Cs/TemplatePool.h>
 
 #include "XmlReading.h"
+#include "actions/ActionPoolImpl.h"
 #include "commandline/AliasFile.h"
 #include "commandline/PromptInput.h"
 #include "commandline/TextFile.h"
@@ -334,7 +335,10 @@ QString CommandLineImpl::undoTextOf(const QString& line) const
 {
     if (!followed)
         return QString();
-    Action* action = followed->action(line);
+    // The action being triggered, else the one whose script is the line.
+    Action* action = ActionPoolImpl::triggeringOf(followed);
+    if (!action)
+        action = followed->action(line);
     if (!action) {
         // A toggle's line is its script and "On" or "Off".
         for (const QLatin1String state : {QLatin1String("On"), QLatin1String("Off")}) {
@@ -357,6 +361,22 @@ QString CommandLineImpl::undoTextOf(const QString& line) const
         plain += text.at(i);
     }
     return plain;
+}
+
+bool CommandLineImpl::walkStack(bool back)
+{
+    if (!undoStack)
+        return false;
+    // What runs ends first, and what it did becomes an entry of the stack.
+    cancelAll();
+    invokeNow();
+    if (!undoStack || !(back ? undoStack->canUndo() : undoStack->canRedo()))
+        return false;
+    if (back)
+        undoStack->undo();
+    else
+        undoStack->redo();
+    return true;
 }
 
 bool CommandLineImpl::nest(const QString& typed, QString* error)
@@ -761,27 +781,12 @@ QUndoStack* CommandLine::undoStack() const
 
 bool CommandLine::undo()
 {
-    if (!d->undoStack)
-        return false;
-    // What runs ends first, and what it did becomes the entry undone.
-    d->cancelAll();
-    d->invokeNow();
-    if (!d->undoStack || !d->undoStack->canUndo())
-        return false;
-    d->undoStack->undo();
-    return true;
+    return d->walkStack(true);
 }
 
 bool CommandLine::redo()
 {
-    if (!d->undoStack)
-        return false;
-    d->cancelAll();
-    d->invokeNow();
-    if (!d->undoStack || !d->undoStack->canRedo())
-        return false;
-    d->undoStack->redo();
-    return true;
+    return d->walkStack(false);
 }
 
 Command* CommandLine::command() const

@@ -68,6 +68,8 @@ public:
     static void discard(Command* command, bool ours);
     // A run of ours has run its command.
     void ran(Command* command, bool ours, const QString& undoText);
+    // Ends the running commands, then undoes (`back`) or redoes.
+    bool walkStack(bool back);
     // Invokes from the event loop, once.
     void invokeLater();
     // Invokes until every run of ours has run or no pipe runs anything.

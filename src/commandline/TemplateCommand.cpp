@@ -101,6 +101,11 @@ void TemplateCommand::clearLastPoint()
     d->lastPoint = QPointF();
 }
 
+bool TemplateCommand::deletable() const
+{
+    return true;
+}
+
 bool TemplateCommand::validate(const PromptSession::Answer&, QString*) const
 {
     return true;

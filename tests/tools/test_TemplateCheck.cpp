@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 
 using KALDOR::VELT::Ap::Base;
@@ -148,6 +149,73 @@ INSTANTIATE_TEST_SUITE_P(
         CheckCase{"NotXml", "just some words\n", 1, 1, "Start tag expected."},
         CheckCase{"UnclosedRoot", "<templates>\n<template name=\"a\"/>\n", 3, 0, "Premature end of document."}),
     [](const ::testing::TestParamInfo<CheckCase>& info) { return std::string(info.param.name); });
+
+namespace {
+
+struct ActingCase
+{
+    const char* name;
+    const char* properties;
+    const char* fault; // null: accepted
+};
+
+void PrintTo(const ActingCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class CommandLineProperties : public ::testing::TestWithParam<ActingCase>
+{
+};
+
+} // namespace
+
+// "finish" and "back" are known only when asked for, and then must name one
+// of the parameter's keywords exactly; the fault stands at the property.
+TEST_P(CommandLineProperties, NameOneOfTheParametersKeywords)
+{
+    const ActingCase& c = GetParam();
+    QTemporaryDir dir;
+    const QString path = writeFile(dir, QStringLiteral("case.tcmd"), inParameter(c.properties));
+
+    TemplateTools strict;
+    FileError error;
+    EXPECT_FALSE(strict.checkTemplate(path, &error)) << "off unless set";
+    EXPECT_TRUE(error.message.startsWith(QStringLiteral("Unknown parameter property: "))) << error.message.toStdString();
+
+    TemplateTools tools;
+    tools.setCommandLineProperties(true);
+    error = FileError();
+    const bool passed = tools.checkTemplate(path, &error);
+    if (!c.fault) {
+        EXPECT_TRUE(passed) << error.message.toStdString();
+        return;
+    }
+    ASSERT_FALSE(passed);
+    EXPECT_EQ(error.message, QString::fromUtf8(c.fault));
+    // Where the property ends, though the fault is known at the parameter's.
+    const QByteArray content = inParameter(c.properties);
+    const int property = content.indexOf(QByteArray("<property name=\"") + (strstr(c.properties, "name=\"back") ? "back" : "finish"));
+    const int endOfProperty = content.indexOf("</property>", property);
+    EXPECT_EQ(error.line, 3);
+    EXPECT_EQ(error.column, endOfProperty - content.lastIndexOf('\n', endOfProperty) - 1 + int(strlen("</property>")));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CommandLineProperties,
+    ::testing::Values(
+        ActingCase{"BothBeforeTheOptions",
+                   "<property name=\"finish\">Close</property><property name=\"back\">Undo</property>"
+                   "<property name=\"options\">Close|Undo</property>",
+                   nullptr},
+        ActingCase{"SplitAsTheCommandLineDoes", "<property name=\"options\"> Close | |Undo </property><property name=\"back\">Undo</property>",
+                   nullptr},
+        ActingCase{"NotAKeyword", "<property name=\"options\">Close|Undo</property><property name=\"finish\">End</property>",
+                   "property value error: End"},
+        ActingCase{"NotExactly", "<property name=\"options\">Close|Undo</property><property name=\"back\">undo</property>",
+                   "property value error: undo"},
+        ActingCase{"NoOptions", "<property name=\"finish\">Close</property>", "property value error: Close"}),
+    [](const ::testing::TestParamInfo<ActingCase>& info) { return std::string(info.param.name); });
 
 TEST(Checker, AcceptsTheWholeVocabulary)
 {
