@@ -72,6 +72,7 @@ int main(int argc, char* argv[])
     auto* commandLineWidget = new CommandLineWidget(&commandLine, splitter);
     commandLineWidget->takeTypingFrom(drawing);
     splitter->setStretchFactor(0, 1);
+    splitter->setSizes({420, 140});
     window.setCentralWidget(splitter);
     Commands commands(drawing, &commandLine);
     manager.attachCommandFactory(&commands);
