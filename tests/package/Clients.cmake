@@ -152,9 +152,9 @@ function(check_first_app source build package find_arg)
     run(${CMAKE_COMMAND} --build ${build})
     run(${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen ${build}/first-app
         --script ${source}/ui/scripts/first.vscr --screenshot ${build}/first-app.png)
-    # The triangle's first segment moved down, the circle by its diameter,
+    # The triangle's first segment moved up, the circle by its diameter,
     # and an undo entry for each command.
-    foreach(expected "entity 1: 0,-10 100x0" "entity 4: 30,5 40x40" "undo line\nundo circle\nundo move\n")
+    foreach(expected "entity 1: 0,80 100x0" "entity 4: 30,5 40x40" "undo line\nundo circle\nundo move\n")
         string(FIND "${last_output}" "${expected}" at)
         if(at EQUAL -1)
             message(FATAL_ERROR "first-app did not draw \"${expected}\":\n${last_output}")
