@@ -103,7 +103,10 @@ int main(int argc, char* argv[])
             return true;
         });
     });
-    QObject::connect(drawing, &Drawing::picked, &commandLine, [&commandLine](const QPointF& point) { commandLine.pick(point); });
+    QObject::connect(drawing, &Drawing::picked, &commandLine, [&commandLine](const QPointF& point) {
+        if (commandLine.session()) // idle, a click asks nothing
+            commandLine.pick(point);
+    });
     QObject::connect(drawing, &Drawing::hovered, &commandLine, &CommandLine::setCursor);
     QObject::connect(drawing, &Drawing::confirmed, &commandLine, [&commandLine] { commandLine.enter(QString()); });
     QObject::connect(&commandLine, &CommandLine::previewChanged, drawing, &Drawing::setPreview);
