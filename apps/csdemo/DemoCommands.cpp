@@ -143,7 +143,7 @@ public:
         if (tentative.luid != 3 || m_kind == Erase)
             return QPainterPath();
         QPainterPath moved;
-        for (const int id : chosen())
+        for (const int id : targets())
             moved.addPath(change(tentative.value).map(m_context.canvas->path(id)));
         return moved;
     }
@@ -152,9 +152,11 @@ public:
     {
         if (m_kind != Copy)
             return;
+        if (m_ids.isEmpty())
+            m_ids = chosen();
         QList<int> made;
         const QTransform by = change(value(3));
-        for (const int id : chosen()) {
+        for (const int id : qAsConst(m_ids)) {
             Canvas::Entity copy = m_context.canvas->entity(id);
             copy.path = by.map(copy.path);
             made.append(m_context.canvas->addEntity(copy));
@@ -170,7 +172,7 @@ public:
     }
     void execute() override
     {
-        m_ids = chosen();
+        m_ids = targets();
         redo();
     }
     void undo() override
@@ -203,6 +205,9 @@ public:
 
 private:
     QList<int> chosen() const { return m_context.canvas->chosen(value(1).toString() == QLatin1String("all")); }
+    // What the command works on: fixed at its first copy, as "last" then
+    // names the copy.
+    QList<int> targets() const { return m_ids.isEmpty() ? chosen() : m_ids; }
     // What `last` (the destination, or the angle) does to the objects.
     QTransform change(const QVariant& last) const
     {

@@ -15,8 +15,10 @@
 #include <Cs/UiLayoutChanges.h>
 #include <Cs/UiLayoutEditor.h>
 
+#include <QApplication>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QFileDialog>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
@@ -30,6 +32,7 @@
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QWheelEvent>
 #include <QToolBar>
 
@@ -350,6 +353,117 @@ TEST_F(DemoCommandLine, SnapAndOrthoActOnPicks)
     const QRectF segment = canvas->entityBounds(0);
     EXPECT_EQ(segment.height(), 0);
     EXPECT_NEAR(segment.width(), 50, 0.6);
+}
+
+struct ModifyCase
+{
+    const char* name;
+    QStringList lines; // after a 10 by 10 square at 0,0 and a circle of radius 5 at 50,50
+    QList<QRectF> after;
+};
+
+void PrintTo(const ModifyCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class Modifications : public DemoCommandLine, public ::testing::WithParamInterface<ModifyCase>
+{
+protected:
+    QList<QRectF> bounds() const
+    {
+        QList<QRectF> all;
+        for (int i = 0; i < canvas->count(); ++i)
+            all << canvas->entityBounds(i);
+        return all;
+    }
+};
+
+// Each modification runs, then Undo gives back the drawing as it was and
+// Redo the modified one.
+TEST_P(Modifications, RunUndoAndRedo)
+{
+    type({QStringLiteral("rectangle"), QStringLiteral("0,0"), QStringLiteral("@10,10"), QStringLiteral("circle"),
+          QStringLiteral("50,50"), QStringLiteral("5")});
+    const QList<QRectF> before = bounds();
+    type(GetParam().lines);
+    QTest::keyClick(input, Qt::Key_Escape); // ends a copy's loop; nothing else runs
+    QCoreApplication::processEvents();
+    const auto near = [](const QList<QRectF>& a, const QList<QRectF>& b) {
+        if (a.size() != b.size())
+            return false;
+        for (int i = 0; i < a.size(); ++i) {
+            if (QLineF(a.at(i).topLeft(), b.at(i).topLeft()).length() > 1e-6
+                || QLineF(a.at(i).bottomRight(), b.at(i).bottomRight()).length() > 1e-6)
+                return false;
+        }
+        return true;
+    };
+    EXPECT_TRUE(near(bounds(), GetParam().after)) << ::testing::PrintToString(bounds());
+    press(input, QKeySequence::Undo);
+    EXPECT_TRUE(near(bounds(), before)) << ::testing::PrintToString(bounds());
+    press(input, QKeySequence::Redo);
+    EXPECT_TRUE(near(bounds(), GetParam().after)) << ::testing::PrintToString(bounds());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Modifications,
+    ::testing::Values(
+        ModifyCase{"MoveLast",
+                   {QStringLiteral("move"), QStringLiteral("last"), QStringLiteral("0,0"), QStringLiteral("@10,-5")},
+                   {QRectF(0, 0, 10, 10), QRectF(55, 40, 10, 10)}},
+        ModifyCase{"MoveAll",
+                   {QStringLiteral("m"), QStringLiteral("all"), QStringLiteral("0,0"), QStringLiteral("@1,1")},
+                   {QRectF(1, 1, 10, 10), QRectF(46, 46, 10, 10)}},
+        // Two destinations, then Escape: both copies stay, as one entry.
+        ModifyCase{"CopyTwiceThenEscape",
+                   {QStringLiteral("copy"), QStringLiteral("last"), QStringLiteral("50,50"), QStringLiteral("100,0"),
+                    QStringLiteral("0,100")},
+                   {QRectF(0, 0, 10, 10), QRectF(45, 45, 10, 10), QRectF(95, -5, 10, 10), QRectF(-5, 95, 10, 10)}},
+        ModifyCase{"RotateAllAboutTheOrigin",
+                   {QStringLiteral("rotate"), QStringLiteral("all"), QStringLiteral("0,0"), QStringLiteral("180")},
+                   {QRectF(-10, -10, 10, 10), QRectF(-55, -55, 10, 10)}},
+        ModifyCase{"EraseLast", {QStringLiteral("erase"), QStringLiteral("last")}, {QRectF(0, 0, 10, 10)}}),
+    [](const ::testing::TestParamInfo<ModifyCase>& info) { return std::string(info.param.name); });
+
+TEST_F(DemoCommandLine, PolylineUndoTakesBackAPointOfTheOneEntity)
+{
+    type({QStringLiteral("pl"), QStringLiteral("0,0"), QStringLiteral("1"), QStringLiteral("10,0"), QStringLiteral("10,10"),
+          QStringLiteral("u"), QStringLiteral("20,0"), QString()});
+    ASSERT_EQ(window->entityCount(), 1);
+    EXPECT_EQ(canvas->entityBounds(0), QRectF(0, 0, 20, 0));
+}
+
+TEST_F(DemoCommandLine, TheEscaperDropsAModificationOfAnEmptyDrawing)
+{
+    type({QStringLiteral("erase"), QStringLiteral("all")});
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(logText(*window).contains(QStringLiteral("escaper dropped CmdErase"))) << qPrintable(logText(*window));
+    // Dropped, it left no entry to undo.
+    EXPECT_EQ(window->undoAction()->text(), QStringLiteral("&Undo"));
+}
+
+TEST_F(DemoCommandLine, RunScriptPlaysTheFileChosen)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("circle.vscr"));
+    QFile script(path);
+    ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+    script.write("circle\n5,5\n2\n");
+    script.close();
+    QAction* run = window->findChild<QAction*>(QStringLiteral("runScript"));
+    ASSERT_NE(run, nullptr);
+    // The file dialog is answered as a user would, once it is open.
+    QTimer::singleShot(0, [path] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        dialog->selectFile(path);
+        QMetaObject::invokeMethod(dialog, "accept");
+    });
+    run->trigger();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(window->entityCount(), 1);
+    EXPECT_EQ(canvas->entityBounds(0), QRectF(3, 3, 4, 4));
 }
 
 TEST_F(DemoCommandLine, WheelZoomsAboutThePointerMiddleButtonPans)
