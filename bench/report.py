@@ -286,6 +286,14 @@ def main(argv):
             "command_line/bare_read_parse", target=3,
             note="the baseline splits each point text at ',' and calls toDouble")
 
+    t.ratio(15, "CommandLine::issue through a TemplateCommand, posted and run / a new session fed the point, "
+            "a bare command posted and invoked", "100,000 runs of one point, no undo stack",
+            "template_command/issue_run", "template_command/bare_session_post", target=1.5,
+            note="both turn the event loop once per run")
+    t.ratio(15, "CommandLine::setCursor with a one-line command preview / the command's preview alone",
+            "100,000 pointer moves", "template_command/set_cursor", "template_command/bare_preview", target=2,
+            note="the path emitted by previewChanged to one receiver")
+
     palette_size = "100,000 actions, nothing typed, 50 rows"
     t.ratio(11, "csdemo's palette opened / ActionSearch::search alone with the same limit", palette_size,
             "palette/open_empty_query", "palette/bare_search_empty_query", target=2,

@@ -1,7 +1,10 @@
 // Typed input at the command line: the fuzzer's bytes, split into lines, are
 // fed to a session of every example template. No line may crash a session,
 // every accepted value is finite, and the transcript replayed into a new
-// session gives equal answers and the same transcript.
+// session gives equal answers and the same transcript. Taking back ("\back",
+// or a parameter's "back" keyword such as a line's Undo) may go past fired
+// triggers, each reported by stepTakenBack; a "finish" keyword (Close) ends
+// the session as its last answer.
 #include "FuzzInput.h"
 
 #include <Cs/FileError.h>
@@ -90,13 +93,18 @@ void run(const Template& t, const QStringList& lines, const QList<Answer>* earli
     session.setCursor(QPointF(100, 50));
     if (earlier)
         session.setDefaults(*earlier);
+    int triggers = 0;
+    QObject::connect(&session, &PromptSession::triggered, [&triggers] { ++triggers; });
+    QObject::connect(&session, &PromptSession::stepTakenBack, [&triggers] { --triggers; });
     session.start();
     for (const QString& line : lines) {
         if (!session.isActive())
             break;
         const auto before = session.answers().size();
         if (line == QLatin1String("\\back")) {
-            session.back();
+            check(session.back() == (before > 0));
+            check(session.answers().size() == before - (before > 0 ? 1 : 0));
+            check(triggers >= 0);
             continue;
         }
         if (line == QLatin1String("\\finish")) {
@@ -110,8 +118,11 @@ void run(const Template& t, const QStringList& lines, const QList<Answer>* earli
             check(!error.isEmpty() && session.answers().size() == before && session.isActive());
             continue;
         }
-        check(session.answers().size() == before + 1 || (session.answers().size() == before && session.isFinished()));
-        if (session.answers().size() > before)
+        // One answer more, one less (a "back" keyword), or none and ended.
+        const auto after = session.answers().size();
+        check(after == before + 1 || after + 1 == before || (after == before && session.isFinished()));
+        check(triggers >= 0);
+        if (after > before)
             check(finite(session.answers().last()));
     }
 

@@ -87,8 +87,11 @@ public:
     /// unless overridden.
     virtual void stepBack();
     /// What the command would draw with the answers so far and `tentative`
-    /// as the answer to the parameter asked; an empty path (the default)
-    /// leaves the command line to draw its rubber band.
+    /// as the answer to the parameter asked: what a click at the pointer
+    /// would answer at point, distance and angle prompts (its text left
+    /// empty: it is made at every move), else only its luid and type. An
+    /// empty path (the default) leaves the command line to draw its rubber
+    /// band.
     virtual QPainterPath preview(const PromptSession::Answer& tentative) const;
     /// Takes back what `execute` (and the steps) did; the undo stack calls
     /// it. Empty unless overridden.

@@ -11,10 +11,14 @@
 #include "actions/ActionPoolImpl.h"
 #include "commandline/AliasFile.h"
 #include "commandline/PromptInput.h"
+#include "commandline/PromptSessionImpl.h"
 #include "commandline/TextFile.h"
 #include "commands/CommandManagerImpl.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QMetaMethod>
+#include <QVarLengthArray>
 
 #include <algorithm>
 
@@ -46,12 +50,24 @@ bool isKept(const PromptSession::Answer& answer)
 
 } // namespace
 
+const QEvent::Type InvokeEvent::Type = QEvent::Type(QEvent::registerEventType());
+
+bool InvokeEvent::event(QEvent* e)
+{
+    if (e->type() != Type)
+        return QObject::event(e);
+    owner->invokeQueued = false;
+    owner->invokeNow();
+    return true;
+}
+
 CommandLineImpl::CommandLineImpl(CommandLine* owner, TemplatePool* templatePool)
     : q(owner)
     , pool(templatePool)
     , shared(std::make_shared<RunShared>())
 {
     shared->owner = this;
+    invokeEvents.owner = this;
 }
 
 CommandLineImpl::~CommandLineImpl()
@@ -105,14 +121,15 @@ CommandLineImpl::Running* CommandLineImpl::runOf(const PromptSession* s)
 void CommandLineImpl::begin(const Template* t, const QString& name, bool nested, const QString& undoText)
 {
     reap();
-    auto* started = new PromptSession(t, q);
+    // No Qt parent: the command line deletes its sessions itself (reap, its
+    // destructor), and a parent's list of children costs at every session.
+    auto* started = new PromptSession(t);
     const PromptSession* outer = nested ? session : nullptr;
     Running run;
     run.session = started;
     run.name = name;
     run.undoText = undoText.isEmpty() ? name : undoText;
     run.command = makeCommand(t, name, &run.ours);
-    auto* templateCommand = qobject_cast<TemplateCommand*>(run.command.data());
     runs.append(run);
     session = started;
     sessionName = name;
@@ -130,7 +147,7 @@ void CommandLineImpl::begin(const Template* t, const QString& name, bool nested,
                 from.luid = p->luid();
                 from.type = Parameter::Point;
                 from.value = last;
-                from.text = PromptInput::pointText(last);
+                // Its text is made when the prompt or Enter needs it.
                 defaults.append(from);
                 break;
             }
@@ -139,45 +156,62 @@ void CommandLineImpl::begin(const Template* t, const QString& name, bool nested,
     }
     started->setDefaults(defaults);
 
-    if (templateCommand) {
-        const QPointer<TemplateCommand> command = templateCommand;
-        started->setValidator([command, started](const PromptSession::Answer& answer, QString* error) {
-            if (!command)
-                return true;
-            command->setAnswers(started->answers());
-            return command->validate(answer, error);
-        });
-    }
-    QObject::connect(started, &PromptSession::triggered, q, [this, started] {
-        Running* r = runOf(started);
-        if (!r)
-            return;
-        ++r->steps;
-        if (auto* command = qobject_cast<TemplateCommand*>(r->command.data())) {
-            command->setAnswers(started->answers());
-            command->step();
-        }
-    });
-    QObject::connect(started, &PromptSession::stepTakenBack, q, [this, started] {
-        Running* r = runOf(started);
-        if (!r)
-            return;
-        --r->steps;
-        if (auto* command = qobject_cast<TemplateCommand*>(r->command.data())) {
-            command->setAnswers(started->answers());
-            command->stepBack();
-        }
-    });
-    QObject::connect(started, &PromptSession::promptChanged, q, [this, started](const QString& prompt) {
-        if (session == started)
-            Q_EMIT q->promptChanged(prompt);
-    });
-    QObject::connect(started, &PromptSession::finished, q, [this, started] { end(started, true); });
-    QObject::connect(started, &PromptSession::cancelled, q, [this, started] { end(started, false); });
+    PromptSessionImpl::of(started)->observer = this;
     Q_EMIT q->sessionStarted(started);
     // A listener may have cancelled it already.
     if (session == started)
         started->start();
+}
+
+bool CommandLineImpl::sessionPromptWanted() const
+{
+    static const QMetaMethod promptSignal = QMetaMethod::fromSignal(&CommandLine::promptChanged);
+    return q->isSignalConnected(promptSignal);
+}
+
+void CommandLineImpl::sessionPromptChanged(PromptSession* s, const QString& prompt)
+{
+    if (session == s)
+        Q_EMIT q->promptChanged(prompt);
+}
+
+void CommandLineImpl::sessionTriggered(PromptSession* s)
+{
+    Running* run = runOf(s);
+    if (!run)
+        return;
+    ++run->steps;
+    if (auto* command = qobject_cast<TemplateCommand*>(run->command.data())) {
+        command->setAnswers(s->answers());
+        command->step();
+    }
+}
+
+void CommandLineImpl::sessionStepTakenBack(PromptSession* s)
+{
+    Running* run = runOf(s);
+    if (!run)
+        return;
+    --run->steps;
+    if (auto* command = qobject_cast<TemplateCommand*>(run->command.data())) {
+        command->setAnswers(s->answers());
+        command->stepBack();
+    }
+}
+
+bool CommandLineImpl::sessionValidates(PromptSession* s, const PromptSession::Answer& answer, QString* error)
+{
+    Running* run = runOf(s);
+    auto* command = run ? qobject_cast<TemplateCommand*>(run->command.data()) : nullptr;
+    if (!command)
+        return true;
+    command->setAnswers(s->answers());
+    return command->validate(answer, error);
+}
+
+void CommandLineImpl::sessionEnded(PromptSession* s, bool finished)
+{
+    end(s, finished);
 }
 
 void CommandLineImpl::end(PromptSession* over, bool finished)
@@ -190,8 +224,16 @@ void CommandLineImpl::end(PromptSession* over, bool finished)
     if (index < 0)
         return;
     // Commands running inside this one end first.
-    while (runs.size() > index + 1)
+    while (runs.size() > index + 1) {
+        const int before = runs.size();
         runs.last().session->cancel();
+        if (runs.size() == before) {
+            // Ended without telling (it cannot be cancelled): let it go.
+            const Running inner = runs.takeLast();
+            discard(inner.command, inner.ours);
+            ended.append(inner.session);
+        }
+    }
     const Running run = runs.takeAt(index);
     const bool nested = index > 0;
     session = runs.isEmpty() ? nullptr : runs.last().session;
@@ -208,7 +250,10 @@ void CommandLineImpl::end(PromptSession* over, bool finished)
             if (isKept(answer))
                 kept.append(answer);
         }
-        lastAnswers.insert(run.name, kept);
+        if (kept.isEmpty())
+            lastAnswers.remove(run.name);
+        else
+            lastAnswers.insert(run.name, kept);
         static const QMetaMethod finishedSignal = QMetaMethod::fromSignal(&CommandLine::commandFinished);
         if (q->isSignalConnected(finishedSignal))
             Q_EMIT q->commandFinished(run.name, over->transcript());
@@ -233,8 +278,15 @@ void CommandLineImpl::end(PromptSession* over, bool finished)
 
 void CommandLineImpl::cancelAll()
 {
-    while (session)
-        session->cancel();
+    // Those running now, innermost first; one a listener starts meanwhile
+    // is not cancelled.
+    QVector<PromptSession*> running;
+    for (const Running& run : qAsConst(runs))
+        running.prepend(run.session);
+    for (PromptSession* s : qAsConst(running)) {
+        if (runOf(s))
+            s->cancel();
+    }
 }
 
 void CommandLineImpl::post(const Running& run, const QList<PromptSession::Answer>& answers)
@@ -242,7 +294,7 @@ void CommandLineImpl::post(const Running& run, const QList<PromptSession::Answer
     if (!manager || !invoker)
         return;
     if (!run.command) {
-        Q_EMIT q->message(QStringLiteral("No command runs %1").arg(run.name));
+        Q_EMIT q->message(QCoreApplication::translate("CommandLine", "No command runs %1").arg(run.name));
         return;
     }
     CommandPipe* target = invoker->commandPipe(pipe);
@@ -280,13 +332,7 @@ void CommandLineImpl::invokeLater()
     if (invokeQueued)
         return;
     invokeQueued = true;
-    QMetaObject::invokeMethod(
-        q,
-        [this] {
-            invokeQueued = false;
-            invokeNow();
-        },
-        Qt::QueuedConnection);
+    QCoreApplication::postEvent(&invokeEvents, new QEvent(InvokeEvent::Type));
 }
 
 void CommandLineImpl::invokeNow()
@@ -386,7 +432,7 @@ bool CommandLineImpl::nest(const QString& typed, QString* error)
     if (!t)
         return refuse(QStringLiteral("Unknown command: ") + typed, error);
     if (!mayNest(t))
-        return refuse(QStringLiteral("%1 cannot run inside another command").arg(name), error);
+        return refuse(QCoreApplication::translate("CommandLine", "%1 cannot run inside another command").arg(name), error);
     history.append(QLatin1Char('\'') + name);
     begin(t, name, true);
     return true;
@@ -444,7 +490,7 @@ CommandLine::~CommandLine()
 {
     // Silently: nothing is emitted from a command line being destroyed.
     for (const CommandLineImpl::Running& run : qAsConst(d->runs)) {
-        run.session->disconnect(this);
+        PromptSessionImpl::of(run.session)->observer = nullptr;
         delete run.session;
         CommandLineImpl::discard(run.command, run.ours);
     }
@@ -526,7 +572,7 @@ bool CommandLine::pick(const QPointF& point, QString* error)
         PromptSession::Answer picked;
         QString why;
         if (!d->picker(*asked, point, &picked, &why))
-            return d->refuse(why.isEmpty() ? QStringLiteral("Nothing to pick here") : why, error);
+            return d->refuse(why.isEmpty() ? QCoreApplication::translate("CommandLine", "Nothing to pick here") : why, error);
         return answer(picked.value, picked.text, error);
     }
     const QString prompt = session->prompt();
@@ -635,7 +681,7 @@ bool CommandLine::saveAliases(const QString& path, FileError* error) const
 bool CommandLine::answer(const QVariant& value, const QString& text, QString* error)
 {
     if (!d->session)
-        return d->refuse(QStringLiteral("No command asks for an answer"), error);
+        return d->refuse(QCoreApplication::translate("CommandLine", "No command asks for an answer"), error);
     PromptSession* session = d->session;
     const Parameter* asked = session->parameter();
     const QString prompt = session->prompt();
@@ -670,7 +716,8 @@ void CommandLine::setCursor(const QPointF& point)
     session->setCursor(point);
     const Parameter* asked = session->parameter();
     PromptSession::Answer tentative;
-    const bool picked = session->pickAnswer(point, &tentative);
+    // Its text is not needed: the command draws from the value.
+    const bool picked = PromptSessionImpl::of(session)->pickAnswer(point, &tentative, nullptr, false);
     if (!picked) {
         tentative.luid = asked->luid();
         tentative.type = asked->type();
@@ -698,12 +745,23 @@ void CommandLine::setCursor(const QPointF& point)
 bool CommandLine::issue(const QString& line, QString* error)
 {
     Q_EMIT entered(IdlePrompt, line);
-    const QStringList words = line.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    // The words, split at spaces by hand: an action's line is short, and
+    // issued as often as a button is pressed.
+    QVarLengthArray<QStringView, 8> words;
+    const QStringView text(line);
+    for (int i = 0; i < text.size();) {
+        while (i < text.size() && text.at(i).isSpace())
+            ++i;
+        const int start = i;
+        while (i < text.size() && !text.at(i).isSpace())
+            ++i;
+        if (i > start)
+            words.append(text.mid(start, i - start));
+    }
     if (words.isEmpty())
         return true;
-    QString typed = words.first();
-    if (typed.startsWith(QLatin1Char('\'')))
-        typed = typed.mid(1);
+    const QStringView first = words.first();
+    const QString typed = (first.startsWith(QLatin1Char('\'')) ? first.mid(1) : first).toString();
     QString name;
     const Template* t = d->resolve(typed, &name);
     if (!t) {
@@ -728,7 +786,7 @@ bool CommandLine::issue(const QString& line, QString* error)
     PromptSession* started = d->session;
     for (int i = 1; i < words.size() && started && d->session == started; ++i) {
         QString why;
-        if (!started->feed(words.at(i), &why))
+        if (!started->feed(words.at(i).toString(), &why))
             return d->refuse(why, error);
     }
     return true;

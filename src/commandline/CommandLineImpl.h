@@ -8,20 +8,34 @@
 
 #include "Impl.h"
 #include "commandline/CommandRun.h"
+#include "commandline/PromptSessionImpl.h"
 
+#include <QEvent>
 #include <QHash>
 #include <QPointF>
 #include <QPointer>
 #include <QUndoStack>
+#include <QVector>
 
 #include <memory>
 
 namespace KALDOR::VELT::Cs {
 
+class CommandLineImpl;
 class Template;
 class TemplateCommand;
 
-class CommandLineImpl : public Impl<CommandLine>
+// Receives the posted event that invokes from the event loop: one small
+// event a run, and gone with the command line, events and all.
+class InvokeEvent : public QObject
+{
+public:
+    static const QEvent::Type Type;
+    bool event(QEvent* e) override;
+    CommandLineImpl* owner = nullptr;
+};
+
+class CommandLineImpl : public Impl<CommandLine>, public SessionObserver
 {
 public:
     CommandLineImpl(CommandLine* owner, TemplatePool* templatePool);
@@ -39,6 +53,13 @@ public:
         int steps = 0;
         QString undoText;
     };
+
+    bool sessionPromptWanted() const override;
+    void sessionPromptChanged(PromptSession* session, const QString& prompt) override;
+    void sessionTriggered(PromptSession* session) override;
+    void sessionStepTakenBack(PromptSession* session) override;
+    void sessionEnded(PromptSession* session, bool finished) override;
+    bool sessionValidates(PromptSession* session, const PromptSession::Answer& answer, QString* error) override;
 
     // The template a typed or given name stands for, or null; `name` gets
     // its name.
@@ -82,7 +103,7 @@ public:
     CommandLine* q;
     TemplatePool* pool;
     // Innermost last; `session` is the last one's.
-    QList<Running> runs;
+    QVector<Running> runs;
     PromptSession* session = nullptr;
     QString sessionName;
     // Ended sessions wait here, oldest first: they may still be emitting.
@@ -106,6 +127,7 @@ public:
     QMetaObject::Connection following;
     std::shared_ptr<RunShared> shared;
     bool invokeQueued = false;
+    InvokeEvent invokeEvents;
 };
 
 } // namespace KALDOR::VELT::Cs

@@ -2,6 +2,9 @@
 
 #include "commandline/PromptSessionImpl.h"
 
+#include <QCoreApplication>
+#include <QMetaMethod>
+
 #include <cmath>
 #include <utility>
 
@@ -104,8 +107,20 @@ void PromptSessionImpl::ask(int index)
         return;
     }
     current = index;
-    ++generation;
-    Q_EMIT q->promptChanged(promptOf(parameters.at(index)));
+    const quint64 asking = ++generation;
+    // The text is made only for a listener (prompt() makes it on demand): a
+    // script or an issued line needs none.
+    static const QMetaMethod promptSignal = QMetaMethod::fromSignal(&PromptSession::promptChanged);
+    const bool heard = q->isSignalConnected(promptSignal);
+    if (!heard && (!observer || !observer->sessionPromptWanted()))
+        return;
+    const QString prompt = promptOf(parameters.at(index));
+    if (observer) {
+        observer->sessionPromptChanged(q, prompt);
+        if (generation != asking || !heard)
+            return;
+    }
+    Q_EMIT q->promptChanged(prompt);
 }
 
 bool PromptSessionImpl::asking(QString* error)
@@ -127,14 +142,21 @@ bool PromptSessionImpl::accept(Answer answer, QString* error)
     answer.type = asked.type;
     if (asked.backKeyword >= 0 && answer.keyword == asked.keywords.at(asked.backKeyword)) {
         if (!takeBack())
-            return refuse(error, QStringLiteral("Nothing to take back"));
+            return refuse(error, QCoreApplication::translate("PromptSession", "Nothing to take back"));
         return true;
     }
     if (validator) {
         QString message;
         if (!validator(answer, &message))
-            return refuse(error, message.isEmpty() ? QStringLiteral("The answer is refused") : message);
+            return refuse(error, message.isEmpty() ? QCoreApplication::translate("PromptSession", "The answer is refused") : message);
         // The validator may have ended the session meanwhile.
+        if (state != State::Active || current < 0)
+            return refuse(error, QStringLiteral("No parameter is asked"));
+    }
+    if (observer) {
+        QString message;
+        if (!observer->sessionValidates(q, answer, &message))
+            return refuse(error, message.isEmpty() ? QCoreApplication::translate("PromptSession", "The answer is refused") : message);
         if (state != State::Active || current < 0)
             return refuse(error, QStringLiteral("No parameter is asked"));
     }
@@ -155,6 +177,11 @@ void PromptSessionImpl::take(Answer answer)
     const quint64 taken = ++generation;
     if (asked.trigger) {
         fired = true;
+        if (observer) {
+            observer->sessionTriggered(q);
+            if (state != State::Active || generation != taken)
+                return;
+        }
         Q_EMIT q->triggered();
         // The host may have ended the session, or answered again, meanwhile.
         if (state != State::Active || generation != taken)
@@ -177,6 +204,11 @@ bool PromptSessionImpl::takeBack()
     fired = step.firedBefore;
     const quint64 taken = ++generation;
     if (step.trigger) {
+        if (observer) {
+            observer->sessionStepTakenBack(q);
+            if (state != State::Active || generation != taken)
+                return true;
+        }
         Q_EMIT q->stepTakenBack();
         if (state != State::Active || generation != taken)
             return true;
@@ -191,6 +223,8 @@ void PromptSessionImpl::end(State to, bool byEmptyInput)
     current = -1;
     endedByEmptyInput = byEmptyInput;
     ++generation;
+    if (observer)
+        observer->sessionEnded(q, to == State::Finished);
     if (to == State::Finished)
         Q_EMIT q->finished();
     else
@@ -480,19 +514,21 @@ bool PromptSession::feed(const QString& input, QString* error)
     return d->accept(answer, error);
 }
 
-bool PromptSessionImpl::pickAnswer(const QPointF& point, Answer* answer, QString* error) const
+bool PromptSessionImpl::pickAnswer(const QPointF& point, Answer* answer, QString* error, bool withText) const
 {
     if (current < 0 || !parameters.at(current).parameter)
         return refuse(error, QStringLiteral("No parameter is asked"));
     if (!std::isfinite(point.x()) || !std::isfinite(point.y()))
         return refuse(error, PromptInput::notFiniteMessage());
     const Asked& asked = parameters.at(current);
-    *answer = Answer();
     answer->luid = asked.luid;
     answer->type = asked.type;
+    answer->keyword.clear();
+    answer->text.clear();
     if (asked.type == Parameter::Point) {
         answer->value = point;
-        answer->text = PromptInput::pointText(point);
+        if (withText)
+            answer->text = PromptInput::pointText(point);
         return true;
     }
     if (asked.type != Parameter::Distance && asked.type != Parameter::Angle)
@@ -504,7 +540,8 @@ bool PromptSessionImpl::pickAnswer(const QPointF& point, Answer* answer, QString
     if (status != Status::Ok)
         return refuse(error, message);
     answer->value = value;
-    answer->text = PromptInput::numberText(value);
+    if (withText)
+        answer->text = PromptInput::numberText(value);
     return true;
 }
 
@@ -617,8 +654,11 @@ void PromptSession::setDefaults(const QList<Answer>& earlier)
     for (const PromptSessionImpl::Asked& asked : std::as_const(d->parameters))
         asked.promptMade = false;
     const QString after = prompt();
-    if (after != before)
+    if (after != before) {
+        if (d->observer)
+            d->observer->sessionPromptChanged(this, after);
         Q_EMIT promptChanged(after);
+    }
 }
 
 bool PromptSession::hasLastPoint() const

@@ -12,10 +12,29 @@
 
 namespace KALDOR::VELT::Cs {
 
+// The command line's view of its sessions: told of each event before the
+// session's signal, without a connection per session (a command line starts
+// one session a command, a script thousands).
+class SessionObserver
+{
+public:
+    virtual ~SessionObserver() = default;
+    // Whether the prompt's text is wanted at each change.
+    virtual bool sessionPromptWanted() const = 0;
+    virtual void sessionPromptChanged(PromptSession* session, const QString& prompt) = 0;
+    virtual void sessionTriggered(PromptSession* session) = 0;
+    virtual void sessionStepTakenBack(PromptSession* session) = 0;
+    virtual void sessionEnded(PromptSession* session, bool finished) = 0;
+    // False refuses `answer`, with the message in `*error`.
+    virtual bool sessionValidates(PromptSession* session, const PromptSession::Answer& answer, QString* error) = 0;
+};
+
 class PromptSessionImpl : public Impl<PromptSession>
 {
 public:
     using Answer = PromptSession::Answer;
+
+    static PromptSessionImpl* of(PromptSession* session) { return session->d; }
 
     // What the session reads of one parameter, once, when it starts.
     struct Asked
@@ -64,8 +83,10 @@ public:
     bool accept(Answer answer, QString* error);
     void take(Answer answer);
     bool takeBack();
-    // What a pick at `point` answers at the parameter asked.
-    bool pickAnswer(const QPointF& point, Answer* answer, QString* error) const;
+    // What a pick at `point` answers at the parameter asked; without its
+    // text when not `withText` (a preview's tentative answer, made at every
+    // move of the pointer).
+    bool pickAnswer(const QPointF& point, Answer* answer, QString* error, bool withText = true) const;
     void end(State state, bool byEmptyInput);
     bool refuse(QString* error, const QString& message) const;
     // Whether a parameter is asked; refuses otherwise.
@@ -101,6 +122,7 @@ public:
     QPointF cursor;
     PromptSession::Resolver resolver;
     PromptSession::Validator validator;
+    SessionObserver* observer = nullptr;
 };
 
 } // namespace KALDOR::VELT::Cs
