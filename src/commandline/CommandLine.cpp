@@ -813,6 +813,16 @@ CommandManager* CommandLine::commandManager() const
 
 void CommandLine::setInvoker(CommandInvoker* invoker, int pipe)
 {
+    if (invoker && invoker != d->invoker) {
+        // Its pipes destroy none of the commands left in them: the runs of
+        // ours go with it, each deleting its command as a dropped run does,
+        // also when this command line is gone by then.
+        const std::shared_ptr<RunShared> shared = d->shared;
+        QObject::connect(invoker, &QObject::destroyed, invoker, [shared] {
+            const QList<CommandRun*> left = shared->posted;
+            qDeleteAll(left);
+        });
+    }
     d->invoker = invoker;
     d->pipe = pipe >= 0 && pipe <= 4 ? pipe : 0;
 }

@@ -16,10 +16,12 @@ CommandRun::CommandRun(std::shared_ptr<RunShared> runShared, Command* target, bo
     , undoText(text)
 {
     ++shared->pending;
+    shared->posted.append(this);
 }
 
 CommandRun::~CommandRun()
 {
+    shared->posted.removeOne(this);
     // Dropped, popped, not invokable, or left in a pipe that is gone: the
     // command never runs and gets no undo entry.
     if (!ran) {

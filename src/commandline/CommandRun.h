@@ -3,6 +3,7 @@
 #include <Cs/Command.h>
 #include <Cs/PromptSession.h>
 
+#include <QList>
 #include <QPointer>
 #include <QUndoCommand>
 
@@ -11,6 +12,7 @@
 namespace KALDOR::VELT::Cs {
 
 class CommandLineImpl;
+class CommandRun;
 class TemplateCommand;
 
 // What a command line and the runs it posted share: the runs outlive the
@@ -25,6 +27,9 @@ struct RunShared
     int executing = 0;
     // An invoke was put off while one ran.
     bool invokeAfter = false;
+    // The runs in the pipes: an invoker destroyed with them in its pipes
+    // leaves them to whoever posted them.
+    QList<CommandRun*> posted;
 };
 
 // One run of a session's command, posted in its place: named as the

@@ -651,6 +651,28 @@ TEST_F(TemplateCommandTest, QueuedConnectionsCarryTheAnswersAndThePath)
     EXPECT_EQ(answers.at(0).value.toPointF(), QPointF(2, 2));
 }
 
+TEST_F(TemplateCommandTest, RunsLeftInADestroyedInvokersPipesDeleteTheirCommands)
+{
+    for (const bool commandLineFirst : {false, true}) {
+        SCOPED_TRACE(commandLineFirst ? "command line destroyed first" : "invoker destroyed first");
+        destructions() = 0;
+        auto* brief = new CommandInvoker;
+        auto* alone = new CommandLine(&pool);
+        alone->setCommandManager(&manager);
+        alone->setInvoker(brief);
+        ASSERT_TRUE(alone->issue(QStringLiteral("pt 1,1")));
+        const QPointer<Recording> made = factory.last;
+        if (commandLineFirst)
+            delete alone;
+        delete brief;
+        if (!commandLineFirst)
+            delete alone;
+        EXPECT_FALSE(made);
+        EXPECT_EQ(destructions(), 1);
+        EXPECT_FALSE(log.contains(QStringLiteral("execute pt 1,1")));
+    }
+}
+
 TEST_F(TemplateCommandTest, ARunOutlivingItsCommandLineStillDeletesItsCommandOnce)
 {
     {
