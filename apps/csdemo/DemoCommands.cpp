@@ -42,7 +42,7 @@ public:
     bool validate(const PromptSession::Answer& answer, QString* error) const override
     {
         if (answer.keyword == QLatin1String("Close") && m_segments.size() < 2) {
-            *error = QCoreApplication::translate("csdemo", "Close needs two segments");
+            *error = QCoreApplication::translate("LineCommand", "Close needs two segments");
             return false;
         }
         return true;
@@ -327,7 +327,7 @@ Command* DemoCommandFactory::createCommand(const QString& name)
     // Snap and Ortho act on each pick, as their actions are checked: their
     // lines only say so.
     if (name == QLatin1String("snapOn") || name == QLatin1String("snapOff") || name == QLatin1String("ortho"))
-        return new PlainCommand(name, [log, name] { log(QStringLiteral("    ran %1").arg(name)); });
+        return new PlainCommand(name, [log, name] { log(QCoreApplication::translate("DemoCommandFactory", "    ran %1").arg(name)); });
     return nullptr;
 }
 
@@ -344,6 +344,6 @@ int SelectionEscaper::escape(int, Command* command)
                                    QStringLiteral("CmdErase")};
     if (!names.contains(command->objectName()) || !m_context.canvas->isEmpty())
         return Run;
-    m_context.log(QStringLiteral("    escaper dropped %1: nothing to work on").arg(command->objectName()));
+    m_context.log(QCoreApplication::translate("SelectionEscaper", "    escaper dropped %1: nothing to work on").arg(command->objectName()));
     return Drop;
 }

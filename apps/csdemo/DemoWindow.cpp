@@ -194,7 +194,7 @@ void DemoWindow::makeOwnActions()
     QAction* keys = new QAction(QStringLiteral("&Keyboard Shortcuts\u2026"), this);
     keys->setObjectName(QStringLiteral("keyboardShortcuts"));
     connect(keys, &QAction::triggered, this, &DemoWindow::showShortcutEditor);
-    QAction* script = new QAction(QStringLiteral("Run &Script\u2026"), this);
+    QAction* script = new QAction(tr("Run &Script…"), this);
     script->setObjectName(QStringLiteral("runScript"));
     connect(script, &QAction::triggered, this, &DemoWindow::chooseScript);
     auto* line = new QAction(this);
@@ -205,19 +205,19 @@ void DemoWindow::makeOwnActions()
     m_fileActions = {find, keys, script, line, quit};
     // Through the command line, which first ends a running command as
     // Escape does (its segments are one entry); the entries' texts follow.
-    m_undo = new QAction(QStringLiteral("&Undo"), this);
+    m_undo = new QAction(tr("&Undo"), this);
     m_undo->setObjectName(QStringLiteral("undo"));
     m_undo->setShortcut(QKeySequence::Undo);
     connect(m_undo, &QAction::triggered, this, [this] { m_commandLine->undo(); });
-    m_redo = new QAction(QStringLiteral("&Redo"), this);
+    m_redo = new QAction(tr("&Redo"), this);
     m_redo->setObjectName(QStringLiteral("redo"));
     m_redo->setShortcut(QKeySequence::Redo);
     connect(m_redo, &QAction::triggered, this, [this] { m_commandLine->redo(); });
     connect(&m_undoStack, &QUndoStack::undoTextChanged, m_undo, [this](const QString& text) {
-        m_undo->setText(text.isEmpty() ? QStringLiteral("&Undo") : QStringLiteral("&Undo %1").arg(text));
+        m_undo->setText(text.isEmpty() ? tr("&Undo") : tr("&Undo %1").arg(text));
     });
     connect(&m_undoStack, &QUndoStack::redoTextChanged, m_redo, [this](const QString& text) {
-        m_redo->setText(text.isEmpty() ? QStringLiteral("&Redo") : QStringLiteral("&Redo %1").arg(text));
+        m_redo->setText(text.isEmpty() ? tr("&Redo") : tr("&Redo %1").arg(text));
     });
     m_customize = new QAction(QStringLiteral("C&ustomize\u2026"), this);
     m_customize->setObjectName(QStringLiteral("customize"));
@@ -387,7 +387,7 @@ void DemoWindow::buildCommandLine(const QDir& examples)
                 log(texts.join(QLatin1Char(' ')));
             });
     connect(m_commandLine.get(), &CommandLine::commandCancelled, this,
-            [this](const QString& name) { log(QStringLiteral("    %1 cancelled: nothing done").arg(name)); });
+            [this](const QString& name) { log(tr("    %1 cancelled: nothing done").arg(name)); });
     // Objects are chosen by typing "last" or "all", or by a click: the last one.
     connect(m_commandLine.get(), &CommandLine::sessionStarted, this,
             [](PromptSession* session) { session->setResolver(resolveObjects); });
@@ -455,10 +455,10 @@ bool DemoWindow::runScript(const QString& path, FileError* error)
 
 void DemoWindow::chooseScript()
 {
-    const QString path = QFileDialog::getOpenFileName(this, QStringLiteral("Run Script"), QString(),
-                                                      QStringLiteral("Command line scripts (*.vscr);;All files (*)"));
+    const QString path = QFileDialog::getOpenFileName(this, tr("Run Script"), QString(),
+                                                      tr("Command line scripts (*.vscr);;All files (*)"));
     if (!path.isEmpty() && runScript(path))
-        log(QStringLiteral("Script %1 played").arg(QDir::toNativeSeparators(path)));
+        log(tr("Script %1 played").arg(QDir::toNativeSeparators(path)));
     m_commandLineWidget->setFocus();
 }
 
