@@ -7,6 +7,7 @@
 #   ./build.sh fuzz [SECONDS]      build and run each fuzz target (default 60 s)
 #   ./build.sh install PREFIX      build the library and programs, install them into PREFIX
 #   ./build.sh docs                build the API reference into build-docs/html
+#   ./build.sh translations        refresh the library's and csdemo's catalogues from the sources
 #   --qt6 with any of them builds on Qt 6 (in build-qt6, ...) instead of Qt 5
 set -euo pipefail
 
@@ -120,6 +121,17 @@ install)
     build_run
     cmake --install "$run_dir" --prefix "$prefix"
     ;;
+translations)
+    # Every text of the library (and of csdemo) in each catalogue: new ones
+    # unfinished, those gone dropped. test_Translations names what is left
+    # to translate. The examples' catalogue is cstool's: the build target
+    # csdemo_update_translations. No locations: line numbers would change
+    # with every edit of a source and make every merge of a catalogue clash.
+    need "${qt_packages[@]}"
+    if [ "$qt" = 6 ]; then lupdate=/usr/lib/qt6/bin/lupdate; else lupdate=/usr/lib/qt5/bin/lupdate; fi
+    "$lupdate" -silent -no-obsolete -locations none src include -ts translations/VELT_Cs_*.ts
+    "$lupdate" -silent -no-obsolete -locations none apps/csdemo -ts apps/csdemo/translations/csdemo_*.ts
+    ;;
 docs)
     need doxygen
     version=$(sed -n 's/^project(VELT_Cs VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
@@ -131,7 +143,7 @@ docs)
     echo "API reference: build-docs/html/index.html"
     ;;
 *)
-    sed -n '2,10p' "$0" | sed 's/^# \{0,1\}//' >&2
+    sed -n '2,11p' "$0" | sed 's/^# \{0,1\}//' >&2
     exit 2
     ;;
 esac

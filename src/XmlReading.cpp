@@ -165,8 +165,12 @@ bool findBadByte(QIODevice* device, const QString& encoding, Position* at)
 
 bool isEncodingError(const QXmlStreamReader& xml)
 {
+    // Qt's own message, in the language Qt's catalogue gives it: named
+    // through variables, so that the library's catalogue does not take it in.
+    static const char context[] = "QXmlStream";
+    static const char message[] = "Encountered incorrectly encoded content.";
     return xml.error() == QXmlStreamReader::NotWellFormedError
-        && xml.errorString() == QCoreApplication::translate("QXmlStream", "Encountered incorrectly encoded content.");
+        && xml.errorString() == QCoreApplication::translate(context, message);
 }
 
 } // namespace

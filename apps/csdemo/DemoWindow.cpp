@@ -96,7 +96,7 @@ public:
 DemoWindow::DemoWindow(const QString& examples, QWidget* parent)
     : QMainWindow(parent)
 {
-    setWindowTitle(QStringLiteral("csdemo - VELT command system"));
+    setWindowTitle(tr("csdemo - VELT command system"));
     const QDir dir(examples);
 
     // Registered before the actions are cloned: the ribbon's layer box is
@@ -160,22 +160,22 @@ DemoWindow::DemoWindow(const QString& examples, QWidget* parent)
     const QString shown = QDir::current().relativeFilePath(templates);
     // A permanent widget: a menu entry's status tip, shown on hover and
     // cleared on leaving, would wipe a plain status message for good.
-    auto* summary = new QLabel(QStringLiteral("%1 actions, templates from %2")
+    auto* summary = new QLabel(tr("%1 actions, templates from %2")
                                    .arg(m_actions->actions().size())
                                    .arg(QDir::toNativeSeparators(shown.startsWith(QLatin1String("..")) ? templates : shown)),
                                statusBar());
     summary->setObjectName(QStringLiteral("summary"));
     statusBar()->addPermanentWidget(summary);
-    log(QStringLiteral("Loaded %1 actions. Click a command: each line it issues goes to the command manager,")
+    log(tr("Loaded %1 actions. Click a command: each line it issues goes to the command manager,")
             .arg(m_actions->actions().size()));
-    log(QStringLiteral("its template's session asks at the command line, and the invoker runs the finished"));
-    log(QStringLiteral("command through pipe 0. Type a command, or its alias, below the drawing."));
+    log(tr("its template's session asks at the command line, and the invoker runs the finished"));
+    log(tr("command through pipe 0. Type a command, or its alias, below the drawing."));
     for (const QString& problem : m_shortcuts->problems())
-        log(QStringLiteral("Shortcuts: ") + problem);
+        log(tr("Shortcuts: %1").arg(problem));
     for (const QString& problem : m_layout->problems())
-        log(QStringLiteral("Layout: ") + problem);
+        log(tr("Layout: %1").arg(problem));
     for (const QString& name : m_layoutBuilder->missingActions())
-        log(QStringLiteral("Layout: no action %1 among the examples; left out").arg(name));
+        log(tr("Layout: no action %1 among the examples; left out").arg(name));
     // As in CAD programs, typing goes to the command line from the start.
     m_commandLineWidget->setFocus();
 }
@@ -188,10 +188,10 @@ DemoWindow::~DemoWindow()
 
 void DemoWindow::makeOwnActions()
 {
-    QAction* find = new QAction(QStringLiteral("Find &Command..."), this);
+    QAction* find = new QAction(tr("Find &Command..."), this);
     find->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_K));
     connect(find, &QAction::triggered, m_palette, [this] { m_palette->open(); });
-    QAction* keys = new QAction(QStringLiteral("&Keyboard Shortcuts\u2026"), this);
+    QAction* keys = new QAction(tr("&Keyboard Shortcuts…"), this);
     keys->setObjectName(QStringLiteral("keyboardShortcuts"));
     connect(keys, &QAction::triggered, this, &DemoWindow::showShortcutEditor);
     QAction* script = new QAction(tr("Run &Script…"), this);
@@ -199,7 +199,7 @@ void DemoWindow::makeOwnActions()
     connect(script, &QAction::triggered, this, &DemoWindow::chooseScript);
     auto* line = new QAction(this);
     line->setSeparator(true);
-    QAction* quit = new QAction(QStringLiteral("&Quit"), this);
+    QAction* quit = new QAction(tr("&Quit"), this);
     quit->setShortcut(QKeySequence::Quit);
     connect(quit, &QAction::triggered, this, &QWidget::close);
     m_fileActions = {find, keys, script, line, quit};
@@ -219,7 +219,7 @@ void DemoWindow::makeOwnActions()
     connect(&m_undoStack, &QUndoStack::redoTextChanged, m_redo, [this](const QString& text) {
         m_redo->setText(text.isEmpty() ? tr("&Redo") : tr("&Redo %1").arg(text));
     });
-    m_customize = new QAction(QStringLiteral("C&ustomize\u2026"), this);
+    m_customize = new QAction(tr("C&ustomize…"), this);
     m_customize->setObjectName(QStringLiteral("customize"));
     connect(m_customize, &QAction::triggered, this, &DemoWindow::showLayoutEditor);
 }
@@ -235,7 +235,7 @@ void DemoWindow::addOwnActions()
             menuBar()->removeAction(m_ownFile->menuAction());
     } else {
         if (!m_ownFile)
-            m_ownFile = new QMenu(QStringLiteral("&File"), this);
+            m_ownFile = new QMenu(tr("&File"), this);
         m_ownFile->clear();
         menuBar()->insertMenu(menuBar()->actions().value(0), m_ownFile);
         file = m_ownFile;
@@ -269,7 +269,7 @@ UiLayoutEditor* DemoWindow::showLayoutEditor()
         editor->setTarget(m_layoutBuilder.get(), this);
         connect(editor, &UiLayoutEditor::applied, this, [this, editor] {
             m_layout->setChanges(editor->changes());
-            log(QStringLiteral("Layout: the menus, ribbon and toolbar were built again; changes saved to %1")
+            log(tr("Layout: the menus, ribbon and toolbar were built again; changes saved to %1")
                     .arg(QDir::toNativeSeparators(m_layout->userFile())));
         });
         m_layoutEditor = editor;
@@ -352,7 +352,7 @@ static bool resolveObjects(const Parameter&, const QString& input, PromptSession
             return true;
         }
     }
-    *error = QStringLiteral("Type Last or All, or click the drawing for the last object");
+    *error = DemoWindow::tr("Type Last or All, or click the drawing for the last object");
     return false;
 }
 
@@ -362,7 +362,7 @@ void DemoWindow::buildCommandLine(const QDir& examples)
     FileError error;
     const QString aliases = examples.filePath(QStringLiteral("aliases/csdemo.valias"));
     if (QFileInfo::exists(aliases) && !m_commandLine->loadAliases(aliases, &error))
-        log(QStringLiteral("Aliases: %1:%2: %3").arg(error.fileName).arg(error.line).arg(error.message));
+        log(tr("Aliases: %1:%2: %3").arg(error.fileName).arg(error.line).arg(error.message));
 
     // The command line makes each command through the manager, runs it
     // through the invoker's pipe 0 (under the escaper) and keeps it for undo.
@@ -447,7 +447,7 @@ bool DemoWindow::runScript(const QString& path, FileError* error)
     FileError fault;
     const bool ran = m_commandLine->runScript(path, &fault);
     if (!ran)
-        log(QStringLiteral("Script %1:%2:%3: %4").arg(fault.fileName).arg(fault.line).arg(fault.column).arg(fault.message));
+        log(tr("Script %1:%2:%3: %4").arg(fault.fileName).arg(fault.line).arg(fault.column).arg(fault.message));
     if (error)
         *error = fault;
     return ran;

@@ -7,6 +7,7 @@
 
 #include <Cs/CommandLine.h>
 #include <Cs/FileError.h>
+#include <Cs/Translations.h>
 #include <Cs/UiLayoutEditor.h>
 
 #include <QApplication>
@@ -14,14 +15,18 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QKeySequenceEdit>
+#include <QLibraryInfo>
 #include <QListWidget>
 #include <QPixmap>
 #include <QSettings>
+#include <QTranslator>
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <initializer_list>
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -57,7 +62,12 @@ void playSession(DemoWindow& window)
     type({"300,10", "1", "330,60", "360,20", "390,60", ""});
     window.click(QStringLiteral("ID_SNAP"));
     window.click(QStringLiteral("ID_LINE"));
-    window.showRibbonTab(QStringLiteral("View"));
+    // The tab's title as the layout's catalogue gives it (the layout's name
+    // is the context; named through variables, the text stays out of
+    // csdemo's own catalogue).
+    static const char layout[] = "csdemo";
+    static const char tab[] = "View";
+    window.showRibbonTab(QCoreApplication::translate(layout, tab));
 }
 
 // The shortcut editor open on a key being recorded that another action has.
@@ -131,6 +141,7 @@ public:
         m_parser.addOption(m_shortcuts);
         m_parser.addOption(m_script);
         m_parser.addOption(m_customize);
+        m_parser.addOption(m_language);
     }
 
     // Before the display is opened, Qt's own options (-platform ...) are
@@ -146,6 +157,8 @@ public:
                     exitWithUsageError(m_parser, QStringLiteral("--%1 needs --screenshot FILE").arg(option->names().constFirst()));
             }
         }
+        if (m_parser.isSet(m_language) && QLocale(language()).language() == QLocale::C)
+            exitWithUsageError(m_parser, QStringLiteral("unknown language \"%1\"").arg(language()));
     }
 
     QString screenshot() const { return m_parser.value(m_screenshot); }
@@ -155,6 +168,7 @@ public:
     bool shortcuts() const { return m_parser.isSet(m_shortcuts); }
     QString script() const { return m_parser.value(m_script); }
     bool customize() const { return m_parser.isSet(m_customize); }
+    QString language() const { return m_parser.value(m_language); }
 
 private:
     QCommandLineParser m_parser;
@@ -176,7 +190,39 @@ private:
         QStringLiteral("file")};
     const QCommandLineOption m_customize{
         QStringLiteral("customize"), QStringLiteral("With --screenshot: render the Customize editor of the menus, ribbon and toolbars instead.")};
+    const QCommandLineOption m_language{
+        QStringLiteral("language"),
+        QStringLiteral("Show the window in <lang> (\"de\": German): the examples' texts, the library's and csdemo's own."),
+        QStringLiteral("lang")};
 };
+
+// The catalogues of a language, installed before any file is read: the
+// library translates the texts of action, template and layout files as it
+// reads them. Each is found by the locale's UI languages; those missing
+// leave their texts English. Qt's own (dialog buttons) come when installed.
+std::vector<std::unique_ptr<QTranslator>> installCatalogues(const QLocale& locale)
+{
+    KALDOR::VELT::Cs::loadTranslations(locale);
+    std::vector<std::unique_ptr<QTranslator>> installed;
+#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
+    const QString qtCatalogues = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+#else
+    const QString qtCatalogues = QLibraryInfo::location(QLibraryInfo::TranslationsPath);
+#endif
+    const QPair<QString, QString> catalogues[] = {
+        {QStringLiteral("examples"), QStringLiteral(":/csdemo/translations")},
+        {QStringLiteral("csdemo"), QStringLiteral(":/csdemo/translations")},
+        {QStringLiteral("qtbase"), qtCatalogues},
+    };
+    for (const auto& catalogue : catalogues) {
+        auto translator = std::make_unique<QTranslator>();
+        if (translator->load(locale, catalogue.first, QStringLiteral("_"), catalogue.second)) {
+            QCoreApplication::installTranslator(translator.get());
+            installed.push_back(std::move(translator));
+        }
+    }
+    return installed;
+}
 
 bool isArgument(const char* argument, std::initializer_list<const char*> names)
 {
@@ -218,6 +264,8 @@ int main(int argc, char* argv[])
         return 2;
     }
 
+    const auto catalogues = options.language().isEmpty() ? decltype(installCatalogues(QLocale()))()
+                                                         : installCatalogues(QLocale(options.language()));
     DemoWindow window(examplesDir);
     window.resize(1000, 640);
     window.show();

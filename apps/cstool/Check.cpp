@@ -79,6 +79,8 @@ QList<Fault> checkMap(const QString& path)
     return faults;
 }
 
+} // namespace
+
 QList<Fault> checkFile(const ScanEntry& entry)
 {
     if (!entry.openable || !entry.unlisted.isEmpty())
@@ -119,6 +121,8 @@ QList<Fault> checkFile(const ScanEntry& entry)
     }
     return {};
 }
+
+namespace {
 
 // The kinds of file check knows, as its messages name them.
 const QLatin1String KnownKinds("template (.tcmd), action (.vcui), map (.map), shortcut (.vkeys), script (.vscr), "

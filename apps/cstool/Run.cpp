@@ -8,11 +8,19 @@
 #include <Cs/Parameter.h>
 #include <Cs/PromptSession.h>
 #include <Cs/TemplatePool.h>
+#include <Cs/Translations.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QTranslator>
 
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QPointF>
 #include <QPointer>
+
+#include <memory>
+#include <vector>
 
 using namespace KALDOR::VELT::Cs;
 
@@ -76,14 +84,53 @@ void writeText(QTextStream& out, const Ran& ran)
                    QStringLiteral("    "));
 }
 
-int runScriptFile(const QString& script, const QString& templates, const QString& aliases, Report::Format format)
+using Catalogues = std::vector<std::unique_ptr<QTranslator>>;
+
+// Installs the library's catalogue for `locale` and the application's in
+// `directory` (its .qm files, "app_de.qm" for German, by the locale's UI
+// languages), before any template is read: templates are translated as
+// they are read. What it lacks goes to `report` as warnings.
+Catalogues installCatalogues(const QLocale& locale, const QString& directory, Report* report)
 {
-    if (!isDirectoryArgument(templates))
+    Catalogues installed;
+    // English is what the library's texts are written in.
+    if (!loadTranslations(locale) && locale.language() != QLocale::English)
+        complain(QStringLiteral("the library has no catalogue for %1: its texts stay English").arg(locale.name()));
+    if (directory.isEmpty())
+        return installed;
+    QStringList prefixes;
+    for (const QString& file : QDir(directory).entryList({QStringLiteral("*.qm")}, QDir::Files, QDir::Name)) {
+        const QString prefix = file.section(QLatin1Char('_'), 0, 0);
+        if (file.contains(QLatin1Char('_')) && !prefixes.contains(prefix))
+            prefixes << prefix;
+    }
+    for (const QString& prefix : qAsConst(prefixes)) {
+        auto translator = std::make_unique<QTranslator>();
+        if (translator->load(locale, prefix, QStringLiteral("_"), directory)) {
+            QCoreApplication::installTranslator(translator.get());
+            installed.push_back(std::move(translator));
+        }
+    }
+    if (installed.empty()) {
+        Fault none{directory, 0, 0, QStringLiteral("no catalogue for %1 here").arg(locale.name())};
+        none.severity = Fault::Warning;
+        report->add(none);
+    }
+    return installed;
+}
+
+int runScriptFile(const QString& script, const QString& templates, const QString& aliases, const QString& language,
+                  const QString& translations, Report::Format format)
+{
+    if (!isDirectoryArgument(templates) || (!translations.isEmpty() && !isDirectoryArgument(translations)))
         return ExitUsage;
+    Report report(format);
+    Catalogues catalogues;
+    if (!language.isEmpty())
+        catalogues = installCatalogues(QLocale(language), translations, &report);
     TemplatePool pool;
     pool.load(templates);
     CommandLine commandLine(&pool);
-    Report report(format);
     if (!aliases.isEmpty()) {
         FileError error;
         if (!commandLine.loadAliases(aliases, &error))
@@ -148,7 +195,8 @@ int runScriptFile(const QString& script, const QString& templates, const QString
 }
 
 const char* const RunHelp =
-    "Usage: cstool run --templates DIR [--aliases FILE] [--format=text|json] SCRIPT\n"
+    "Usage: cstool run --templates DIR [--aliases FILE] [--language LANG\n"
+    "                  [--translations DIR]] [--format=text|json] SCRIPT\n"
     "\n"
     "Plays the script SCRIPT (.vscr) on the templates of DIR, as an\n"
     "application's command line does: each line is typed at the command line\n"
@@ -167,9 +215,18 @@ const char* const RunHelp =
     "With --aliases, FILE (.valias, \"alias,command\" a line) gives the\n"
     "aliases; an alias naming no command of DIR is warned about.\n"
     "\n"
+    "With --language, the script plays in that language (\"de\", \"de_AT\"):\n"
+    "under the library's catalogue for it and, with --translations, the\n"
+    "application's catalogues in that folder (its .qm files, app_de.qm for\n"
+    "German), so that typed names and keywords are read as a user of that\n"
+    "language types them. The answers are shown as written in the files,\n"
+    "whatever the language: a script runs the same in every language.\n"
+    "\n"
     "Options:\n"
     "  --templates DIR    the folder of the template files (required)\n"
     "  --aliases FILE     the alias file\n"
+    "  --language LANG    the user's language, as a locale name\n"
+    "  --translations DIR the folder of the application's .qm catalogues\n"
     "  --format=FORMAT    \"text\" (the default) or \"json\": {commands,\n"
     "                     faults}, each command {name, answers, triggers}, each\n"
     "                     answer {luid, type, value, keyword, text}, triggers\n"
@@ -185,8 +242,14 @@ int runRun(const Invocation& invocation)
     const QString templates = invocation.options.value(QStringLiteral("templates"));
     if (templates.isEmpty())
         return invocation.usageError(QStringLiteral("--templates DIR is required"));
+    const QString language = invocation.options.value(QStringLiteral("language"));
+    const QString translations = invocation.options.value(QStringLiteral("translations"));
+    if (!translations.isEmpty() && language.isEmpty())
+        return invocation.usageError(QStringLiteral("--translations DIR needs --language LANG"));
+    if (!language.isEmpty() && QLocale(language).language() == QLocale::C)
+        return invocation.usageError(QStringLiteral("unknown language \"%1\"").arg(language));
     return runScriptFile(invocation.arguments.at(0), templates, invocation.options.value(QStringLiteral("aliases")),
-                         invocation.format);
+                         language, translations, invocation.format);
 }
 
 } // namespace
@@ -198,7 +261,8 @@ const Subcommand RunCommand = [] {
     command.arguments = "SCRIPT";
     command.summary = "play a script (.vscr) on the templates of a folder";
     command.help = RunHelp;
-    command.options = {SubcommandOption{"templates", "DIR"}, SubcommandOption{"aliases", "FILE"}};
+    command.options = {SubcommandOption{"templates", "DIR"}, SubcommandOption{"aliases", "FILE"},
+                       SubcommandOption{"language", "LANG"}, SubcommandOption{"translations", "DIR"}};
     command.run = runRun;
     return command;
 }();

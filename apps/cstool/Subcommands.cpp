@@ -21,6 +21,7 @@ extern const Subcommand FindCommand;
 extern const Subcommand ShortcutsCommand;
 extern const Subcommand RunCommand;
 extern const Subcommand LayoutCommand;
+extern const Subcommand StringsCommand;
 
 QList<const Subcommand*> subcommands()
 {
@@ -35,5 +36,6 @@ QList<const Subcommand*> subcommands()
         &ShortcutsCommand,
         &RunCommand,
         &LayoutCommand,
+        &StringsCommand,
     };
 }

@@ -56,6 +56,12 @@ struct Subcommand
 // The table of subcommands, in the order cstool's help lists them.
 QList<const Subcommand*> subcommands();
 
+struct ScanEntry;
+
+// The faults `cstool check` finds in one file of a known kind, up to the
+// first for every kind but a map; an entry that cannot be opened is a fault.
+QList<Fault> checkFile(const ScanEntry& entry);
+
 // The faults of the layout file `path`, read as a layout or as a user's
 // changes by its root element: none, or the first.
 QList<Fault> checkLayoutFile(const QString& path);

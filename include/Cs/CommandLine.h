@@ -38,7 +38,8 @@ struct FileError;
 ///
 /// Idle, a line names a command: an alias (compared without regard to
 /// case), else a template of that exact name, else of that name in lower
-/// case. An empty line repeats the last command when its template's
+/// case, else a template whose name translates to it (context "commands",
+/// exactly, else in another case); "_NAME" is exactly the template NAME. An empty line repeats the last command when its template's
 /// "last_tpl" property is true. While a session runs, each line is fed to
 /// it. Scripts (`*.vscr`) replay such lines; alias files (`*.valias`) hold
 /// the aliases. docs/command-line.md gives every rule and message.

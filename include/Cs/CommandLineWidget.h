@@ -43,9 +43,9 @@ public:
     CommandLine* commandLine() const;
     /// The line edit the user types in; owned by the widget.
     QLineEdit* input() const;
-    /// The command names (template names of the pool, then aliases not
-    /// among them) that start with `prefix` without regard to case, sorted
-    /// without regard to case.
+    /// The command names (template names of the pool, their translations
+    /// in the context "commands", then aliases not among them) that start
+    /// with `prefix` without regard to case, sorted without regard to case.
     QStringList completions(const QString& prefix) const;
 
     /// Keys typed while `drawing` (not owned) has focus come here, as CAD

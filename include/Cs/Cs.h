@@ -24,7 +24,9 @@
 ///   KALDOR::VELT::Cs::CommandLine, which starts the sessions of typed
 ///   names, aliases and scripts and runs their commands;
 ///   KALDOR::VELT::Cs::TemplateCommand, a command run from its template's
-///   answers; and KALDOR::VELT::Cs::CommandLineWidget, which shows it.
+///   answers; and KALDOR::VELT::Cs::CommandLineWidget, which shows it;
+/// - the user's language: KALDOR::VELT::Cs::loadTranslations installs the
+///   library's own catalogue.
 ///
 /// Include `<Cs/Cs.h>` for everything, or one header per class. The file
 /// formats, the tools and the package are described in the README and the
@@ -37,34 +39,42 @@
 /// \namespace KALDOR::VELT::Cs
 /// The command system library.
 
+#include <Cs/Command.h>
+#include <Cs/CommandFactory.h>
+#include <Cs/CommandInvoker.h>
+#include <Cs/CommandManager.h>
+#include <Cs/CommandPipe.h>
+#include <Cs/Escaper.h>
+#include <Cs/EscaperPipe.h>
+#include <Cs/FileError.h>
+
 #include <Cs/Action.h>
 #include <Cs/ActionMapper.h>
 #include <Cs/ActionPool.h>
 #include <Cs/ActionSearch.h>
 #include <Cs/ActionSearchModel.h>
-#include <Cs/Builder.h>
-#include <Cs/Command.h>
-#include <Cs/CommandFactory.h>
-#include <Cs/CommandInvoker.h>
-#include <Cs/CommandLine.h>
-#include <Cs/CommandLineWidget.h>
-#include <Cs/CommandManager.h>
-#include <Cs/CommandPipe.h>
-#include <Cs/Escaper.h>
-#include <Cs/EscaperPipe.h>
-#include <Cs/Factory.h>
-#include <Cs/FileError.h>
-#include <Cs/Parameter.h>
-#include <Cs/PromptSession.h>
-#include <Cs/Ribbon.h>
+#include <Cs/WidgetMapper.h>
+
 #include <Cs/ShortcutManager.h>
 #include <Cs/ShortcutScheme.h>
+
+#include <Cs/UiLayout.h>
+#include <Cs/UiLayoutChanges.h>
+
+#include <Cs/Builder.h>
+#include <Cs/Factory.h>
+
+#include <Cs/Ribbon.h>
+#include <Cs/UiLayoutBuilder.h>
+#include <Cs/UiLayoutEditor.h>
+
+#include <Cs/Parameter.h>
 #include <Cs/Template.h>
-#include <Cs/TemplateCommand.h>
 #include <Cs/TemplatePool.h>
 #include <Cs/TemplateTools.h>
-#include <Cs/UiLayout.h>
-#include <Cs/UiLayoutBuilder.h>
-#include <Cs/UiLayoutChanges.h>
-#include <Cs/UiLayoutEditor.h>
-#include <Cs/WidgetMapper.h>
+
+#include <Cs/PromptSession.h>
+#include <Cs/CommandLine.h>
+#include <Cs/TemplateCommand.h>
+#include <Cs/CommandLineWidget.h>
+#include <Cs/Translations.h>

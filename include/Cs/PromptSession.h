@@ -40,8 +40,12 @@ class Template;
 /// or a bare distance toward the cursor; distances take the unit suffixes
 /// of the parameter's "dim" property; angles are in degrees, or carry the
 /// suffix `d`, `°`, `r` or `g`. Keywords come from the parameter's "options"
-/// property, split at '|'. docs/command-line.md gives the whole grammar,
-/// the keyword matching, the prompt text and every refusal message.
+/// property, split at '|'; in the user's language they are that text
+/// translated with the template's name as the context, and the written
+/// forms are accepted too (exactly, or after '_' under the keyword rules),
+/// while answers keep the written forms. docs/command-line.md gives the
+/// whole grammar, the keyword matching, the prompt text and every refusal
+/// message.
 ///
 /// Nothing the session is given is ever thrown out of it: every fault of an
 /// input is a refusal, with its message.
@@ -105,7 +109,8 @@ public:
     const Parameter* parameter() const;
     /// The prompt of the parameter being asked: its "prompt" property (its
     /// description when there is none) trimmed, without a colon at its end,
-    /// then ` [K1/K2]` for its keywords,
+    /// then ` [K1/K2]` for its keywords (translated, when the catalogue
+    /// translates its "options" into as many keywords),
     /// then ` <D>` for its default, then `: `. A number default is shown
     /// through the parameter's "format" only when that is exactly one
     /// floating conversion such as `%.3f` or `%g`. Empty when no parameter

@@ -26,7 +26,11 @@ namespace KALDOR::VELT::Cs {
 
 namespace {
 
-const QString IdlePrompt = QStringLiteral("Command: ");
+// The prompt while no command runs, in the user's language.
+QString idlePrompt()
+{
+    return CommandLine::tr("Command: ");
+}
 
 // Points are where the last command was, not where the next one will be:
 // they are never offered again; nor is a keyword where a value is asked
@@ -79,6 +83,14 @@ const Template* CommandLineImpl::resolve(const QString& typed, QString* name) co
 {
     if (!pool || typed.isEmpty())
         return nullptr;
+    // "_circle" is the template circle in every language, whatever the
+    // aliases and translations say.
+    if (typed.size() > 1 && typed.startsWith(QLatin1Char('_'))) {
+        if (const Template* t = pool->getTemplate(typed.mid(1))) {
+            *name = typed.mid(1);
+            return t;
+        }
+    }
     const QString command = aliasCommands.value(AliasFile::key(typed), typed);
     for (const QString& candidate : {command, command.toLower()}) {
         if (const Template* t = pool->getTemplate(candidate)) {
@@ -86,8 +98,41 @@ const Template* CommandLineImpl::resolve(const QString& typed, QString* name) co
             return t;
         }
     }
+    const QString translated = translatedCommand(command);
+    if (!translated.isEmpty()) {
+        if (const Template* t = pool->getTemplate(translated)) {
+            *name = translated;
+            return t;
+        }
+    }
     return nullptr;
 }
+
+QString CommandLineImpl::translatedCommand(const QString& typed) const
+{
+    // Only names that have a translation are compared; the exact
+    // translation wins over one in another case.
+    QString folded;
+    const QStringList names = pool->names();
+    for (const QString& candidate : names) {
+        const QString translation = commandTranslation(candidate);
+        if (translation.isEmpty())
+            continue;
+        if (translation == typed)
+            return candidate;
+        if (folded.isEmpty() && translation.compare(typed, Qt::CaseInsensitive) == 0)
+            folded = candidate;
+    }
+    return folded;
+}
+
+QString commandTranslation(const QString& name)
+{
+    const QByteArray source = name.toUtf8();
+    const QString translation = QCoreApplication::translate("commands", source.constData(), nullptr, -1);
+    return translation == name ? QString() : translation;
+}
+
 
 bool CommandLineImpl::mayNest(const Template* t)
 {
@@ -258,7 +303,7 @@ void CommandLineImpl::end(PromptSession* over, bool finished)
         if (q->isSignalConnected(finishedSignal))
             Q_EMIT q->commandFinished(run.name, over->transcript());
     } else {
-        Q_EMIT q->message(QStringLiteral("*Cancel*"));
+        Q_EMIT q->message(CommandLine::tr("*Cancel*"));
     }
     Q_EMIT q->previewChanged(QPainterPath());
     // Steps given stand, as a CAD user expects of a line ended by Escape.
@@ -271,7 +316,7 @@ void CommandLineImpl::end(PromptSession* over, bool finished)
     }
     // A listener may have started the next command already.
     if (!session)
-        Q_EMIT q->promptChanged(IdlePrompt);
+        Q_EMIT q->promptChanged(idlePrompt());
     else if (nested && session == runs.last().session)
         Q_EMIT q->promptChanged(session->prompt());
 }
@@ -294,7 +339,7 @@ void CommandLineImpl::post(const Running& run, const QList<PromptSession::Answer
     if (!manager || !invoker)
         return;
     if (!run.command) {
-        Q_EMIT q->message(QCoreApplication::translate("CommandLine", "No command runs %1").arg(run.name));
+        Q_EMIT q->message(CommandLine::tr("No command runs %1").arg(run.name));
         return;
     }
     CommandPipe* target = invoker->commandPipe(pipe);
@@ -430,9 +475,9 @@ bool CommandLineImpl::nest(const QString& typed, QString* error)
     QString name;
     const Template* t = resolve(typed, &name);
     if (!t)
-        return refuse(QStringLiteral("Unknown command: ") + typed, error);
+        return refuse(CommandLine::tr("Unknown command: %1").arg(typed), error);
     if (!mayNest(t))
-        return refuse(QCoreApplication::translate("CommandLine", "%1 cannot run inside another command").arg(name), error);
+        return refuse(CommandLine::tr("%1 cannot run inside another command").arg(name), error);
     history.append(QLatin1Char('\'') + name);
     begin(t, name, true);
     return true;
@@ -528,20 +573,20 @@ bool CommandLine::enter(const QString& line, QString* error)
         const Template* t = d->resolve(d->lastCommand, &name);
         const bool repeats = t && t->inteProperty("last_tpl") != 0;
         if (shown)
-            Q_EMIT entered(IdlePrompt, repeats ? name : line);
+            Q_EMIT entered(idlePrompt(), repeats ? name : line);
         if (repeats)
             d->begin(t, name);
         return true;
     }
     if (shown)
-        Q_EMIT entered(IdlePrompt, line);
+        Q_EMIT entered(idlePrompt(), line);
     // Idle, 'name is the name.
     const QString typed = trimmed.startsWith(QLatin1Char('\'')) ? trimmed.mid(1).trimmed() : trimmed;
     QString name;
     const Template* t = d->resolve(typed, &name);
     d->history.append(t && name != trimmed ? name : trimmed);
     if (!t)
-        return d->refuse(QStringLiteral("Unknown command: ") + typed, error);
+        return d->refuse(CommandLine::tr("Unknown command: %1").arg(typed), error);
     d->begin(t, name);
     return true;
 }
@@ -551,9 +596,9 @@ bool CommandLine::start(const QString& name, QString* error)
     QString resolved;
     const Template* t = d->resolve(name.trimmed(), &resolved);
     if (!t)
-        return d->refuse(QStringLiteral("Unknown command: ") + name.trimmed(), error);
+        return d->refuse(CommandLine::tr("Unknown command: %1").arg(name.trimmed()), error);
     d->cancelAll();
-    Q_EMIT entered(IdlePrompt, resolved);
+    Q_EMIT entered(idlePrompt(), resolved);
     d->history.append(resolved);
     d->begin(t, resolved);
     return true;
@@ -562,7 +607,7 @@ bool CommandLine::start(const QString& name, QString* error)
 bool CommandLine::pick(const QPointF& point, QString* error)
 {
     if (!d->session)
-        return d->refuse(QStringLiteral("No command asks for a point"), error);
+        return d->refuse(CommandLine::tr("No command asks for a point"), error);
     PromptSession* session = d->session;
     const Parameter* asked = session->parameter();
     const Parameter::Type type = asked ? asked->type() : Parameter::Null;
@@ -572,7 +617,7 @@ bool CommandLine::pick(const QPointF& point, QString* error)
         PromptSession::Answer picked;
         QString why;
         if (!d->picker(*asked, point, &picked, &why))
-            return d->refuse(why.isEmpty() ? QCoreApplication::translate("CommandLine", "Nothing to pick here") : why, error);
+            return d->refuse(why.isEmpty() ? CommandLine::tr("Nothing to pick here") : why, error);
         return answer(picked.value, picked.text, error);
     }
     const QString prompt = session->prompt();
@@ -597,7 +642,7 @@ PromptSession* CommandLine::session() const
 
 QString CommandLine::prompt() const
 {
-    return d->session ? d->session->prompt() : IdlePrompt;
+    return d->session ? d->session->prompt() : idlePrompt();
 }
 
 TemplatePool* CommandLine::pool() const
@@ -681,7 +726,7 @@ bool CommandLine::saveAliases(const QString& path, FileError* error) const
 bool CommandLine::answer(const QVariant& value, const QString& text, QString* error)
 {
     if (!d->session)
-        return d->refuse(QCoreApplication::translate("CommandLine", "No command asks for an answer"), error);
+        return d->refuse(CommandLine::tr("No command asks for an answer"), error);
     PromptSession* session = d->session;
     const Parameter* asked = session->parameter();
     const QString prompt = session->prompt();
@@ -744,7 +789,7 @@ void CommandLine::setCursor(const QPointF& point)
 
 bool CommandLine::issue(const QString& line, QString* error)
 {
-    Q_EMIT entered(IdlePrompt, line);
+    Q_EMIT entered(idlePrompt(), line);
     // The words, split at spaces by hand: an action's line is short, and
     // issued as often as a button is pressed.
     QVarLengthArray<QStringView, 8> words;
@@ -768,7 +813,7 @@ bool CommandLine::issue(const QString& line, QString* error)
         // No template: a plain command, run at once.
         Command* command = d->manager && d->invoker ? d->manager->command(typed) : nullptr;
         if (!command)
-            return d->refuse(QStringLiteral("Unknown command: ") + typed, error);
+            return d->refuse(CommandLine::tr("Unknown command: %1").arg(typed), error);
         const bool ours = !CommandManagerImpl::registered(d->manager, typed);
         d->history.append(typed);
         if (!d->invoker->commandPipe(d->pipe)->sendCommand(command))

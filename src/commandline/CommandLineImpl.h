@@ -25,6 +25,10 @@ class CommandLineImpl;
 class Template;
 class TemplateCommand;
 
+// The translation of the command name `name` in the user's language (the
+// context "commands"), or empty when it has none.
+QString commandTranslation(const QString& name);
+
 // Receives the posted event that invokes from the event loop: one small
 // event a run, and gone with the command line, events and all.
 class InvokeEvent : public QObject
@@ -64,6 +68,9 @@ public:
     // The template a typed or given name stands for, or null; `name` gets
     // its name.
     const Template* resolve(const QString& typed, QString* name) const;
+    // The template whose translated name (context "commands") is `typed`,
+    // exactly or else in another case; empty when none.
+    QString translatedCommand(const QString& typed) const;
     // Starts the session of `t`, named `name`, inside the running one when
     // `nested`.
     void begin(const Template* t, const QString& name, bool nested = false, const QString& undoText = QString());

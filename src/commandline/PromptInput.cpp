@@ -1,5 +1,7 @@
 #include "commandline/PromptInput.h"
 
+#include <Cs/PromptSession.h>
+
 #include <QRegularExpression>
 
 #include <muParser.h>
@@ -113,7 +115,7 @@ public:
             int count = 0;
             const double* results = m_parser.Eval(count);
             if (count != 1) {
-                *error = QStringLiteral("One value is expected, not a list: ';' only separates a function's arguments");
+                *error = PromptSession::tr("One value is expected, not a list: ';' only separates a function's arguments");
                 return Status::Refused;
             }
             *value = results[0];
@@ -217,7 +219,7 @@ bool isFinite(const QPointF& p)
 
 QString noDirectionMessage()
 {
-    return QStringLiteral("No direction: the point is on the last point");
+    return PromptSession::tr("No direction: the point is on the last point");
 }
 
 // Degrees from a scalar angle text, without the point forms.
@@ -283,21 +285,21 @@ Units unitsOf(const QString& dim)
 QString screen(QStringView input)
 {
     if (input.size() > MaxInputLength)
-        return QStringLiteral("Input too long: more than %1 characters").arg(MaxInputLength);
+        return PromptSession::tr("Input too long: more than %1 characters").arg(MaxInputLength);
     for (int i = 0; i < input.size(); ++i) {
         const QChar c = input.at(i);
         if (c == QLatin1Char('\t'))
             continue;
         if (c.category() == QChar::Other_Control)
-            return QStringLiteral("Input holds a control character");
+            return PromptSession::tr("Input holds a control character");
         if (c.unicode() == 0xfffd)
-            return QStringLiteral("Input is not valid text");
+            return PromptSession::tr("Input is not valid text");
         if (c.isHighSurrogate() && i + 1 < input.size() && input.at(i + 1).isLowSurrogate()) {
             ++i;
             continue;
         }
         if (c.isSurrogate())
-            return QStringLiteral("Input is not valid text");
+            return PromptSession::tr("Input is not valid text");
     }
     return {};
 }
@@ -317,7 +319,7 @@ Status readNumber(QStringView text, double* value, QString* error)
         return Status::Ok;
     }
     if (text.size() > MaxInputLength) {
-        *error = QStringLiteral("Input too long: more than %1 characters").arg(MaxInputLength);
+        *error = PromptSession::tr("Input too long: more than %1 characters").arg(MaxInputLength);
         return Status::Refused;
     }
     int depth = 0;
@@ -328,7 +330,7 @@ Status readNumber(QStringView text, double* value, QString* error)
         if (!isExpressionChar(u))
             return Status::Syntax;
         if (u == '(' && ++depth > MaxNesting) {
-            *error = QStringLiteral("Too many nested parentheses: more than %1").arg(MaxNesting);
+            *error = PromptSession::tr("Too many nested parentheses: more than %1").arg(MaxNesting);
             return Status::Refused;
         }
         if (u == ')')
@@ -403,13 +405,13 @@ Status readDistance(QStringView text, const Units& units, const Place& place, do
     if (!suffix.isEmpty()) {
         if (listed < 0) {
             *error = units.names.isEmpty()
-                ? QStringLiteral("Unit not allowed: %1; this distance takes none").arg(suffix)
-                : QStringLiteral("Unit not allowed: %1; allowed: %2").arg(suffix, units.names.join(QLatin1String(", ")));
+                ? PromptSession::tr("Unit not allowed: %1; this distance takes none").arg(suffix)
+                : PromptSession::tr("Unit not allowed: %1; allowed: %2").arg(suffix, units.names.join(QLatin1String(", ")));
             return Status::Refused;
         }
         if (listed > 0) {
             if (units.factors.at(0) == 0 || units.factors.at(listed) == 0) {
-                *error = QStringLiteral("Unit cannot be converted: %1").arg(suffix);
+                *error = PromptSession::tr("Unit cannot be converted: %1").arg(suffix);
                 return Status::Refused;
             }
             factor = units.factors.at(listed) / units.factors.at(0);
@@ -421,7 +423,7 @@ Status readDistance(QStringView text, const Units& units, const Place& place, do
         return Status::Refused;
     }
     if (v < 0) {
-        *error = QStringLiteral("A distance cannot be negative");
+        *error = PromptSession::tr("A distance cannot be negative");
         return Status::Refused;
     }
     *value = v + 0.0; // no "-0"
@@ -492,7 +494,7 @@ Status readPoint(QStringView text, const Place& place, QPointF* point, QString* 
         const double dy = place.cursor.y() - place.last.y();
         const double length = std::hypot(dx, dy);
         if (!place.hasCursor || length == 0 || !std::isfinite(length)) {
-            *error = QStringLiteral("No direction: the pointer is on the last point");
+            *error = PromptSession::tr("No direction: the pointer is on the last point");
             return Status::Refused;
         }
         p = QPointF(place.last.x() + dx / length * d, place.last.y() + dy / length * d);
@@ -544,10 +546,11 @@ int oneOf(const QStringList& keywords, const QList<int>& found, QStringView inpu
     QString names;
     for (int i = 0; i < found.size(); ++i) {
         if (i > 0)
-            names += i + 1 == found.size() ? QStringLiteral(" or ") : QStringLiteral(", ");
+            names += i + 1 == found.size() ? PromptSession::tr(" or ")
+                                          : PromptSession::tr(", ");
         names += keywords.at(found.at(i));
     }
-    *error = QStringLiteral("Ambiguous keyword %1: %2").arg(input, names);
+    *error = PromptSession::tr("Ambiguous keyword %1: %2").arg(input, names);
     return -2;
 }
 
@@ -575,6 +578,32 @@ int matchKeyword(const QStringList& keywords, QStringView input, QString* error)
             found.append(i);
     }
     return oneOf(keywords, found, input, error);
+}
+
+int matchKeyword(const QStringList& written, const QStringList& shown, QStringView input, QString* error)
+{
+    input = input.trimmed();
+    // A keyword written with an underscore of its own is still found below.
+    if (input.size() > 1 && input.front() == QLatin1Char('_')) {
+        const int found = matchKeyword(written, input.mid(1), error);
+        if (found != -1)
+            return found;
+    }
+    if (shown == written)
+        return matchKeyword(written, input, error);
+    for (const QStringList* words : {&shown, &written}) {
+        for (int i = 0; i < words->size(); ++i) {
+            if (input.compare(words->at(i), Qt::CaseInsensitive) == 0)
+                return i;
+        }
+    }
+    return matchKeyword(shown, input, error);
+}
+
+QStringList translatedKeywords(const QStringList& written, const QString& translated)
+{
+    const QStringList words = keywordsOf(translated);
+    return words.size() == written.size() ? words : written;
 }
 
 namespace {
@@ -666,12 +695,12 @@ QString formattedNumber(const QString& format, double value)
 
 QString noLastPointMessage()
 {
-    return QStringLiteral("No last point: give a point first");
+    return PromptSession::tr("No last point: give a point first");
 }
 
 QString notFiniteMessage()
 {
-    return QStringLiteral("The value is out of range or not a number");
+    return PromptSession::tr("The value is out of range or not a number");
 }
 
 } // namespace KALDOR::VELT::Cs::PromptInput

@@ -68,6 +68,18 @@ QStringList keywordsOf(const QString& options);
 // The keyword `input` names (its index in `keywords`), -1 for none; on an
 // ambiguous input -2, with the message naming every candidate.
 int matchKeyword(const QStringList& keywords, QStringView input, QString* error);
+// The same among keywords that have a translation: `shown` holds the
+// translated words, one for each of `written`. An input names a keyword when
+// it equals a translated word; else a written keyword; else a translated
+// word's abbreviation or start, as above. With a leading underscore
+// ("_Close", "_cl") it is matched under those rules among the written forms
+// first, so that a script means the same in every language; when that
+// names none, the whole input is matched as above.
+int matchKeyword(const QStringList& written, const QStringList& shown, QStringView input, QString* error);
+// The translated words of `written`, the keywords of `options`, from
+// `translated` (the options translated as one text): `written` itself when
+// the translation has another number of parts.
+QStringList translatedKeywords(const QStringList& written, const QString& translated);
 
 // The shortest digits that read back to the same double, written plainly
 // between 1e-7 and 1e21 and with an exponent beyond (1e+21, 5e-324); never

@@ -43,6 +43,31 @@ int exactKeyword(const QStringList& keywords, const QString& text)
     return -1;
 }
 
+// The keyword a typed text names exactly: by its translated word, by its
+// written form, or by the written form after an underscore.
+int exactTypedKeyword(const PromptSessionImpl::Asked& asked, const QString& text)
+{
+    int found = exactKeyword(asked.shown, text);
+    if (found < 0)
+        found = exactKeyword(asked.keywords, text);
+    if (found < 0 && text.startsWith(QLatin1Char('_')))
+        found = exactKeyword(asked.keywords, text.mid(1));
+    return found;
+}
+
+// The keywords of a parameter in the user's language: its options
+// translated as one text, in the context the parameter's other texts are
+// translated in (its template's name).
+QStringList shownKeywords(const Parameter* parameter, const QString& options, const QStringList& written)
+{
+    if (written.isEmpty())
+        return written;
+    const QByteArray context = parameter->parent() ? parameter->parent()->objectName().toLocal8Bit() : QByteArray();
+    const QByteArray source = options.toUtf8();
+    return PromptInput::translatedKeywords(
+        written, QCoreApplication::translate(context.constData(), source.constData(), nullptr, -1));
+}
+
 } // namespace
 
 PromptSessionImpl::PromptSessionImpl(PromptSession* session, const Template* commandTemplate)
@@ -76,7 +101,9 @@ void PromptSessionImpl::readTemplate()
         if (asked.text.isEmpty())
             asked.text = p->descriptionString();
         asked.format = p->textPropertyString("format");
-        asked.keywords = PromptInput::keywordsOf(p->textPropertyString("options"));
+        const QString options = p->textPropertyString("options");
+        asked.keywords = PromptInput::keywordsOf(options);
+        asked.shown = shownKeywords(p, options, asked.keywords);
         asked.finishKeyword = asked.keywords.indexOf(p->textPropertyString("finish").trimmed());
         asked.backKeyword = asked.keywords.indexOf(p->textPropertyString("back").trimmed());
         if (asked.type == Parameter::Distance)
@@ -126,11 +153,11 @@ void PromptSessionImpl::ask(int index)
 bool PromptSessionImpl::asking(QString* error)
 {
     if (current < 0)
-        return refuse(error, QStringLiteral("No parameter is asked"));
+        return refuse(error, PromptSession::tr("No parameter is asked"));
     if (!parameters.at(current).parameter) {
         // Deleted out of its template: nothing is left to answer.
         end(State::Cancelled, false);
-        return refuse(error, QStringLiteral("No parameter is asked"));
+        return refuse(error, PromptSession::tr("No parameter is asked"));
     }
     return true;
 }
@@ -142,23 +169,23 @@ bool PromptSessionImpl::accept(Answer answer, QString* error)
     answer.type = asked.type;
     if (asked.backKeyword >= 0 && answer.keyword == asked.keywords.at(asked.backKeyword)) {
         if (!takeBack())
-            return refuse(error, QCoreApplication::translate("PromptSession", "Nothing to take back"));
+            return refuse(error, PromptSession::tr("Nothing to take back"));
         return true;
     }
     if (validator) {
         QString message;
         if (!validator(answer, &message))
-            return refuse(error, message.isEmpty() ? QCoreApplication::translate("PromptSession", "The answer is refused") : message);
+            return refuse(error, message.isEmpty() ? PromptSession::tr("The answer is refused") : message);
         // The validator may have ended the session meanwhile.
         if (state != State::Active || current < 0)
-            return refuse(error, QStringLiteral("No parameter is asked"));
+            return refuse(error, PromptSession::tr("No parameter is asked"));
     }
     if (observer) {
         QString message;
         if (!observer->sessionValidates(q, answer, &message))
-            return refuse(error, message.isEmpty() ? QCoreApplication::translate("PromptSession", "The answer is refused") : message);
+            return refuse(error, message.isEmpty() ? PromptSession::tr("The answer is refused") : message);
         if (state != State::Active || current < 0)
-            return refuse(error, QStringLiteral("No parameter is asked"));
+            return refuse(error, PromptSession::tr("No parameter is asked"));
     }
     take(answer);
     return true;
@@ -279,26 +306,27 @@ QString PromptSessionImpl::typeMessage(const Asked& asked) const
     QString message;
     switch (asked.type) {
     case Parameter::Number:
-        message = QStringLiteral("Invalid number: expected a number or an expression");
+        message = PromptSession::tr("Invalid number: expected a number or an expression");
         break;
     case Parameter::Distance:
-        message = QStringLiteral("Invalid distance: expected a number, a number with a unit or a point");
+        message = PromptSession::tr("Invalid distance: expected a number, a number with a unit or a point");
         break;
     case Parameter::Angle:
-        message = QStringLiteral("Invalid angle: expected degrees, a number with d, \u00b0, r or g, or a point");
+        message = PromptSession::tr("Invalid angle: expected degrees, a number with d, °, r or g, or a point");
         break;
     case Parameter::Point:
-        message = QStringLiteral("Invalid point: expected x,y, @dx,dy, d<a, @d<a or a distance");
+        message = PromptSession::tr("Invalid point: expected x,y, @dx,dy, d<a, @d<a or a distance");
         break;
     case Parameter::Option:
     case Parameter::Optgroup:
-        return asked.keywords.isEmpty() ? QStringLiteral("Invalid option: this parameter has no keywords")
-                                        : QStringLiteral("Invalid option: expected %1").arg(asked.keywords.join(QLatin1Char('/')));
+        if (asked.keywords.isEmpty())
+            return PromptSession::tr("Invalid option: this parameter has no keywords");
+        return PromptSession::tr("Invalid option: expected %1").arg(asked.shown.join(QLatin1Char('/')));
     default:
-        return QStringLiteral("Choose this in the drawing");
+        return PromptSession::tr("Choose this in the drawing");
     }
     if (!asked.keywords.isEmpty())
-        message += QStringLiteral("; or a keyword: %1").arg(asked.keywords.join(QLatin1Char('/')));
+        message += PromptSession::tr("; or a keyword: %1").arg(asked.shown.join(QLatin1Char('/')));
     return message;
 }
 
@@ -306,7 +334,7 @@ bool PromptSessionImpl::readTyped(const Asked& asked, const QString& input, Answ
 {
     QString message;
     if (asked.type == Parameter::String) {
-        const int exact = exactKeyword(asked.keywords, input);
+        const int exact = exactTypedKeyword(asked, input);
         if (exact >= 0) {
             *answer = keywordAnswer(asked.keywords.at(exact));
         } else {
@@ -335,7 +363,7 @@ bool PromptSessionImpl::readTyped(const Asked& asked, const QString& input, Answ
         }
     }
     QString ambiguous;
-    const int keyword = PromptInput::matchKeyword(asked.keywords, input, &ambiguous);
+    const int keyword = PromptInput::matchKeyword(asked.keywords, asked.shown, input, &ambiguous);
     if (keyword >= 0) {
         *answer = keywordAnswer(asked.keywords.at(keyword));
         return true;
@@ -410,7 +438,7 @@ bool PromptSessionImpl::takeEmpty(QString* error)
         end(State::Finished, true);
         return true;
     }
-    return refuse(error, QStringLiteral("A value is needed"));
+    return refuse(error, PromptSession::tr("A value is needed"));
 }
 
 QString PromptSessionImpl::promptOf(const Asked& asked) const
@@ -422,12 +450,14 @@ QString PromptSessionImpl::promptOf(const Asked& asked) const
     if (text.endsWith(QLatin1Char(':')))
         text = text.chopped(1).trimmed();
     if (!asked.keywords.isEmpty())
-        text += QStringLiteral(" [") + asked.keywords.join(QLatin1Char('/')) + QLatin1Char(']');
+        text += QStringLiteral(" [") + asked.shown.join(QLatin1Char('/')) + QLatin1Char(']');
     Answer answer;
     if (defaultOf(asked, &answer)) {
-        const QString shown = isScalar(asked.type) && answer.keyword.isEmpty()
+        QString shown = isScalar(asked.type) && answer.keyword.isEmpty()
             ? PromptInput::formattedNumber(asked.format, answer.value.toDouble())
             : answer.text;
+        if (!answer.keyword.isEmpty())
+            shown = asked.shown.value(exactKeyword(asked.keywords, answer.keyword), shown);
         text += QStringLiteral(" <") + shown + QLatin1Char('>');
     }
     asked.prompt = text + QStringLiteral(": ");
@@ -517,7 +547,7 @@ bool PromptSession::feed(const QString& input, QString* error)
 bool PromptSessionImpl::pickAnswer(const QPointF& point, Answer* answer, QString* error, bool withText) const
 {
     if (current < 0 || !parameters.at(current).parameter)
-        return refuse(error, QStringLiteral("No parameter is asked"));
+        return refuse(error, PromptSession::tr("No parameter is asked"));
     if (!std::isfinite(point.x()) || !std::isfinite(point.y()))
         return refuse(error, PromptInput::notFiniteMessage());
     const Asked& asked = parameters.at(current);
@@ -532,7 +562,7 @@ bool PromptSessionImpl::pickAnswer(const QPointF& point, Answer* answer, QString
         return true;
     }
     if (asked.type != Parameter::Distance && asked.type != Parameter::Angle)
-        return refuse(error, QStringLiteral("This parameter takes no point"));
+        return refuse(error, PromptSession::tr("This parameter takes no point"));
     double value = 0;
     QString message;
     const Status status = asked.type == Parameter::Distance ? PromptInput::distanceTo(point, place(), &value, &message)
@@ -573,7 +603,7 @@ bool PromptSession::answer(const QVariant& value, const QString& text, QString* 
     const QString fault = PromptInput::screen(text);
     if (!fault.isEmpty())
         return d->refuse(error, fault);
-    const QString unfit = QStringLiteral("The value does not fit a %1 parameter")
+    const QString unfit = PromptSession::tr("The value does not fit a %1 parameter")
                               .arg(QLatin1String(Parameter::typ2Str(asked.type)));
     Answer given;
     const int keyword = value.userType() == QMetaType::QString ? exactKeyword(asked.keywords, value.toString()) : -1;
@@ -609,7 +639,7 @@ bool PromptSession::answer(const QVariant& value, const QString& text, QString* 
     if (!text.isEmpty())
         given.text = text;
     if (given.text.isEmpty())
-        return d->refuse(error, QStringLiteral("The answer needs a text"));
+        return d->refuse(error, PromptSession::tr("The answer needs a text"));
     return d->accept(given, error);
 }
 

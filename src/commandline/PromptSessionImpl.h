@@ -46,7 +46,8 @@ public:
         int next = -1; // index of the parameter asked after this one; -1 past the last
         QString text;  // the prompt, or the description
         QString format;
-        QStringList keywords;
+        QStringList keywords; // as written in the options
+        QStringList shown;    // as the user's language has them, one for each
         // The keywords of "finish" and "back", as indexes into `keywords`;
         // -1 when the property names none of them.
         int finishKeyword = -1;

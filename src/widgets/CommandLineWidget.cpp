@@ -5,6 +5,8 @@
 #include <Cs/PromptSession.h>
 #include <Cs/TemplatePool.h>
 
+#include "commandline/CommandLineImpl.h"
+
 #include <QApplication>
 #include <QEvent>
 #include <QHBoxLayout>
@@ -271,6 +273,16 @@ QStringList CommandLineWidget::completions(const QString& prefix) const
     if (TemplatePool* pool = d->commandLine->pool())
         names = pool->names();
     const QSet<QString> templates(names.cbegin(), names.cend());
+    // A name in the user's language completes as well as the written one,
+    // unless it starts another template: a template's own name wins.
+    QSet<QString> known = templates;
+    for (const QString& name : templates) {
+        const QString translation = commandTranslation(name);
+        if (!translation.isEmpty() && !known.contains(translation) && !templates.contains(translation.toLower())) {
+            known.insert(translation);
+            names.append(translation);
+        }
+    }
     for (const QString& alias : d->commandLine->aliases().keys()) {
         if (!templates.contains(alias))
             names.append(alias);

@@ -235,3 +235,30 @@ TEST(CsDemo, ScriptFaultIsPrintedInCompilerForm)
     const ToolRun missing = runTool(QStringLiteral(CSDEMO_PATH), common + QStringList{dir.filePath(QStringLiteral("none.vscr"))});
     EXPECT_EQ(missing.exitCode, 2);
 }
+
+// In German the examples' commands and keywords are typed in German, the
+// written forms still run, and the refusals are the library's German ones.
+TEST(CsDemo, GermanReadsGermanCommandsAndKeywords)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString script = dir.filePath(QStringLiteral("de.vscr"));
+    QFile out(script);
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write("kreis\n0,0\n5\nlinie\n0,0\n10,0\nzur\n20,0\n_Close\nline\n0,0\n5,5\nschl\nkreis\nnirgends\n");
+    out.close();
+    const QStringList common{QStringLiteral("--screenshot"), dir.filePath(QStringLiteral("shot.png")),
+                             QStringLiteral("--examples"), QStringLiteral(VELT_SOURCE_DIR "/examples"),
+                             QStringLiteral("--script"), script};
+    const ToolRun german = runTool(QStringLiteral(CSDEMO_PATH), common + QStringList{QStringLiteral("--language"),
+                                                                                     QStringLiteral("de")});
+    EXPECT_EQ(german.exitCode, 1);
+    EXPECT_TRUE(german.err.startsWith(script + QStringLiteral(":15:1: error: Ungültiger Punkt"))) << qPrintable(german.err);
+    // In English the first German word is unknown.
+    const ToolRun english = runTool(QStringLiteral(CSDEMO_PATH), common);
+    EXPECT_TRUE(english.err.startsWith(script + QStringLiteral(":1:1: error: Unknown command: kreis")))
+        << qPrintable(english.err);
+    const ToolRun unknown = runTool(QStringLiteral(CSDEMO_PATH), common + QStringList{QStringLiteral("--language"),
+                                                                                      QStringLiteral("xx-nowhere")});
+    EXPECT_EQ(unknown.exitCode, 2);
+}

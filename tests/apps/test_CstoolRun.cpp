@@ -179,3 +179,40 @@ TEST_F(CsToolRun, CheckReadsScriptAndAliasFilesForTheirOwnFaults)
 }
 
 } // namespace
+
+namespace {
+
+// The examples' German catalogue, as csdemo's build makes it.
+const QString ExampleCatalogues = QStringLiteral(EXAMPLE_CATALOGUES);
+
+TEST_F(CsToolRun, LanguagePlaysTheScriptAsAUserOfItTypes)
+{
+    // "schl" (Close) ends the line; "_u" (Undo) takes back its start point.
+    script("kreis\n0,0\n5\nlinie\n0,0\n10,0\nschl\nline\n0,0\n_u\nnirgends\n");
+    const QStringList german{QStringLiteral("run"), QStringLiteral("--templates"), Examples + QStringLiteral("/templates"),
+                             QStringLiteral("--language"), QStringLiteral("de"), QStringLiteral("--translations"),
+                             ExampleCatalogues, QStringLiteral("script.vscr")};
+    const ToolRun run = cstool(german);
+    EXPECT_EQ(run.exitCode, 1);
+    // Names and keywords as written; the library's refusal in German.
+    EXPECT_TRUE(run.out.startsWith(QStringLiteral("circle\n"))) << run.out.toStdString();
+    EXPECT_TRUE(run.out.contains(QRegularExpression(QStringLiteral("\\nline\\n(.*\\n)* +2 +point +Close\\n"))))
+        << run.out.toStdString();
+    EXPECT_TRUE(run.out.contains(QStringLiteral("script.vscr:11:1: error: Ungültiger Punkt"))) << run.out.toStdString();
+
+    const ToolRun english = cstool({QStringLiteral("run"), QStringLiteral("--templates"),
+                                    Examples + QStringLiteral("/templates"), QStringLiteral("script.vscr")});
+    EXPECT_TRUE(english.out.contains(QStringLiteral("script.vscr:1:1: error: Unknown command: kreis")))
+        << english.out.toStdString();
+
+    for (const QStringList& arguments :
+         {QStringList{QStringLiteral("run"), QStringLiteral("--templates"), Templates, QStringLiteral("--translations"),
+                      ExampleCatalogues, QStringLiteral("script.vscr")},
+          QStringList{QStringLiteral("run"), QStringLiteral("--templates"), Templates, QStringLiteral("--language"),
+                      QStringLiteral("nowhere-at-all"), QStringLiteral("script.vscr")}}) {
+        SCOPED_TRACE(arguments.join(QLatin1Char(' ')).toStdString());
+        EXPECT_EQ(cstool(arguments).exitCode, 2);
+    }
+}
+
+} // namespace

@@ -106,6 +106,12 @@ function(check_package prefix major work)
     run(${CMAKE_COMMAND} --build ${work}/client)
     run(${work}/client/client)
     expect_client_ran()
+    if(NOT last_output MATCHES "client menu &Hallo")
+        message(FATAL_ERROR "the client's catalogue was not built or not found: ${last_output}")
+    endif()
+    if(NOT EXISTS ${work}/client/client_de.qm)
+        message(FATAL_ERROR "velt_cs_add_translations made no client_de.qm")
+    endif()
     # The first application, as its page tells, from the installed examples.
     check_first_app(${prefix}/share/${package}/examples/first-app ${work}/first-app ${package}
         -DCMAKE_PREFIX_PATH=${prefix})
