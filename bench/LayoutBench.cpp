@@ -1,5 +1,7 @@
-// Layouts: applying a user's changes against a deep copy of the layout, and
-// reading a layout file against a bare reader pass over it.
+// Layouts: applying a user's changes against a deep copy of the layout;
+// reading a layout file against a bare reader pass over it; and how apply
+// and between grow with long containers (each against the same work at a
+// tenth or a sixteenth of the size).
 
 #include "Baselines.h"
 #include "Data.h"
@@ -290,5 +292,49 @@ void loadLayout(benchmark::State& state)
     state.counters["bytes"] = double(QFileInfo(file).size());
 }
 BENCHMARK(loadLayout)->Name("layouts/load")->Unit(benchmark::kMillisecond);
+
+// A menu of one action and `count` Adds, each after the one before: the
+// changes of a user who filled a menu, one action after another.
+void applyChainedAdds(benchmark::State& state)
+{
+    const int count = int(state.range(0));
+    UiLayout shipped(QStringLiteral("bench"), 1);
+    shipped.addContainer(Kind::Menu, QStringLiteral("menu"), QStringLiteral("Menu"));
+    shipped.insertItem(QStringLiteral("menu"), 0, Item::actionItem(actionName(0)));
+    UiLayoutChanges changes(shipped.name(), shipped.version());
+    for (int i = 1; i <= count; ++i)
+        changes.append(Entry::add(QStringLiteral("menu"), QStringLiteral("ID_ADDED_%1").arg(i),
+                                  i == 1 ? actionName(0) : QStringLiteral("ID_ADDED_%1").arg(i - 1)));
+    int items = 0;
+    for (auto _ : state) {
+        const UiLayout user = changes.apply(shipped, static_cast<QList<UiLayoutChanges::Notice>*>(nullptr));
+        items = user.itemCount(QStringLiteral("menu"));
+    }
+    if (items != count + 1)
+        state.SkipWithError("not every Add applied");
+    state.counters["entries"] = count;
+}
+BENCHMARK(applyChainedAdds)->Name("layouts/apply_chained_adds")->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// The changes between a menu of `count` actions and the same menu reversed:
+// every action but one moves.
+void betweenReversed(benchmark::State& state)
+{
+    const int count = int(state.range(0));
+    UiLayout shipped(QStringLiteral("bench"), 1);
+    shipped.addContainer(Kind::Menu, QStringLiteral("menu"), QStringLiteral("Menu"));
+    UiLayout reversed = shipped;
+    for (int i = 0; i < count; ++i) {
+        shipped.insertItem(QStringLiteral("menu"), -1, Item::actionItem(QStringLiteral("ID_A%1").arg(i)));
+        reversed.insertItem(QStringLiteral("menu"), 0, Item::actionItem(QStringLiteral("ID_A%1").arg(i)));
+    }
+    int entries = 0;
+    for (auto _ : state)
+        entries = UiLayoutChanges::between(shipped, reversed).entries().size();
+    if (entries != count - 1)
+        state.SkipWithError("not one Move for each action but one");
+    state.counters["actions"] = count;
+}
+BENCHMARK(betweenReversed)->Name("layouts/between_reversed")->Arg(4000)->Arg(64000)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -310,6 +310,12 @@ def main(argv):
             note="what Qt's implicit sharing leaves of any copy")
     t.ratio(13, "UiLayout::load / bare QXmlStreamReader pass", "1 file, 10,110 items",
             "layouts/load", "layouts/bare_pass", target=1.5)
+    t.ratio(13, "UiLayoutChanges::apply of 100,000 Adds, each after the one before / of 10,000",
+            "one menu", "layouts/apply_chained_adds/100000", "layouts/apply_chained_adds/10000", target=15,
+            note="linear: 10")
+    t.ratio(13, "UiLayoutChanges::between of a 64,000-action menu and its reverse / of a 4,000-action one",
+            "one menu", "layouts/between_reversed/64000", "layouts/between_reversed/4000", target=24,
+            note="n log n: 21")
 
     bsize = "20 menus x 50 entries, a ribbon of 10 tabs x 8 groups x 10 actions"
     t.ratio(14, "UiLayoutBuilder::build / the same menus and ribbon built by hand from clones", bsize,

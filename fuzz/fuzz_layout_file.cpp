@@ -1,6 +1,7 @@
 // The layout reader, fed any bytes as a file, with either root. A layout that
 // loads is saved, loads again and is equal; a copy of it edited as the bytes
-// say gives changes that turn the one into the other. Changes that load are
+// say (up to 256 edits, nesting as deep as a file may) gives changes that
+// turn the one into the other, with nothing dropped or re-anchored. Changes that load are
 // saved and load again equal, and applied to a layout give a valid one, which
 // the changes between the two turn the first into.
 #include "FuzzInput.h"
@@ -43,8 +44,9 @@ private:
 };
 
 // One edit of `layout` as `choices` say; kept only when the layout stays
-// valid, as an editor's would.
-void edit(UiLayout& layout, Choices& choices, int step)
+// valid, as an editor's would. `*last` is the container added last, under
+// which a new one often goes: so the edits nest as deep as a file may.
+void edit(UiLayout& layout, Choices& choices, int step, QString* last)
 {
     const QStringList ids = layout.containers();
     const QString id = ids.isEmpty() ? QString() : ids.at(choices.next(ids.size()));
@@ -69,10 +71,14 @@ void edit(UiLayout& layout, Choices& choices, int step)
     case 4:
         edited.insertItem(id, index, Item::separatorItem());
         break;
-    case 5:
-        edited.addContainer(Kind(choices.next(5)), QStringLiteral("f%1").arg(step), QStringLiteral("F"),
-                            choices.next(2) ? other : QString(), index);
+    case 5: {
+        const int where = choices.next(4);
+        const QString parent = where == 0 ? QString() : where == 1 ? other : *last;
+        if (edited.addContainer(Kind(choices.next(5)), QStringLiteral("f%1").arg(step), QStringLiteral("F"), parent,
+                                index))
+            *last = QStringLiteral("f%1").arg(step);
         break;
+    }
     case 6:
         edited.removeContainer(id);
         break;
@@ -97,6 +103,10 @@ void edit(UiLayout& layout, Choices& choices, int step)
         layout = edited;
 }
 
+// Enough edits for a chain of menus as deep as a file may nest them (32)
+// and more besides.
+constexpr int MaxEdits = 256;
+
 void checkRoundTrip(const UiLayout& from, const UiLayout& to)
 {
     const UiLayoutChanges changes = UiLayoutChanges::between(from, to);
@@ -117,8 +127,9 @@ void fuzzLayout(const UiLayout& layout, const QString& copy, const uint8_t* data
 
     Choices choices(data, size);
     UiLayout edited = layout;
-    for (int step = 0; step < 12 && choices.more(); ++step)
-        edit(edited, choices, step);
+    QString last;
+    for (int step = 0; step < MaxEdits && choices.more(); ++step)
+        edit(edited, choices, step, &last);
     checkRoundTrip(layout, edited);
     checkRoundTrip(edited, layout);
 }

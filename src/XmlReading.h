@@ -50,6 +50,13 @@ bool readElementText(QXmlStreamReader& xml, QString* text);
 // Raises "Unexpected element: NAME" for the current element of `xml`.
 void raiseUnexpectedElement(QXmlStreamReader& xml);
 
+// "Unexpected attribute: NAME", with its prefix if it has one: every
+// reader's message for an attribute its element does not take.
+inline QString unexpectedAttribute(const QXmlStreamAttribute& attribute)
+{
+    return QStringLiteral("Unexpected attribute: ") + attribute.qualifiedName().toString();
+}
+
 // Puts the error of `xml` (its text, line and column) into `*error` when
 // `error` is not null. For content the file's encoding cannot decode, the
 // position is that of the first bad byte (the reader tells only where it

@@ -318,4 +318,19 @@
         <translation>Die Änderungen können nicht in %1 gespeichert werden: %2</translation>
     </message>
 </context>
+<context>
+    <name>KALDOR::VELT::Cs::UserLayout</name>
+    <message>
+        <source>%1: cannot read: %2</source>
+        <translation>%1: kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>not applied: %1</source>
+        <translation>nicht angewandt: %1</translation>
+    </message>
+    <message>
+        <source>re-anchored: %1</source>
+        <translation>neu verankert: %1</translation>
+    </message>
+</context>
 </TS>

@@ -5,7 +5,6 @@
 #include "Palette.h"
 
 #include "ShortcutEditor.h"
-#include "UserLayout.h"
 #include "UserShortcuts.h"
 
 #include <Cs/Action.h>
@@ -25,6 +24,7 @@
 #include <Cs/Template.h>
 #include <Cs/UiLayoutBuilder.h>
 #include <Cs/UiLayoutEditor.h>
+#include <Cs/UserLayout.h>
 #include <Cs/WidgetMapper.h>
 
 #include <QComboBox>

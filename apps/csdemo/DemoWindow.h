@@ -29,12 +29,12 @@ class Escaper;
 struct FileError;
 class UiLayoutBuilder;
 class UiLayoutEditor;
+class UserLayout;
 } // namespace KALDOR::VELT::Cs
 
 class Canvas;
 class Palette;
 class ShortcutEditor;
-class UserLayout;
 class UserShortcuts;
 
 // The main window of the demo: a menu bar, a ribbon and a toolbar made of
@@ -73,7 +73,7 @@ public:
     // What builds the menus, ribbon and toolbar, owned by the window.
     KALDOR::VELT::Cs::UiLayoutBuilder* layoutBuilder() const;
     // The shipped layout and the user's changes, owned by the window.
-    UserLayout* layout() const;
+    KALDOR::VELT::Cs::UserLayout* layout() const;
 
     // The command line under the drawing: typed names, the ribbon's and the
     // menus' actions and scripts start the sessions of the templates, whose
@@ -112,7 +112,7 @@ private:
     // After the pool, so that it goes first.
     std::unique_ptr<UserShortcuts> m_shortcuts;
     QPointer<ShortcutEditor> m_shortcutEditor;
-    std::unique_ptr<UserLayout> m_layout;
+    std::unique_ptr<KALDOR::VELT::Cs::UserLayout> m_layout;
     // After the pool, so that it goes first, with what it built.
     std::unique_ptr<KALDOR::VELT::Cs::UiLayoutBuilder> m_layoutBuilder;
     QPointer<KALDOR::VELT::Cs::UiLayoutEditor> m_layoutEditor;

@@ -24,29 +24,7 @@ using Entry = UiLayoutChanges::Entry;
 
 namespace {
 
-// Where a start tag of a file ends, as the library's faults count.
-struct Place
-{
-    qint64 line = 0;
-    qint64 column = 0;
-};
-
-// The places of the start tags of `path`'s elements, in document order, with
-// the value of the attribute `key` of each (empty when it has none). Only a
-// regular file is read: the library has refused anything else already.
-QList<QPair<QString, Place>> elementPlaces(const QString& path, QLatin1String key)
-{
-    QList<QPair<QString, Place>> places;
-    QFile file(path);
-    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
-        return places;
-    QXmlStreamReader xml(&file);
-    while (!xml.atEnd()) {
-        if (xml.readNext() == QXmlStreamReader::StartElement)
-            places.append({xml.attributes().value(key).toString(), Place{xml.lineNumber(), xml.columnNumber()}});
-    }
-    return places;
-}
+using Place = UiLayout::Place;
 
 // The root element's name of the XML file `path`; empty when it has none or
 // is not a regular file.
@@ -122,94 +100,88 @@ void writeContainer(QTextStream& out, const UiLayout& layout, const QString& id,
     }
 }
 
-// Finds, for each dropped line, the entry it tells of: the lines come in the
-// entries' order, each starting with the entry's element name and naming
-// its item or container.
-QList<int> droppedEntries(const QList<Entry>& entries, const QStringList& dropped)
+// A layout and the user's changes as read, with where their parts stand.
+struct Loaded
 {
-    QList<int> found;
-    int next = 0;
-    for (const QString& line : dropped) {
-        int at = -1;
-        for (int i = next; i < entries.size() && at < 0; ++i) {
-            const Entry& e = entries.at(i);
-            const QString subject = !e.id.isEmpty() ? e.id : e.separator ? QStringLiteral("separator") : e.item;
-            if (line.startsWith(Entry::typeName(e.type) + QLatin1Char(' ')) && line.contains(subject))
-                at = i;
-        }
-        found << at;
-        next = at < 0 ? next : at + 1;
-    }
-    return found;
+    UiLayout layout;
+    UiLayoutChanges changes;
+    QHash<QString, Place> layoutPlaces;       // each container and action, where first named
+    QList<UiLayoutChanges::Place> entryPlaces; // each entry of the changes
+};
+
+// Reads both files; false with their faults in `faults`.
+bool load(const QString& layoutPath, const QString& changesPath, Loaded* loaded, Report* faults)
+{
+    FileError error;
+    if (!loaded->layout.load(layoutPath, &error, &loaded->layoutPlaces))
+        faults->add(faultOf(error, layoutPath));
+    if (!changesPath.isEmpty() && !loaded->changes.load(changesPath, &error, &loaded->entryPlaces))
+        faults->add(faultOf(error, changesPath));
+    return faults->count() == 0;
 }
 
-int showLayout(const QString& layoutPath, const QString& changesPath, const QString& actionsPath,
-               Report::Format format)
+// The warnings of applying the changes, each where its entry stands.
+void diagnoseChanges(const Loaded& loaded, const QString& changesPath, const QList<UiLayoutChanges::Notice>& notices,
+                     Report* faults)
 {
-    for (const QString& path : {layoutPath, changesPath}) {
-        if (!path.isEmpty() && !QFileInfo::exists(path)) {
-            complain(QStringLiteral("%1: no such file or directory").arg(path));
-            return ExitUsage;
+    for (const UiLayoutChanges::Notice& notice : notices) {
+        const Place place = loaded.entryPlaces.value(notice.entry);
+        const QString kind = notice.isDropped() ? QStringLiteral("dropped: ") : QStringLiteral("re-anchored: ");
+        faults->add(warningAt(changesPath, place, kind + notice.text));
+    }
+}
+
+// The warnings of the actions the result names but the action file or
+// folder `actionsPath` lacks, each once, where it is first named: the layout
+// file, else the entry of the changes that adds it. False when the actions
+// cannot be read.
+bool diagnoseActions(const Loaded& loaded, const UiLayout& result, const QString& layoutPath,
+                     const QString& changesPath, const QString& actionsPath, Report* faults)
+{
+    ActionPool pool;
+    if (!loadActions(actionsPath, pool, faults))
+        return false;
+    QSet<QString> names;
+    for (const Action* action : pool.actions())
+        names.insert(action->name());
+    QHash<QString, Place> addedAt;
+    const QList<Entry> entries = loaded.changes.entries();
+    for (int i = 0; i < entries.size(); ++i) {
+        if (!addedAt.contains(entries.at(i).item))
+            addedAt.insert(entries.at(i).item, loaded.entryPlaces.value(i));
+    }
+    QSet<QString> warned;
+    for (const QString& id : result.containers()) {
+        for (const Item& item : result.items(id)) {
+            if (item.type != Item::ActionItem || names.contains(item.action) || warned.contains(item.action))
+                continue;
+            warned.insert(item.action);
+            const bool shipped = loaded.layoutPlaces.contains(item.action);
+            faults->add(warningAt(shipped ? layoutPath : changesPath,
+                                  shipped ? loaded.layoutPlaces.value(item.action) : addedAt.value(item.action),
+                                  QStringLiteral("%1 is not an action of %2").arg(item.action, actionsPath)));
         }
     }
-    Report faults(format);
-    UiLayout layout;
-    FileError error;
-    if (!layout.load(layoutPath, &error))
-        faults.add(faultOf(error, layoutPath));
-    UiLayoutChanges changes;
-    if (!changesPath.isEmpty() && !changes.load(changesPath, &error))
-        faults.add(faultOf(error, changesPath));
-    if (faults.count() > 0) {
-        faults.write(standardOutput(), QStringLiteral("not shown"));
-        return faults.exitCode();
-    }
+    return true;
+}
 
-    QStringList dropped;
-    const UiLayout result = changes.apply(layout, &dropped);
-    const QList<QPair<QString, Place>> entryPlaces = elementPlaces(changesPath, QLatin1String("item"));
-    const QList<int> droppedAt = droppedEntries(changes.entries(), dropped);
-    for (int i = 0; i < dropped.size(); ++i) {
-        // The changes' places: the root first, then one per entry.
-        const int at = droppedAt.at(i) + 1;
-        const Place place = at > 0 && at < entryPlaces.size() ? entryPlaces.at(at).second : Place();
-        faults.add(warningAt(changesPath, place, QStringLiteral("dropped: ") + dropped.at(i)));
+QStringList texts(const QList<UiLayoutChanges::Notice>& notices, bool dropped)
+{
+    QStringList lines;
+    for (const UiLayoutChanges::Notice& notice : notices) {
+        if (notice.isDropped() == dropped)
+            lines << notice.text;
     }
+    return lines;
+}
 
-    if (!actionsPath.isEmpty()) {
-        ActionPool pool;
-        if (!loadActions(actionsPath, pool, &faults))
-            return ExitUsage;
-        QSet<QString> names;
-        for (const Action* action : pool.actions())
-            names.insert(action->name());
-        // Each missing action once, where it is first named: the layout
-        // file, else the entry of the changes that adds it.
-        QHash<QString, QPair<QString, Place>> firstPlace;
-        const auto note = [&firstPlace](const QString& file, QLatin1String key) {
-            for (const auto& place : elementPlaces(file, key)) {
-                if (!firstPlace.contains(place.first))
-                    firstPlace.insert(place.first, {file, place.second});
-            }
-        };
-        note(layoutPath, QLatin1String("name"));
-        if (!changesPath.isEmpty())
-            note(changesPath, QLatin1String("item"));
-        QSet<QString> warned;
-        for (const QString& id : result.containers()) {
-            for (const Item& item : result.items(id)) {
-                if (item.type != Item::ActionItem || names.contains(item.action) || warned.contains(item.action))
-                    continue;
-                warned.insert(item.action);
-                const auto place = firstPlace.value(item.action, {layoutPath, Place()});
-                faults.add(warningAt(place.first, place.second,
-                                     QStringLiteral("%1 is not an action of %2").arg(item.action, actionsPath)));
-            }
-        }
-    }
-
+void print(const Loaded& loaded, const UiLayout& result, bool withChanges,
+           const QList<UiLayoutChanges::Notice>& notices, const Report& faults)
+{
     QTextStream& out = standardOutput();
-    if (format == Report::Json) {
+    const QStringList dropped = texts(notices, true);
+    const QStringList reanchored = texts(notices, false);
+    if (faults.format() == Report::Json) {
         QJsonArray top;
         for (const QString& id : result.topLevel())
             top.append(containerJson(result, id));
@@ -217,19 +189,52 @@ int showLayout(const QString& layoutPath, const QString& changesPath, const QStr
                                    {QStringLiteral("version"), result.version()},
                                    {QStringLiteral("containers"), top},
                                    {QStringLiteral("dropped"), QJsonArray::fromStringList(dropped)},
+                                   {QStringLiteral("reanchored"), QJsonArray::fromStringList(reanchored)},
                                    {QStringLiteral("faults"), faults.toJson()}});
-        return faults.exitCode();
+        return;
     }
     out << "Layout " << result.name() << ", version " << result.version();
-    if (!changesPath.isEmpty())
-        out << ", with " << counted(changes.entries().size(), QStringLiteral("change"), QStringLiteral("changes"))
-            << " made on version " << changes.base();
+    if (withChanges)
+        out << ", with "
+            << counted(loaded.changes.entries().size(), QStringLiteral("change"), QStringLiteral("changes"))
+            << " made on version " << loaded.changes.base();
     out << '\n';
     for (const QString& id : result.topLevel())
         writeContainer(out, result, id, QString());
-    faults.write(out, QStringLiteral("%1, %2 dropped")
+    QString summary = QStringLiteral("%1, %2 dropped")
                           .arg(counted(result.containers().size(), QStringLiteral("container"), QStringLiteral("containers")),
-                               counted(dropped.size(), QStringLiteral("change"), QStringLiteral("changes"))));
+                               counted(dropped.size(), QStringLiteral("change"), QStringLiteral("changes")));
+    if (!reanchored.isEmpty())
+        summary += QStringLiteral(", %1 re-anchored").arg(reanchored.size());
+    faults.write(out, summary);
+}
+
+int showLayout(const QString& layoutPath, const QString& changesPath, const QString& actionsPath,
+               Report::Format format)
+{
+    Report faults(format);
+    bool found = true;
+    for (const QString& path : {layoutPath, changesPath}) {
+        if (!path.isEmpty())
+            found = pathArgumentExists(path, &faults) && found;
+    }
+    if (!found) {
+        if (format == Report::Json)
+            faults.write(standardOutput());
+        return ExitUsage;
+    }
+    Loaded loaded;
+    if (!load(layoutPath, changesPath, &loaded, &faults)) {
+        faults.write(standardOutput(), QStringLiteral("not shown"));
+        return faults.exitCode();
+    }
+    QList<UiLayoutChanges::Notice> notices;
+    const UiLayout result = loaded.changes.apply(loaded.layout, &notices);
+    diagnoseChanges(loaded, changesPath, notices, &faults);
+    if (!actionsPath.isEmpty()
+        && !diagnoseActions(loaded, result, layoutPath, changesPath, actionsPath, &faults))
+        return ExitUsage;
+    print(loaded, result, !changesPath.isEmpty(), notices, faults);
     return faults.exitCode();
 }
 
@@ -242,7 +247,9 @@ const char* const LayoutHelp =
     "and items, \"----\" for a separator. Then warnings:\n"
     "  - each change that no longer applies to LAYOUT and was dropped (its\n"
     "    container, item or separator is gone, or it adds what is there, as\n"
-    "    an AddContainer of an id LAYOUT has);\n"
+    "    an AddContainer of an id LAYOUT has), where it stands in CHANGES;\n"
+    "  - each change whose anchor LAYOUT no longer has, which put its item at\n"
+    "    the end of its container (\"re-anchored\");\n"
     "  - with --actions, each action of the result that the action file or\n"
     "    folder PATH lacks, where it is first named.\n"
     "\n"
@@ -250,9 +257,10 @@ const char* const LayoutHelp =
     "  --actions PATH     the action file or folder whose actions the layout\n"
     "                     names\n"
     "  --format=FORMAT    \"text\" (the default) or \"json\": {name, version,\n"
-    "                     containers, dropped, faults}, each container {type,\n"
-    "                     kind, id, title, hidden, items}, each item an action\n"
-    "                     {type, name, size}, a separator {type} or a container\n"
+    "                     containers, dropped, reanchored, faults}, each\n"
+    "                     container {type, kind, id, title, hidden, items},\n"
+    "                     each item an action {type, name, size}, a\n"
+    "                     separator {type} or a container\n"
     "  -h, --help         show this help\n"
     "\n"
     "Exit status: 0 when shown (warnings do not count), 1 when a file has a\n"

@@ -60,6 +60,7 @@
 
 #include <Cs/UiLayout.h>
 #include <Cs/UiLayoutChanges.h>
+#include <Cs/UserLayout.h>
 
 #include <Cs/Builder.h>
 #include <Cs/Factory.h>

@@ -2,6 +2,7 @@
 
 #include <Cs/velt_cs_export.h>
 
+#include <QHash>
 #include <QList>
 #include <QSharedDataPointer>
 #include <QString>
@@ -82,6 +83,14 @@ public:
         bool operator!=(const Item& other) const { return !(*this == other); }
     };
 
+    /// Where an element stands in its file, counted as FileError counts:
+    /// the line and column of the end of its start tag.
+    struct Place
+    {
+        qint64 line = 0;   ///< from 1
+        qint64 column = 0; ///< from 1
+    };
+
     /// An empty layout with no name, version 0.
     UiLayout();
     /// An empty layout named `name`, of version `version`.
@@ -90,13 +99,24 @@ public:
     UiLayout(const UiLayout& other);
     /// Shares `other`'s data until one of them changes.
     UiLayout& operator=(const UiLayout& other);
+    /// Takes `other`'s data, leaving it without any (only assigning to it or
+    /// destroying it is then allowed).
+    UiLayout(UiLayout&& other) noexcept;
+    /// Takes `other`'s data, giving it this one's.
+    UiLayout& operator=(UiLayout&& other) noexcept;
     ~UiLayout();
+    /// Swaps the data of both, which never fails.
+    void swap(UiLayout& other) noexcept { d.swap(other.d); }
 
     /// Replaces this layout with that of the layout file `path` (a regular
     /// file). False on the first fault, leaving this layout empty. The fault
     /// goes to `*error` when given (not owned), else to one debug line naming
     /// the file, line and column.
     bool load(const QString& path, FileError* error = nullptr);
+    /// As load(path, error), and puts into `*places` (not owned; may be
+    /// null) where each container and each action is first named in the
+    /// file, by its id or name; empty after a fault.
+    bool load(const QString& path, FileError* error, QHash<QString, Place>* places);
     /// Writes the layout to `path`, replacing it only once the whole file is
     /// written. False, with the reason in `*error` when given (not owned),
     /// when it cannot be written or when the layout is not valid (see
@@ -151,8 +171,10 @@ public:
     /// Adds an empty container of `kind` with `id` and `title` to container
     /// `parent` (empty: the top level) at `index`. False when `id` is empty,
     /// starts with "ID_" or is taken, when `parent` is not empty and not in
-    /// the layout, when `parent` may not hold that kind, or for a second
-    /// ribbon.
+    /// the layout, when `parent` may not hold that kind, for a second
+    /// ribbon, for nesting deeper than 32, and when `id` or `title` holds a
+    /// character XML cannot hold (a control character other than tab, line
+    /// feed and carriage return, U+FFFE, U+FFFF, half a surrogate pair).
     bool addContainer(Kind kind, const QString& id, const QString& title,
                       const QString& parent = QString(), int index = -1);
     /// Removes container `id`, its items and its child containers. False
@@ -163,7 +185,8 @@ public:
     /// False when there is none, when `parent` is not in the layout or may
     /// not hold that kind, or when `parent` is `id` or inside it.
     bool moveContainer(const QString& id, const QString& parent, int index = -1);
-    /// Sets the title of container `id`. False when there is none.
+    /// Sets the title of container `id`. False when there is none, and when
+    /// `title` holds a character XML cannot hold (see addContainer()).
     bool setTitle(const QString& id, const QString& title);
     /// Hides or shows container `id`. False when there is none.
     bool setHidden(const QString& id, bool hidden);
@@ -171,8 +194,9 @@ public:
     /// Inserts `item`, an action or a separator, into container `id` at
     /// `index`. False when there is no such container, when it may not hold
     /// that item (actions in a Menu, Group or Toolbar; separators in a Menu
-    /// or Toolbar), when an action's name does not start with "ID_" or the
-    /// container holds that action already, and for a container item (see
+    /// or Toolbar), when an action's name does not start with "ID_", holds a
+    /// character XML cannot hold or the container holds that action already,
+    /// and for a container item (see
     /// addContainer() and moveContainer()). An action's size counts in a
     /// Group only: elsewhere it is stored as Small.
     bool insertItem(const QString& id, int index, const Item& item);
@@ -188,9 +212,11 @@ public:
     /// there is no such action in a Group.
     bool setItemSize(const QString& id, int index, Size size);
 
-    /// Whether the layout can be saved and read back: it has a name and no
-    /// container holds two separators in a row. False with the first fault
-    /// in `*error` when given (not owned).
+    /// Whether the layout can be saved and read back: it has a name, no
+    /// container holds two separators in a row, every action item is named
+    /// as actions are ("ID_..."), and no name, id or title holds a character
+    /// XML cannot hold. False with the first fault, naming its container, in
+    /// `*error` when given (not owned).
     bool validate(QString* error = nullptr) const;
 
     /// Whether both have the same name, version and tree: the same
@@ -204,6 +230,23 @@ public:
     /// for a value that is no kind.
     static QString kindName(Kind kind);
 
+    /// Whether the top level may hold a container of `kind`: a Menu, the
+    /// Ribbon or a Toolbar.
+    static bool topLevelHolds(Kind kind);
+    /// Whether a container of kind `parent` may hold one of `kind`: a Menu
+    /// a Menu, the Ribbon a Tab, a Tab a Group.
+    static bool mayHold(Kind parent, Kind kind);
+    /// Whether a container of `kind` may hold actions: a Menu, a Group or a
+    /// Toolbar.
+    static bool holdsActions(Kind kind);
+    /// Whether a container of `kind` may hold separators: a Menu or a
+    /// Toolbar.
+    static bool holdsSeparators(Kind kind);
+    /// Whether a separator may stand at `index` of `items` (a container's
+    /// items, see items()): not beside another separator. The container's
+    /// kind is holdsSeparators()'s to judge.
+    static bool maySeparate(const QList<Item>& items, int index);
+
 private:
     friend class UiLayoutData;
     friend class UiLayoutChanges;
@@ -215,3 +258,4 @@ private:
 // Two QStrings and two enums: moved in memory, not copied, when a list of
 // items grows or an item is inserted before others.
 Q_DECLARE_TYPEINFO(KALDOR::VELT::Cs::UiLayout::Item, Q_MOVABLE_TYPE);
+Q_DECLARE_SHARED(KALDOR::VELT::Cs::UiLayout)

@@ -1,5 +1,7 @@
-#include "layouts/LayoutEntries.h"
+#include "layouts/LayoutDifference.h"
 
+#include "layouts/LayoutApply.h"
+#include "layouts/LayoutDraft.h"
 #include "layouts/UiLayoutData.h"
 
 #include <QHash>
@@ -7,6 +9,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <vector>
 
 namespace KALDOR::VELT::Cs {
 
@@ -16,49 +19,73 @@ using Size = UiLayout::Size;
 
 namespace {
 
-// Works out the entries from one layout to another, applying each to a copy
-// of the first as it goes, so that every anchor is taken from the state the
-// entry meets when applied. In turn: titles and flags; kept containers
-// moved to their new parents; containers gone (or made again) removed;
-// each container's actions and new containers put in; each container's
-// order set; separators added and removed.
+constexpr int None = LayoutChain::None;
+
+// The index of each action and child container of `items`.
+QHash<QString, int> indexOf(const QVector<Item>& items)
+{
+    QHash<QString, int> index;
+    index.reserve(items.size());
+    for (int i = 0; i < items.size(); ++i) {
+        if (items.at(i).type != Item::SeparatorItem)
+            index.insert(items.at(i).name(), i);
+    }
+    return index;
+}
+
+// Works out the entries from one layout to another, applying each to a
+// draft of the first as it goes, so that every anchor is taken from the
+// state the entry meets when applied. In turn: titles and flags; kept
+// containers moved to their new parents; containers gone (or made again)
+// removed; each container's actions and new containers put in; each
+// container's order set; separators added and removed.
 class Difference
 {
 public:
-    // With `rebuild`, every container is removed and made again: the plain
-    // way, always right, used should the short one miss.
-    Difference(const UiLayout& shipped, const UiLayout& edited, bool rebuild)
+    // The containers in `anew` are removed and made again; with `rebuild`,
+    // every container is: the plain way, always right.
+    Difference(const UiLayout& shipped, const UiLayout& edited, const QSet<QString>& anew, bool rebuild)
         : shipped(shipped)
         , edited(edited)
         , from(UiLayoutData::of(shipped))
         , to(UiLayoutData::of(edited))
         , current(shipped)
         , now(UiLayoutData::of(current))
+        , draft(now)
+        , anew(anew)
         , rebuild(rebuild)
     {
     }
 
-    // The entries; false when they do not give the edited layout.
-    bool run(QList<Entry>* entries)
+    // The entries; false when they do not give the edited layout. A kept
+    // container that could not be moved to its new parent (it would nest
+    // too deep on the way) is named in `*stuck`.
+    bool run(QList<Entry>* entries, QString* stuck)
     {
         const QStringList order = edited.containers();
         sortContainers(order);
         pairMoves(order);
         for (const QString& id : order)
             changeFlags(id);
-        for (const QString& id : order)
-            rescue(id);
+        for (const QString& id : order) {
+            if (!rescue(id)) {
+                if (stuck)
+                    *stuck = id;
+                return false;
+            }
+        }
         for (const QString& id : shipped.containers()) {
             if (!kept.contains(id) && now.containers.contains(id))
-                put(containerEntry(Entry::RemoveContainer, id));
+                put(Entry::removeContainer(id));
         }
         const QStringList all = QStringList(QString()) + order;
-        for (const QString& id : all)
-            fill(id);
-        for (const QString& id : all)
-            arrange(id);
-        for (const QString& id : order)
-            placeSeparators(id);
+        for (int i = 0; i < all.size() && ok; ++i)
+            fill(all.at(i));
+        for (int i = 0; i < all.size() && ok; ++i)
+            arrange(all.at(i));
+        for (int i = 0; i < order.size() && ok; ++i)
+            placeSeparators(order.at(i));
+        draft.finish();
         *entries = made;
         return ok && now.top == to.top && now.containers == to.containers;
     }
@@ -70,40 +97,34 @@ private:
     const UiLayoutData& to;
     UiLayout current;
     UiLayoutData& now;
+    LayoutDraft draft;
+    const QSet<QString>& anew;
     bool rebuild;
 
     QSet<QString> kept; // containers that stay, moved at most
     QHash<QPair<QString, QString>, QString> sourceOf; // (container, action): the container it moves from
     QSet<QPair<QString, QString>> leaving;             // (container, action) that moves to another
+    QHash<QString, QHash<QString, int>> targetIndexes;
     QList<Entry> made;
     bool ok = true;
 
-    void put(const Entry& entry)
+    bool put(const Entry& entry)
     {
-        ok = applyEntry(now, entry).isEmpty() && ok;
+        ok = applyEntry(draft, entry).isPlain() && ok;
         made << entry;
+        return ok;
     }
 
-    static Entry containerEntry(Entry::Type type, const QString& id)
-    {
-        Entry entry;
-        entry.type = type;
-        entry.id = id;
-        return entry;
-    }
-
-    static Entry itemEntry(Entry::Type type, const QString& container, const QString& item, const QString& after)
-    {
-        Entry entry;
-        entry.type = type;
-        entry.container = container;
-        entry.item = item;
-        entry.after = after;
-        return entry;
-    }
-
-    const QVector<Item>& itemsNow(const QString& id) const { return *qAsConst(now).itemsOf(id); }
     const QVector<Item>& target(const QString& id) const { return *to.itemsOf(id); }
+
+    // Where each action and child container is in the edited `id`.
+    const QHash<QString, int>& targetIndex(const QString& id)
+    {
+        auto it = targetIndexes.find(id);
+        if (it == targetIndexes.end())
+            it = targetIndexes.insert(id, indexOf(target(id)));
+        return *it;
+    }
 
     // A container stays when it keeps its kind and can be moved where it
     // goes: under a container that stays, or at the top level from there.
@@ -112,9 +133,9 @@ private:
     {
         for (const QString& id : order) {
             const auto was = from.containers.constFind(id);
-            if (rebuild || was == from.containers.cend())
+            if (rebuild || anew.contains(id) || was == from.containers.cend())
                 continue;
-            const LayoutContainer& is = to.containers[id];
+            const LayoutContainer& is = *to.containers.constFind(id);
             if (was->kind == is.kind && (is.parent.isEmpty() ? was->parent.isEmpty() : kept.contains(is.parent)))
                 kept.insert(id);
         }
@@ -128,20 +149,21 @@ private:
         for (const QString& id : shipped.containers()) {
             if (!kept.contains(id))
                 continue;
+            const QHash<QString, int>& stays = targetIndex(id);
             for (const Item& item : *from.itemsOf(id)) {
-                if (item.type == Item::ActionItem && UiLayoutData::indexIn(target(id), item.action) < 0)
+                if (item.type == Item::ActionItem && !stays.contains(item.action))
                     sources[item.action] << id;
             }
         }
         for (const QString& id : order) {
-            const QVector<Item>* was = kept.contains(id) ? from.itemsOf(id) : nullptr;
+            const QHash<QString, int> was = kept.contains(id) ? indexOf(*from.itemsOf(id)) : QHash<QString, int>();
             for (const Item& item : target(id)) {
-                if (item.type != Item::ActionItem || (was && UiLayoutData::indexIn(*was, item.action) >= 0))
+                if (item.type != Item::ActionItem || was.contains(item.action))
                     continue;
-                QStringList& left = sources[item.action];
-                if (left.isEmpty())
+                const auto left = sources.find(item.action);
+                if (left == sources.end() || left->isEmpty())
                     continue;
-                const QString source = left.takeFirst();
+                const QString source = left->takeFirst();
                 sourceOf.insert(qMakePair(id, item.action), source);
                 leaving.insert(qMakePair(source, item.action));
             }
@@ -152,15 +174,12 @@ private:
     {
         if (!kept.contains(id))
             return;
-        const LayoutContainer& was = from.containers[id];
-        const LayoutContainer& is = to.containers[id];
-        if (was.title != is.title) {
-            Entry entry = containerEntry(Entry::Rename, id);
-            entry.title = is.title;
-            put(entry);
-        }
+        const LayoutContainer& was = *from.containers.constFind(id);
+        const LayoutContainer& is = *to.containers.constFind(id);
+        if (was.title != is.title)
+            put(Entry::rename(id, is.title));
         if (was.hidden != is.hidden)
-            put(containerEntry(is.hidden ? Entry::Hide : Entry::Show, id));
+            put(is.hidden ? Entry::hide(id) : Entry::show(id));
     }
 
     // The action or container before `index` in `items`, passing over
@@ -176,29 +195,29 @@ private:
 
     // The last item before `index` in the edited `parent` that `parent`
     // holds now; empty when there is none.
-    QString anchorNow(const QString& parent, int index) const
+    QString anchorNow(const QString& parent, int index)
     {
         const QVector<Item>& items = target(parent);
-        while (--index >= 0) {
+        const LayoutChain* held = draft.chain(parent);
+        while (held && --index >= 0) {
             const QString name = items.at(index).name();
-            if (!name.isEmpty() && UiLayoutData::indexIn(itemsNow(parent), name) >= 0)
+            if (!name.isEmpty() && held->holds(name))
                 return name;
         }
         return QString();
     }
 
-    // Takes a kept container to its new parent before anything is removed.
-    void rescue(const QString& id)
+    // Takes a kept container to its new parent before anything is removed;
+    // false when it cannot go there now.
+    bool rescue(const QString& id)
     {
         if (!kept.contains(id))
-            return;
-        const QString parent = to.containers[id].parent;
+            return true;
+        const QString parent = to.containers.constFind(id)->parent;
         const QString was = now.containers.value(id).parent;
         if (parent == was)
-            return;
-        Entry entry = itemEntry(Entry::Move, was, id, anchorNow(parent, UiLayoutData::indexIn(target(parent), id)));
-        entry.to = parent;
-        put(entry);
+            return true;
+        return put(Entry::move(was, id, parent, anchorNow(parent, targetIndex(parent).value(id))));
     }
 
     // Makes `id` hold the edited layout's actions and containers, new ones
@@ -206,42 +225,45 @@ private:
     void fill(const QString& id)
     {
         const QVector<Item>& items = target(id);
+        LayoutChain* held = draft.chain(id);
+        if (!held) {
+            ok = false;
+            return;
+        }
         if (!id.isEmpty()) {
-            const QVector<Item> held = itemsNow(id);
-            for (const Item& item : held) {
-                if (item.type == Item::ActionItem && UiLayoutData::indexIn(items, item.action) < 0
+            const QHash<QString, int>& wanted = targetIndex(id);
+            const QVector<Item> before = held->items();
+            for (const Item& item : before) {
+                if (item.type == Item::ActionItem && !wanted.contains(item.action)
                     && !leaving.contains(qMakePair(id, item.action)))
-                    put(itemEntry(Entry::Remove, id, item.action, QString()));
+                    put(Entry::remove(id, item.action));
             }
         }
-        for (int i = 0; i < items.size(); ++i) {
+        for (int i = 0; i < items.size() && ok; ++i) {
             const Item& item = items.at(i);
-            if (item.type == Item::SeparatorItem || UiLayoutData::indexIn(itemsNow(id), item.name()) >= 0)
+            if (item.type == Item::SeparatorItem || held->holds(item.name()))
                 continue;
             const QString after = previous(items, i);
             if (item.type == Item::ContainerItem) {
-                const LayoutContainer& container = to.containers[item.container];
-                Entry entry = containerEntry(Entry::AddContainer, item.container);
-                entry.kind = container.kind;
-                entry.title = container.title;
-                entry.parent = id;
-                entry.after = after;
-                entry.hidden = container.hidden;
-                put(entry);
+                const LayoutContainer& container = *to.containers.constFind(item.container);
+                put(Entry::addContainer(container.kind, item.container, container.title, id, after, container.hidden));
                 continue;
             }
             const QString source = sourceOf.value(qMakePair(id, item.action));
-            Entry entry = itemEntry(source.isEmpty() ? Entry::Add : Entry::Move, source.isEmpty() ? id : source,
-                                    item.action, after);
-            Size size = Size::Small;
-            if (!source.isEmpty()) {
-                entry.to = id;
-                const QVector<Item>& was = itemsNow(source);
-                size = was.at(UiLayoutData::indexIn(was, item.action)).size;
+            if (source.isEmpty()) {
+                put(Entry::add(id, item.action, after,
+                               item.size != Size::Small ? std::optional<Size>(item.size) : std::nullopt));
+                continue;
             }
-            if (item.size != size)
-                entry.size = item.size;
-            put(entry);
+            const LayoutChain* was = draft.chain(source);
+            const int link = was ? was->find(item.action) : None;
+            if (link == None) {
+                ok = false;
+                return;
+            }
+            const Size size = was->at(link).size;
+            put(Entry::move(source, item.action, id, after,
+                            item.size != size ? std::optional<Size>(item.size) : std::nullopt));
         }
     }
 
@@ -251,33 +273,31 @@ private:
     void arrange(const QString& id)
     {
         const QVector<Item>& items = target(id);
-        QHash<QString, int> place;
-        for (int i = 0; i < items.size(); ++i) {
-            if (items.at(i).type != Item::SeparatorItem)
-                place.insert(items.at(i).name(), i);
-        }
+        const QHash<QString, int>& place = targetIndex(id);
+        LayoutChain* held = draft.chain(id);
         QVector<int> sequence;
-        for (const Item& item : itemsNow(id)) {
+        sequence.reserve(held->size());
+        for (int link = held->first(); link != None; link = held->next(link)) {
+            const Item& item = held->at(link);
             const int at = item.type == Item::SeparatorItem ? -1 : place.value(item.name(), -1);
             if (at >= 0 && items.at(at).size == item.size)
                 sequence << at;
         }
-        const QSet<int> stay = longestRising(sequence);
-        for (int i = 0; i < items.size(); ++i) {
+        const std::vector<bool> stay = longestRising(sequence, items.size());
+        for (int i = 0; i < items.size() && ok; ++i) {
             const Item& item = items.at(i);
-            if (item.type == Item::SeparatorItem || stay.contains(i))
+            if (item.type == Item::SeparatorItem || stay[size_t(i)])
                 continue;
-            Entry entry = itemEntry(Entry::Move, id, item.name(), previous(items, i));
-            const QVector<Item>& held = itemsNow(id);
-            const int at = UiLayoutData::indexIn(held, item.name());
-            if (at >= 0 && held.at(at).size != item.size)
-                entry.size = item.size;
-            put(entry);
+            const int link = held->find(item.name());
+            const bool resized = link != None && held->at(link).size != item.size;
+            put(Entry::move(id, item.name(), QString(), previous(items, i),
+                            resized ? std::optional<Size>(item.size) : std::nullopt));
         }
     }
 
-    // The values of a longest strictly rising subsequence of `values`.
-    static QSet<int> longestRising(const QVector<int>& values)
+    // Which of the values 0 to `count` - 1 a longest strictly rising
+    // subsequence of `values` holds.
+    static std::vector<bool> longestRising(const QVector<int>& values, int count)
     {
         QVector<int> tails; // for each length, the index of the least last value of a run that long
         QVector<int> link(values.size(), -1);
@@ -291,34 +311,38 @@ private:
             else
                 tails[length] = i;
         }
-        QSet<int> run;
+        std::vector<bool> run(size_t(count), false);
         for (int i = tails.isEmpty() ? -1 : tails.constLast(); i >= 0; i = link.at(i))
-            run.insert(values.at(i));
+            run[size_t(values.at(i))] = true;
         return run;
     }
 
     // With actions and containers in place, adds and removes separators so
-    // that `id` has the edited ones.
+    // that `id` has the edited ones. Both lists are walked side by side: all
+    // before the two positions is alike, so the anchor of an entry there is
+    // the last action or container passed.
     void placeSeparators(const QString& id)
     {
         const QVector<Item>& items = target(id);
-        for (int i = 0; ok;) {
-            const QVector<Item>& held = itemsNow(id);
-            if (i >= items.size() && i >= held.size())
-                break;
+        const LayoutChain* held = draft.chain(id);
+        QString anchor;
+        int i = 0;
+        int link = held->first();
+        while (ok && (i < items.size() || link != None)) {
             const bool want = i < items.size() && items.at(i).type == Item::SeparatorItem;
-            const bool have = i < held.size() && held.at(i).type == Item::SeparatorItem;
-            if (i < items.size() && i < held.size() && items.at(i) == held.at(i)) {
+            const bool have = link != None && held->at(link).type == Item::SeparatorItem;
+            if (i < items.size() && link != None && items.at(i) == held->at(link)) {
+                if (!want)
+                    anchor = items.at(i).name();
                 ++i;
+                link = held->next(link);
             } else if (want) {
-                Entry entry = itemEntry(Entry::Add, id, QString(), previous(items, i));
-                entry.separator = true;
-                put(entry);
+                put(Entry::addSeparator(id, anchor));
                 ++i;
             } else if (have) {
-                Entry entry = itemEntry(Entry::Remove, id, QString(), previous(held, i));
-                entry.separator = true;
-                put(entry);
+                const int next = held->next(link);
+                put(Entry::removeSeparator(id, anchor));
+                link = next;
             } else {
                 ok = false;
             }
@@ -331,8 +355,19 @@ private:
 QList<Entry> difference(const UiLayout& shipped, const UiLayout& edited)
 {
     QList<Entry> entries;
-    if (!Difference(shipped, edited, false).run(&entries))
-        Difference(shipped, edited, true).run(&entries);
+    // A kept container that cannot be moved where it goes, as when it would
+    // nest too deep before its old children are removed, is made anew
+    // instead; should the short way still miss, every container is.
+    QSet<QString> anew;
+    for (;;) {
+        QString stuck;
+        if (Difference(shipped, edited, anew, false).run(&entries, &stuck))
+            return entries;
+        if (stuck.isEmpty() || anew.contains(stuck))
+            break;
+        anew.insert(stuck);
+    }
+    Difference(shipped, edited, anew, true).run(&entries, nullptr);
     return entries;
 }
 

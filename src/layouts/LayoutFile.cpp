@@ -2,8 +2,9 @@
 
 #include <Cs/FileError.h>
 
-#include "XmlReading.h"
 #include "SaveFile.h"
+#include "XmlReading.h"
+#include "XmlVocabulary.h"
 #include "layouts/UiLayoutChangesData.h"
 #include "layouts/UiLayoutData.h"
 
@@ -71,20 +72,11 @@ bool save(const QString& path, const QString& invalid, const std::function<bool(
 
 namespace {
 
-// Schema locations and the like may be given in the XML Schema instance
-// namespace; they say nothing about the layout.
-const QLatin1String SchemaInstance("http://www.w3.org/2001/XMLSchema-instance");
-
 // Menus nest, and so does the reader: a file of endlessly nested menus must
 // not take the stack. No menu bar goes anywhere near this deep.
 constexpr int MaxDepth = UiLayoutData::MaxDepth;
 
-// An attribute an element may have, and where its value goes.
-struct Attribute
-{
-    QLatin1String name;
-    QString* value;
-};
+using Attribute = AllowedAttribute;
 
 // Whether `bytes` are a document in another encoding than UTF-8: a UTF-16
 // or UTF-32 start, or a declaration naming another encoding.
@@ -208,26 +200,15 @@ protected:
     // first); false after raising an error for any other attribute.
     bool readAttributes(const Attribute* begin, const Attribute* end)
     {
-        for (const Attribute* attribute = begin; attribute != end; ++attribute)
-            attribute->value->clear();
         // A copy of the attribute list held across the next token would be
         // copied again by the reader: this one ends with the function.
-        const QXmlStreamAttributes attributes = xml.attributes();
-        for (const QXmlStreamAttribute& attribute : attributes) {
-            if (attribute.namespaceUri() == SchemaInstance)
-                continue;
-            const Attribute* found = nullptr;
-            for (const Attribute* known = begin; known != end && attribute.namespaceUri().isEmpty() && !found; ++known)
-                found = attribute.name() == known->name ? known : nullptr;
-            if (!found) {
-                xml.raiseError(QStringLiteral("Unexpected attribute: ") + attribute.qualifiedName().toString());
-                return false;
-            }
-            *found->value = attribute.value().toString();
-            // A UTF-8 text was checked whole; other encodings (UTF-7,
-            // UTF-16) may decode to halves of surrogate pairs, which no
-            // writer can put in a file again.
-            if (input.otherEncoding && !found->value->isValidUtf16()) {
+        if (!readAllowedAttributes(xml, xml.attributes(), begin, end))
+            return false;
+        // A UTF-8 text was checked whole; other encodings (UTF-7, UTF-16)
+        // may decode to halves of surrogate pairs, which no writer can put
+        // in a file again.
+        for (const Attribute* attribute = begin; input.otherEncoding && attribute != end; ++attribute) {
+            if (!attribute->value->isValidUtf16()) {
                 xml.raiseError(QStringLiteral("Encountered incorrectly encoded content."));
                 return false;
             }
@@ -313,7 +294,7 @@ protected:
             }
             switch (token) {
             case QXmlStreamReader::StartElement:
-                return true;
+                return isOwnElement(xml);
             case QXmlStreamReader::EndElement:
                 return false;
             case QXmlStreamReader::Characters:
@@ -381,9 +362,10 @@ private:
 class LayoutReader : public XmlReader
 {
 public:
-    LayoutReader(QIODevice* device, UiLayoutData* data)
+    LayoutReader(QIODevice* device, UiLayoutData* data, QHash<QString, UiLayout::Place>* places)
         : XmlReader(device)
         , data(data)
+        , places(places)
     {
     }
 
@@ -395,6 +377,8 @@ public:
 private:
     void readRoot()
     {
+        if (!isOwnElement(xml))
+            return;
         QString version;
         const Attribute attributes[] = {{NameAttribute, &data->name}, {VersionAttribute, &version}};
         if (!readAttributes(attributes) || !require(data->name, NameAttribute)
@@ -429,7 +413,7 @@ private:
             xml.raiseError(QStringLiteral("Action outside a container"));
             return;
         }
-        if (!UiLayoutData::holdsActions(container->kind)) {
+        if (!UiLayout::holdsActions(container->kind)) {
             raiseUnexpectedElement(xml);
             return;
         }
@@ -450,6 +434,7 @@ private:
             return;
         }
         items->append(Item::actionItem(m_name, size.value_or(UiLayout::Size::Small)));
+        note(m_name);
         readEmpty();
     }
 
@@ -459,7 +444,7 @@ private:
             xml.raiseError(QStringLiteral("Separator outside a container"));
             return;
         }
-        if (!UiLayoutData::holdsSeparators(container->kind)) {
+        if (!UiLayout::holdsSeparators(container->kind)) {
             raiseUnexpectedElement(xml);
             return;
         }
@@ -508,6 +493,7 @@ private:
         if (kind == Kind::Ribbon)
             data->ribbon = container.id;
         items->append(Item::containerItem(container.id));
+        note(container.id);
         // In the hash from its start, for the repeated ids inside it; its
         // items go in at its end, since the hash moves as it grows.
         data->containers.insert(container.id, container);
@@ -516,7 +502,15 @@ private:
         data->containers[container.id].items = children;
     }
 
+    // Notes where `name` is first named: the element the reader stands on.
+    void note(const QString& name)
+    {
+        if (places && !places->contains(name))
+            places->insert(name, UiLayout::Place{xml.lineNumber(), xml.columnNumber()});
+    }
+
     UiLayoutData* data;
+    QHash<QString, UiLayout::Place>* places;
     // Buffers for the attributes of every action.
     QString m_name;
     QString m_size;
@@ -525,9 +519,10 @@ private:
 class ChangesReader : public XmlReader
 {
 public:
-    ChangesReader(QIODevice* device, UiLayoutChangesData* data)
+    ChangesReader(QIODevice* device, UiLayoutChangesData* data, QList<UiLayoutChanges::Place>* places)
         : XmlReader(device)
         , data(data)
+        , places(places)
     {
     }
 
@@ -539,6 +534,8 @@ public:
 private:
     void readRoot()
     {
+        if (!isOwnElement(xml))
+            return;
         QString base;
         const Attribute attributes[] = {{LayoutAttribute, &data->layout}, {BaseAttribute, &base}};
         if (!readAttributes(attributes) || !require(data->layout, LayoutAttribute)
@@ -546,10 +543,18 @@ private:
             return;
         while (nextChild()) {
             Entry entry;
-            if (readEntry(&entry)) {
-                data->entries.append(entry);
-                readEmpty();
+            const UiLayoutChanges::Place place{xml.lineNumber(), xml.columnNumber()};
+            if (!readEntry(&entry))
+                continue;
+            const QString fault = entryFault(entry);
+            if (!fault.isEmpty()) {
+                xml.raiseError(fault);
+                continue;
             }
+            data->entries.append(entry);
+            if (places)
+                places->append(place);
+            readEmpty();
         }
     }
 
@@ -597,14 +602,6 @@ private:
             xml.raiseError(QStringLiteral("Unexpected attribute: ") + unexpected);
             return false;
         }
-        if (entry->type == Entry::Add && !require(entry->container, ContainerAttribute))
-            return false;
-        if (!entry->separator && !require(entry->item, ItemAttribute))
-            return false;
-        if (entry->type == Entry::Add && !entry->separator && !UiLayoutData::isActionName(entry->item)) {
-            xml.raiseError(QStringLiteral("Add of a container, which AddContainer adds: ") + entry->item);
-            return false;
-        }
         return true;
     }
 
@@ -619,10 +616,6 @@ private:
             return false;
         if (!kindOf(kind, &entry->kind)) {
             xml.raiseError(QStringLiteral("Invalid kind: ") + kind);
-            return false;
-        }
-        if (UiLayoutData::isActionName(entry->id)) {
-            xml.raiseError(QStringLiteral("Container id starting with ID_, as action names do: ") + entry->id);
             return false;
         }
         return true;
@@ -649,26 +642,81 @@ private:
     }
 
     UiLayoutChangesData* data;
+    QList<UiLayoutChanges::Place>* places;
 };
 
 } // namespace
 
-bool readLayout(QIODevice* device, UiLayout* layout, FileError* error)
+QString entryFault(const Entry& entry)
+{
+    const auto missing = [](QLatin1String name) { return QStringLiteral("Missing attribute: ") + name; };
+    switch (entry.type) {
+    case Entry::Add:
+        if (entry.container.isEmpty())
+            return missing(ContainerAttribute);
+        if (entry.separator)
+            break;
+        if (entry.item.isEmpty())
+            return missing(ItemAttribute);
+        if (!UiLayoutData::isActionName(entry.item))
+            return QStringLiteral("Add of a container, which AddContainer adds: ") + UiLayoutData::shown(entry.item);
+        break;
+    case Entry::Remove:
+    case Entry::Move:
+        // A Move writes its item whatever its separator flag says.
+        if (entry.item.isEmpty() && (entry.type == Entry::Move || !entry.separator))
+            return missing(ItemAttribute);
+        break;
+    case Entry::AddContainer:
+        if (kindName(entry.kind).size() == 0)
+            return QStringLiteral("Invalid kind: %1").arg(int(entry.kind));
+        if (entry.id.isEmpty())
+            return missing(IdAttribute);
+        if (UiLayoutData::isActionName(entry.id))
+            return QStringLiteral("Container id starting with ID_, as action names do: ") + UiLayoutData::shown(entry.id);
+        break;
+    case Entry::RemoveContainer:
+    case Entry::Rename:
+    case Entry::Hide:
+    case Entry::Show:
+        if (entry.id.isEmpty())
+            return missing(IdAttribute);
+        break;
+    default:
+        return QStringLiteral("Unknown entry type %1").arg(int(entry.type));
+    }
+    for (const QString* value : {&entry.container, &entry.item, &entry.after, &entry.to, &entry.id, &entry.title,
+                                 &entry.parent}) {
+        if (UiLayoutData::unwritableAt(*value) >= 0)
+            return QStringLiteral("A character XML cannot hold: ") + UiLayoutData::shown(*value);
+    }
+    return QString();
+}
+
+bool readLayout(QIODevice* device, UiLayout* layout, FileError* error, QHash<QString, UiLayout::Place>* places)
 {
     *layout = UiLayout();
-    LayoutReader reader(device, &UiLayoutData::of(*layout));
+    if (places)
+        places->clear();
+    LayoutReader reader(device, &UiLayoutData::of(*layout), places);
     if (reader.finished(reader.read()))
         return true;
+    if (places)
+        places->clear();
     takeXmlError(reader.xml, error);
     return false;
 }
 
-bool readChanges(QIODevice* device, UiLayoutChanges* changes, FileError* error)
+bool readChanges(QIODevice* device, UiLayoutChanges* changes, FileError* error, QList<UiLayoutChanges::Place>* places)
 {
     *changes = UiLayoutChanges();
-    ChangesReader reader(device, &UiLayoutChangesData::of(*changes));
+    if (places)
+        places->clear();
+    ChangesReader reader(device, &UiLayoutChangesData::of(*changes), places);
     if (reader.finished(reader.read()))
         return true;
+    if (places)
+        places->clear();
     takeXmlError(reader.xml, error);
     return false;
 }

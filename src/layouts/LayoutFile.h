@@ -84,11 +84,12 @@ bool open(QFile& file, QString& error);
 bool save(const QString& path, const QString& invalid, const std::function<bool(QIODevice*)>& write,
           FileError* error);
 
-// Loads the file `path` into `*target` through `read` (readLayout or
-// readChanges): `*target` is the file's content, or empty on a fault, which
-// goes to `*error`, or without one to the debug line every loader prints.
-template <typename T>
-bool load(const QString& path, T* target, FileError* error, bool (*read)(QIODevice*, T*, FileError*))
+// Loads the file `path` into `*target` through `read` (a call of readLayout
+// or readChanges): `*target` is the file's content, or empty on a fault,
+// which goes to `*error`, or without one to the debug line every loader
+// prints.
+template <typename T, typename Read>
+bool load(const QString& path, T* target, FileError* error, const Read& read)
 {
     FileError fault;
     fault.fileName = path;
@@ -106,10 +107,19 @@ bool load(const QString& path, T* target, FileError* error, bool (*read)(QIODevi
     return !fault.hasError();
 }
 
+// Why the reader would refuse `entry` as the writer writes it (a missing
+// container, item or id, an Add of a container, an AddContainer id that
+// starts with "ID_", a value XML cannot hold, a type or kind that is none),
+// in the reader's words; empty when it would read it.
+QString entryFault(const UiLayoutChanges::Entry& entry);
+
 // Read the whole of `device` into `*layout` or `*changes`. Stop at the first
 // fault and return false with its line, column and text in `*error`.
-bool readLayout(QIODevice* device, UiLayout* layout, FileError* error);
-bool readChanges(QIODevice* device, UiLayoutChanges* changes, FileError* error);
+// `*places`, when not null, gets where each container and action of the
+// layout is first named, and where each entry of the changes stands.
+bool readLayout(QIODevice* device, UiLayout* layout, FileError* error, QHash<QString, UiLayout::Place>* places = nullptr);
+bool readChanges(QIODevice* device, UiLayoutChanges* changes, FileError* error,
+                 QList<UiLayoutChanges::Place>* places = nullptr);
 
 // Write one file; false when the writer had an error.
 bool writeLayout(QIODevice* device, const UiLayout& layout);

@@ -18,11 +18,14 @@ bool LayoutContainer::operator==(const LayoutContainer& other) const
         && hidden == other.hidden && items == other.items;
 }
 
-bool UiLayoutData::mayHold(const Kind* parent, Kind kind)
+bool UiLayout::topLevelHolds(Kind kind)
 {
-    if (!parent)
-        return kind == Kind::Menu || kind == Kind::Ribbon || kind == Kind::Toolbar;
-    switch (*parent) {
+    return kind == Kind::Menu || kind == Kind::Ribbon || kind == Kind::Toolbar;
+}
+
+bool UiLayout::mayHold(Kind parent, Kind kind)
+{
+    switch (parent) {
     case Kind::Menu:
         return kind == Kind::Menu;
     case Kind::Ribbon:
@@ -36,14 +39,54 @@ bool UiLayoutData::mayHold(const Kind* parent, Kind kind)
     return false;
 }
 
-bool UiLayoutData::holdsActions(Kind kind)
+bool UiLayout::holdsActions(Kind kind)
 {
     return kind == Kind::Menu || kind == Kind::Group || kind == Kind::Toolbar;
 }
 
-bool UiLayoutData::holdsSeparators(Kind kind)
+bool UiLayout::holdsSeparators(Kind kind)
 {
     return kind == Kind::Menu || kind == Kind::Toolbar;
+}
+
+bool UiLayout::maySeparate(const QList<Item>& items, int index)
+{
+    const auto separator = [&items](int at) {
+        return at >= 0 && at < items.size() && items.at(at).type == Item::SeparatorItem;
+    };
+    return !separator(index - 1) && !separator(index);
+}
+
+int UiLayoutData::unwritableAt(QStringView text)
+{
+    const int size = int(text.size());
+    for (int i = 0; i < size; ++i) {
+        const ushort c = text.at(i).unicode();
+        if (c >= 0x20 && c < 0xd800)
+            continue;
+        if (c == 0x9 || c == 0xa || c == 0xd || (c >= 0xe000 && c <= 0xfffd))
+            continue;
+        if (QChar::isHighSurrogate(c) && i + 1 < size && QChar::isLowSurrogate(text.at(i + 1).unicode())) {
+            ++i;
+            continue;
+        }
+        return i;
+    }
+    return -1;
+}
+
+QString UiLayoutData::shown(const QString& text)
+{
+    QString out;
+    for (int at = unwritableAt(text), from = 0;; at = unwritableAt(QStringView(text).mid(from))) {
+        if (at < 0) {
+            out += QStringView(text).mid(from);
+            return out;
+        }
+        out += QStringView(text).mid(from, at);
+        out += QStringLiteral("U+%1").arg(text.at(from + at).unicode(), 4, 16, QLatin1Char('0')).toUpper();
+        from += at + 1;
+    }
 }
 
 const QVector<Item>* UiLayoutData::itemsOf(const QString& id) const
@@ -103,7 +146,8 @@ void UiLayoutData::indexesIn(const QVector<Item>& items, const QString& first, c
 bool UiLayoutData::addContainer(Kind kind, const QString& id, const QString& title, const QString& parent,
                                 int index)
 {
-    if (id.isEmpty() || isActionName(id) || containers.contains(id))
+    if (id.isEmpty() || isActionName(id) || containers.contains(id) || unwritableAt(id) >= 0
+        || unwritableAt(title) >= 0)
         return false;
     if (kind == Kind::Ribbon && !ribbon.isEmpty())
         return false;
@@ -216,13 +260,14 @@ bool UiLayoutData::insertItem(const QString& id, int index, const Item& item)
         return false;
     LayoutContainer& container = *it;
     if (item.type == Item::ActionItem) {
-        if (!holdsActions(container.kind) || !isActionName(item.action) || indexIn(container.items, item.action) >= 0)
+        if (!UiLayout::holdsActions(container.kind) || !isActionName(item.action) || unwritableAt(item.action) >= 0
+            || indexIn(container.items, item.action) >= 0)
             return false;
         const Item action = Item::actionItem(item.action, container.kind == Kind::Group ? item.size : UiLayout::Size::Small);
         container.items.insert(insertionIndex(index, container.items.size()), action);
         return true;
     }
-    if (item.type == Item::SeparatorItem && holdsSeparators(container.kind)) {
+    if (item.type == Item::SeparatorItem && UiLayout::holdsSeparators(container.kind)) {
         container.items.insert(insertionIndex(index, container.items.size()), Item::separatorItem());
         return true;
     }
@@ -291,11 +336,22 @@ UiLayout::UiLayout(const QString& name, int version)
 
 UiLayout::UiLayout(const UiLayout& other) = default;
 UiLayout& UiLayout::operator=(const UiLayout& other) = default;
+UiLayout::UiLayout(UiLayout&& other) noexcept = default;
+UiLayout& UiLayout::operator=(UiLayout&& other) noexcept = default;
 UiLayout::~UiLayout() = default;
 
 bool UiLayout::load(const QString& path, FileError* error)
 {
-    return LayoutFile::load(path, this, error, &LayoutFile::readLayout);
+    return load(path, error, nullptr);
+}
+
+bool UiLayout::load(const QString& path, FileError* error, QHash<QString, Place>* places)
+{
+    if (places)
+        places->clear();
+    return LayoutFile::load(path, this, error, [places](QIODevice* device, UiLayout* layout, FileError* fault) {
+        return LayoutFile::readLayout(device, layout, fault, places);
+    });
 }
 
 bool UiLayout::save(const QString& path, FileError* error) const
@@ -313,7 +369,7 @@ QString UiLayout::name() const
 
 void UiLayout::setName(const QString& name)
 {
-    if (d->name != name)
+    if (d.constData()->name != name)
         d->name = name;
 }
 
@@ -324,7 +380,7 @@ int UiLayout::version() const
 
 void UiLayout::setVersion(int version)
 {
-    if (version >= 0 && d->version != version)
+    if (version >= 0 && d.constData()->version != version)
         d->version = version;
 }
 
@@ -335,7 +391,7 @@ bool UiLayout::isEmpty() const
 
 void UiLayout::clear()
 {
-    if (isEmpty())
+    if (isEmpty() && d.constData()->containers.isEmpty())
         return;
     d->top.clear();
     d->containers.clear();
@@ -456,8 +512,9 @@ bool UiLayout::moveContainer(const QString& id, const QString& parent, int index
 
 bool UiLayout::setTitle(const QString& id, const QString& title)
 {
-    const auto it = qAsConst(d->containers).constFind(id);
-    if (it == d->containers.cend())
+    const UiLayoutData& data = *d.constData();
+    const auto it = data.containers.constFind(id);
+    if (it == data.containers.cend() || UiLayoutData::unwritableAt(title) >= 0)
         return false;
     if (it->title != title)
         d->containers[id].title = title;
@@ -466,8 +523,9 @@ bool UiLayout::setTitle(const QString& id, const QString& title)
 
 bool UiLayout::setHidden(const QString& id, bool hidden)
 {
-    const auto it = qAsConst(d->containers).constFind(id);
-    if (it == d->containers.cend())
+    const UiLayoutData& data = *d.constData();
+    const auto it = data.containers.constFind(id);
+    if (it == data.containers.cend())
         return false;
     if (it->hidden != hidden)
         d->containers[id].hidden = hidden;
@@ -481,8 +539,9 @@ bool UiLayout::insertItem(const QString& id, int index, const Item& item)
 
 bool UiLayout::removeItem(const QString& id, int index)
 {
-    const auto it = qAsConst(d->containers).constFind(id);
-    if (it == d->containers.cend() || index < 0 || index >= it->items.size())
+    const UiLayoutData& data = *d.constData();
+    const auto it = data.containers.constFind(id);
+    if (it == data.containers.cend() || index < 0 || index >= it->items.size())
         return false;
     const Item item = it->items.at(index);
     if (item.type == Item::ContainerItem)
@@ -493,7 +552,7 @@ bool UiLayout::removeItem(const QString& id, int index)
 
 bool UiLayout::moveItem(const QString& id, int from, const QString& to, int index)
 {
-    const UiLayoutData& data = *d;
+    const UiLayoutData& data = *d.constData();
     const auto it = data.containers.constFind(id);
     if (it == data.containers.cend() || from < 0 || from >= it->items.size() || !data.containers.contains(to))
         return false;
@@ -506,11 +565,12 @@ bool UiLayout::moveItem(const QString& id, int from, const QString& to, int inde
         items.insert(insertionIndex(index, items.size()), item);
         return true;
     }
-    // Tried on a copy of the target's rules first: a refused move changes nothing.
+    // The target's rules are checked before the item leaves its place, so
+    // that a refused move changes nothing.
     const LayoutContainer& target = data.containers[to];
     const bool fits = item.type == Item::ActionItem
-        ? UiLayoutData::holdsActions(target.kind) && UiLayoutData::indexIn(target.items, item.action) < 0
-        : UiLayoutData::holdsSeparators(target.kind);
+        ? holdsActions(target.kind) && UiLayoutData::indexIn(target.items, item.action) < 0
+        : holdsSeparators(target.kind);
     if (!fits)
         return false;
     d->containers[id].items.remove(from);
@@ -519,29 +579,53 @@ bool UiLayout::moveItem(const QString& id, int from, const QString& to, int inde
 
 bool UiLayout::setItemSize(const QString& id, int index, Size size)
 {
-    const auto it = qAsConst(d->containers).constFind(id);
-    if (it == d->containers.cend() || it->kind != Kind::Group || index < 0 || index >= it->items.size())
+    const UiLayoutData& data = *d.constData();
+    const auto it = data.containers.constFind(id);
+    if (it == data.containers.cend() || it->kind != Kind::Group || index < 0 || index >= it->items.size())
         return false;
     if (it->items.at(index).size != size)
         d->containers[id].items[index].size = size;
     return true;
 }
 
+namespace {
+
+// The first fault of container `id` that no file could hold; empty for none.
+QString containerFault(const LayoutContainer& container)
+{
+    const QString id = UiLayoutData::shown(container.id);
+    if (UiLayoutData::unwritableAt(container.id) >= 0)
+        return QStringLiteral("A character XML cannot hold in the id of %1").arg(id);
+    if (UiLayoutData::unwritableAt(container.title) >= 0)
+        return QStringLiteral("A character XML cannot hold in the title of %1").arg(id);
+    const QVector<Item>& items = container.items;
+    for (int i = 0; i < items.size(); ++i) {
+        const Item& item = items.at(i);
+        if (item.type == Item::SeparatorItem && i > 0 && items.at(i - 1).type == Item::SeparatorItem)
+            return QStringLiteral("Two separators in a row in %1").arg(id);
+        if (item.type != Item::ActionItem)
+            continue;
+        if (!UiLayoutData::isActionName(item.action))
+            return QStringLiteral("Action name without ID_ in %1: %2").arg(id, UiLayoutData::shown(item.action));
+        if (UiLayoutData::unwritableAt(item.action) >= 0)
+            return QStringLiteral("A character XML cannot hold in action %2 of %1").arg(id, UiLayoutData::shown(item.action));
+    }
+    return QString();
+}
+
+} // namespace
+
 bool UiLayout::validate(QString* error) const
 {
     QString fault;
     if (d->name.isEmpty())
         fault = QStringLiteral("The layout has no name");
+    else if (UiLayoutData::unwritableAt(d->name) >= 0)
+        fault = QStringLiteral("A character XML cannot hold in the layout's name");
     for (const QString& id : containers()) {
         if (!fault.isEmpty())
             break;
-        const QVector<Item>& items = d->containers.value(id).items;
-        for (int i = 1; i < items.size(); ++i) {
-            if (items.at(i).type == Item::SeparatorItem && items.at(i - 1).type == Item::SeparatorItem) {
-                fault = QStringLiteral("Two separators in a row in %1").arg(id);
-                break;
-            }
-        }
+        fault = containerFault(*d->containers.constFind(id));
     }
     if (error)
         *error = fault;

@@ -2,17 +2,19 @@
 
 #include <Cs/FileError.h>
 
-#include "layouts/LayoutEntries.h"
+#include "layouts/LayoutApply.h"
+#include "layouts/LayoutDifference.h"
+#include "layouts/LayoutDraft.h"
 #include "layouts/LayoutFile.h"
 #include "layouts/UiLayoutChangesData.h"
 #include "layouts/UiLayoutData.h"
-
 
 #include <iterator>
 
 namespace KALDOR::VELT::Cs {
 
 using Entry = UiLayoutChanges::Entry;
+using Reason = UiLayoutChanges::Reason;
 
 bool Entry::operator==(const Entry& other) const
 {
@@ -31,6 +33,103 @@ QString Entry::typeName(Type type)
     return type >= 0 && type < int(std::size(names)) ? QString(names[type]) : QString();
 }
 
+namespace {
+
+Entry itemEntry(Entry::Type type, const QString& container, const QString& item, const QString& after)
+{
+    Entry entry;
+    entry.type = type;
+    entry.container = container;
+    entry.item = item;
+    entry.after = after;
+    return entry;
+}
+
+Entry containerEntry(Entry::Type type, const QString& id)
+{
+    Entry entry;
+    entry.type = type;
+    entry.id = id;
+    return entry;
+}
+
+} // namespace
+
+Entry Entry::add(const QString& container, const QString& item, const QString& after,
+                 std::optional<UiLayout::Size> size)
+{
+    Entry entry = itemEntry(Add, container, item, after);
+    entry.size = size;
+    return entry;
+}
+
+Entry Entry::addSeparator(const QString& container, const QString& after)
+{
+    Entry entry = itemEntry(Add, container, QString(), after);
+    entry.separator = true;
+    return entry;
+}
+
+Entry Entry::remove(const QString& container, const QString& item)
+{
+    return itemEntry(Remove, container, item, QString());
+}
+
+Entry Entry::removeSeparator(const QString& container, const QString& after)
+{
+    Entry entry = itemEntry(Remove, container, QString(), after);
+    entry.separator = true;
+    return entry;
+}
+
+Entry Entry::move(const QString& container, const QString& item, const QString& to, const QString& after,
+                  std::optional<UiLayout::Size> size)
+{
+    Entry entry = itemEntry(Move, container, item, after);
+    entry.to = to;
+    entry.size = size;
+    return entry;
+}
+
+Entry Entry::addContainer(UiLayout::Kind kind, const QString& id, const QString& title, const QString& parent,
+                          const QString& after, bool hidden)
+{
+    Entry entry = containerEntry(AddContainer, id);
+    entry.kind = kind;
+    entry.title = title;
+    entry.parent = parent;
+    entry.after = after;
+    entry.hidden = hidden;
+    return entry;
+}
+
+Entry Entry::removeContainer(const QString& id)
+{
+    return containerEntry(RemoveContainer, id);
+}
+
+Entry Entry::rename(const QString& id, const QString& title)
+{
+    Entry entry = containerEntry(Rename, id);
+    entry.title = title;
+    return entry;
+}
+
+Entry Entry::hide(const QString& id)
+{
+    return containerEntry(Hide, id);
+}
+
+Entry Entry::show(const QString& id)
+{
+    return containerEntry(Show, id);
+}
+
+bool UiLayoutChanges::Notice::operator==(const Notice& other) const
+{
+    return entry == other.entry && reason == other.reason && text == other.text;
+}
+
 UiLayoutChanges::UiLayoutChanges()
     : d(new UiLayoutChangesData)
 {
@@ -45,16 +144,36 @@ UiLayoutChanges::UiLayoutChanges(const QString& layout, int base)
 
 UiLayoutChanges::UiLayoutChanges(const UiLayoutChanges& other) = default;
 UiLayoutChanges& UiLayoutChanges::operator=(const UiLayoutChanges& other) = default;
+UiLayoutChanges::UiLayoutChanges(UiLayoutChanges&& other) noexcept = default;
+UiLayoutChanges& UiLayoutChanges::operator=(UiLayoutChanges&& other) noexcept = default;
 UiLayoutChanges::~UiLayoutChanges() = default;
 
 bool UiLayoutChanges::load(const QString& path, FileError* error)
 {
-    return LayoutFile::load(path, this, error, &LayoutFile::readChanges);
+    return load(path, error, nullptr);
+}
+
+bool UiLayoutChanges::load(const QString& path, FileError* error, QList<Place>* places)
+{
+    if (places)
+        places->clear();
+    return LayoutFile::load(path, this, error, [places](QIODevice* device, UiLayoutChanges* changes, FileError* fault) {
+        return LayoutFile::readChanges(device, changes, fault, places);
+    });
 }
 
 bool UiLayoutChanges::save(const QString& path, FileError* error) const
 {
-    const QString invalid = d->layout.isEmpty() ? QStringLiteral("The changes name no layout") : QString();
+    QString invalid = d->layout.isEmpty() ? QStringLiteral("The changes name no layout")
+        : UiLayoutData::unwritableAt(d->layout) >= 0 ? QStringLiteral("A character XML cannot hold in the layout's name")
+                                                      : QString();
+    for (int i = 0; i < d->entries.size() && invalid.isEmpty(); ++i) {
+        const QString fault = LayoutFile::entryFault(d->entries.at(i));
+        if (!fault.isEmpty())
+            invalid = QStringLiteral("Entry %1 could not be read back (%2): %3")
+                          .arg(i + 1)
+                          .arg(describe(d->entries.at(i)), fault);
+    }
     return LayoutFile::save(path, invalid,
                             [this](QIODevice* device) { return LayoutFile::writeChanges(device, *this); }, error);
 }
@@ -66,7 +185,7 @@ QString UiLayoutChanges::layout() const
 
 void UiLayoutChanges::setLayout(const QString& layout)
 {
-    if (d->layout != layout)
+    if (d.constData()->layout != layout)
         d->layout = layout;
 }
 
@@ -77,7 +196,7 @@ int UiLayoutChanges::base() const
 
 void UiLayoutChanges::setBase(int base)
 {
-    if (base >= 0 && d->base != base)
+    if (base >= 0 && d.constData()->base != base)
         d->base = base;
 }
 
@@ -93,7 +212,7 @@ QList<Entry> UiLayoutChanges::entries() const
 
 void UiLayoutChanges::setEntries(const QList<Entry>& entries)
 {
-    if (d->entries != entries)
+    if (d.constData()->entries != entries)
         d->entries = entries;
 }
 
@@ -110,20 +229,34 @@ void UiLayoutChanges::clear()
 
 UiLayout UiLayoutChanges::apply(const UiLayout& shipped, QStringList* dropped) const
 {
+    QList<Notice> notices;
+    const UiLayout result = apply(shipped, dropped ? &notices : nullptr);
+    for (const Notice& notice : qAsConst(notices))
+        *dropped << notice.text;
+    return result;
+}
+
+UiLayout UiLayoutChanges::apply(const UiLayout& shipped, QList<Notice>* notices) const
+{
     UiLayout result = shipped;
-    if (d->entries.isEmpty())
+    const UiLayoutChangesData& changes = *d;
+    if (changes.entries.isEmpty())
         return result;
-    if (!d->layout.isEmpty() && d->layout != shipped.name()) {
-        if (dropped)
-            *dropped << QStringLiteral("Changes made to layout %1 do not apply to %2").arg(d->layout, shipped.name());
+    if (!changes.layout.isEmpty() && changes.layout != shipped.name()) {
+        if (notices)
+            *notices << Notice{-1, Reason::OtherLayout,
+                               QStringLiteral("Changes made to layout %1 do not apply to %2").arg(changes.layout, shipped.name())};
         return result;
     }
     UiLayoutData& data = UiLayoutData::of(result);
-    for (const Entry& entry : d->entries) {
-        const QString fault = applyEntry(data, entry);
-        if (!fault.isEmpty() && dropped)
-            *dropped << describe(entry) + QStringLiteral(": ") + fault;
+    LayoutDraft draft(data);
+    for (int i = 0; i < changes.entries.size(); ++i) {
+        const Entry& entry = changes.entries.at(i);
+        const EntryOutcome outcome = applyEntry(draft, entry);
+        if (!outcome.isPlain() && notices)
+            *notices << Notice{i, *outcome.reason, describe(entry) + QStringLiteral(": ") + outcome.why};
     }
+    draft.finish();
     data.joinSeparators();
     return result;
 }

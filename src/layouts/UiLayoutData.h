@@ -3,6 +3,7 @@
 #include <Cs/UiLayout.h>
 
 #include <QHash>
+#include <QStringView>
 #include <QSharedData>
 #include <QString>
 #include <QVector>
@@ -39,10 +40,16 @@ public:
     static bool isActionName(const QString& name) { return name.startsWith(QLatin1String("ID_")); }
     // Whether a container of `kind` may be held by a parent of `parent`
     // kind, or by the top level when `parent` is null.
-    static bool mayHold(const UiLayout::Kind* parent, UiLayout::Kind kind);
-    // Whether `kind` may hold actions, and separators.
-    static bool holdsActions(UiLayout::Kind kind);
-    static bool holdsSeparators(UiLayout::Kind kind);
+    static bool mayHold(const UiLayout::Kind* parent, UiLayout::Kind kind)
+    {
+        return parent ? UiLayout::mayHold(*parent, kind) : UiLayout::topLevelHolds(kind);
+    }
+    // The index of the first character of `text` that XML cannot hold (a
+    // control character but tab, line feed and carriage return, U+FFFE,
+    // U+FFFF, half a surrogate pair); -1 when there is none.
+    static int unwritableAt(QStringView text);
+    // `text` with each such character written as U+XXXX, for a message.
+    static QString shown(const QString& text);
 
     // The items of `id` (empty: the top level), or null.
     const QVector<UiLayout::Item>* itemsOf(const QString& id) const;

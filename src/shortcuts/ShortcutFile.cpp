@@ -3,6 +3,7 @@
 #include <Cs/FileError.h>
 
 #include "XmlReading.h"
+#include "XmlVocabulary.h"
 #include "shortcuts/KeySequences.h"
 
 #include <QXmlStreamReader>
@@ -14,10 +15,6 @@ namespace KALDOR::VELT::Cs {
 namespace ShortcutFile {
 
 namespace {
-
-// Schema locations and the like may be given in the XML Schema instance
-// namespace; they say nothing about the shortcuts.
-const QLatin1String SchemaInstance("http://www.w3.org/2001/XMLSchema-instance");
 
 class Reader
 {
@@ -36,34 +33,18 @@ public:
     QXmlStreamReader xml;
 
 private:
-    // Raises an error for the first of `attributes` not in `known`; false then.
-    template <int N>
-    bool checkAttributes(const QXmlStreamAttributes& attributes, const QLatin1String (&known)[N])
-    {
-        for (const QXmlStreamAttribute& attribute : attributes) {
-            if (attribute.namespaceUri() == SchemaInstance)
-                continue;
-            bool found = false;
-            for (const QLatin1String& name : known)
-                found = found || (attribute.namespaceUri().isEmpty() && attribute.name() == name);
-            if (!found) {
-                xml.raiseError(QStringLiteral("Unexpected attribute: ") + attribute.qualifiedName().toString());
-                return false;
-            }
-        }
-        return true;
-    }
-
     void readShortcuts()
     {
-        static const QLatin1String known[] = {NameAttribute, VersionAttribute};
-        if (!checkAttributes(xml.attributes(), known))
+        static const AllowedAttribute known[] = {{NameAttribute, nullptr}, {VersionAttribute, nullptr}};
+        if (!isOwnElement(xml) || !readAllowedAttributes(xml, xml.attributes(), known))
             return;
         TagStart tag;
         while (!xml.atEnd()) {
             tag.step(xml);
             switch (readToken(xml)) {
             case QXmlStreamReader::StartElement:
+                if (!isOwnElement(xml))
+                    return;
                 if (xml.name() != ShortcutElement) {
                     raiseUnexpectedElement(xml);
                     return;
@@ -88,15 +69,13 @@ private:
 
     void readShortcut(const TagStart& tag)
     {
-        static const QLatin1String known[] = {ActionAttribute};
         QString action;
         {
             // Let go before the text is read: while a copy of the attributes
             // is held, the reader copies them again at the next token.
-            const QXmlStreamAttributes attributes = xml.attributes();
-            if (!checkAttributes(attributes, known))
+            const AllowedAttribute known[] = {{ActionAttribute, &action}};
+            if (!readAllowedAttributes(xml, xml.attributes(), known))
                 return;
-            action = attributes.value(ActionAttribute).toString();
         }
         if (action.isEmpty()) {
             xml.raiseError(QStringLiteral("Missing attribute: action"));

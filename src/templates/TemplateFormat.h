@@ -93,10 +93,8 @@ inline QString unexpectedOutlineElement(const QXmlStreamReader& reader)
     return QStringLiteral("Unexpected element ") + reader.qualifiedName().toString();
 }
 
-inline QString unexpectedAttribute(const QXmlStreamAttribute& attribute)
-{
-    return QStringLiteral("Unexpected attribute: ") + attribute.qualifiedName().toString();
-}
+// The message every reader raises for an attribute its element does not take.
+using Cs::unexpectedAttribute;
 
 // Consumes the content of the element whose start tag the reader stands on,
 // up to and including its end tag. Each child start tag goes to `onStart`,

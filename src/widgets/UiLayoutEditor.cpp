@@ -69,11 +69,6 @@ private:
     UiLayoutEditorImpl* m_editor;
 };
 
-bool holdsActions(UiLayout::Kind kind)
-{
-    return kind == UiLayout::Kind::Menu || kind == UiLayout::Kind::Group || kind == UiLayout::Kind::Toolbar;
-}
-
 // Makes container `id` of `layout` what it is in `shipped`: title, hidden
 // flag and items, child containers made afresh from the shipped ones (taken
 // from wherever the user had moved them).
@@ -187,16 +182,14 @@ void LayoutTree::dragMoveEvent(QDragMoveEvent* event)
     const UiLayoutEditorImpl::Place place = editor->dropPlace(positionOf(event));
     bool fits = false;
     if (place.valid) {
-        // Only a trial: the drop makes the edit.
-        const UiLayout before = editor->edited;
-        editor->trial = true;
+        // Tried on a copy: the drop makes the edit.
+        UiLayout trial = editor->edited;
         if (event->mimeData()->hasFormat(ItemsMime))
-            fits = editor->moveSelectedTo(place);
+            fits = editor->moveSelectedIn(trial, place, nullptr);
         else
-            editor->addActions(QString::fromUtf8(event->mimeData()->data(ActionsMime)).split(QLatin1Char('\n')), place);
-        editor->trial = false;
-        fits = fits || editor->edited != before;
-        editor->edited = before;
+            fits = editor->insertActions(trial, QString::fromUtf8(event->mimeData()->data(ActionsMime)).split(QLatin1Char('\n')),
+                                         place, nullptr)
+                >= 0;
     }
     if (fits)
         event->acceptProposedAction();
@@ -545,7 +538,7 @@ UiLayoutEditorImpl::Place UiLayoutEditorImpl::addPlace() const
         return {};
     if (isContainer(item)) {
         const QString id = containerOf(item);
-        return holdsActions(edited.kind(id)) ? Place{id, -1, true} : Place{};
+        return UiLayout::holdsActions(edited.kind(id)) ? Place{id, -1, true} : Place{};
     }
     return {containerOf(item), indexOf(item) + 1, true};
 }
@@ -577,8 +570,8 @@ void UiLayoutEditorImpl::updateButtons()
     const int count = container && parent.isEmpty() ? edited.topLevel().size() : edited.itemCount(parent);
 
     add->setEnabled(!actions->selectedItems().isEmpty() && addPlace().valid);
-    separator->setEnabled(item && (container ? kind == UiLayout::Kind::Menu || kind == UiLayout::Kind::Toolbar
-                                             : kind != UiLayout::Kind::Group));
+    // A container's own kind, or that of the container holding the item.
+    separator->setEnabled(item && UiLayout::holdsSeparators(kind));
     remove->setEnabled(item);
     up->setEnabled(item && index > 0);
     down->setEnabled(item && index + 1 < count);
@@ -611,22 +604,28 @@ void UiLayoutEditorImpl::status(const QString& text)
     message->setText(text);
 }
 
+int UiLayoutEditorImpl::insertActions(UiLayout& layout, const QStringList& names, const Place& place,
+                                      QStringList* refused) const
+{
+    if (!place.valid)
+        return -1;
+    int at = place.index < 0 ? layout.itemCount(place.id) : place.index;
+    int last = -1;
+    for (const QString& name : names) {
+        if (layout.insertItem(place.id, at, UiLayout::Item::actionItem(name)))
+            last = at++;
+        else if (refused)
+            *refused << name;
+    }
+    return last;
+}
+
 void UiLayoutEditorImpl::addActions(const QStringList& names, const Place& place)
 {
     if (!place.valid)
         return;
-    int at = place.index < 0 ? edited.itemCount(place.id) : place.index;
     QStringList refused;
-    int last = -1;
-    for (const QString& name : names) {
-        if (edited.insertItem(place.id, at, UiLayout::Item::actionItem(name)))
-            last = at++;
-        else
-            refused << name;
-    }
-    // Under a drag this is only a trial: the tree stays.
-    if (trial)
-        return;
+    const int last = insertActions(edited, names, place, &refused);
     if (last >= 0)
         changed(place.id, last);
     status(refused.isEmpty() ? QString()
@@ -642,12 +641,9 @@ void UiLayoutEditorImpl::addSeparator()
     const QString id = containerOf(item);
     const int at = isContainer(item) ? edited.itemCount(id) : indexOf(item) + 1;
     // Two in a row would show as one, and no file may hold them.
-    const QList<UiLayout::Item> items = edited.items(id);
-    for (const int next : {at - 1, at}) {
-        if (next >= 0 && next < items.size() && items.at(next).type == UiLayout::Item::SeparatorItem) {
-            status(UiLayoutEditor::tr("A separator is there already."));
-            return;
-        }
+    if (!UiLayout::maySeparate(edited.items(id), at)) {
+        status(UiLayoutEditor::tr("A separator is there already."));
+        return;
     }
     if (edited.insertItem(id, at, UiLayout::Item::separatorItem()))
         changed(id, at);
@@ -690,26 +686,38 @@ void UiLayoutEditorImpl::moveSelected(int by)
     }
 }
 
-bool UiLayoutEditorImpl::moveSelectedTo(const Place& place)
+bool UiLayoutEditorImpl::moveSelectedIn(UiLayout& layout, const Place& place, int* landed) const
 {
     const QTreeWidgetItem* item = tree->currentItem();
     if (!item || !place.valid)
         return false;
     const bool container = isContainer(item);
     const QString id = containerOf(item);
-    const QString from = container ? edited.parent(id) : id;
+    const QString from = container ? layout.parent(id) : id;
     const int index = indexOf(item);
     // The place was counted with the item still there.
     int to = place.index;
     if (to > index && place.id == from)
         --to;
-    const bool moved = container ? edited.moveContainer(id, place.id, to) : edited.moveItem(from, index, place.id, to);
-    if (!moved || trial)
-        return moved;
+    if (!(container ? layout.moveContainer(id, place.id, to) : layout.moveItem(from, index, place.id, to)))
+        return false;
+    if (landed)
+        *landed = to < 0 ? layout.itemCount(place.id) - 1 : to;
+    return true;
+}
+
+bool UiLayoutEditorImpl::moveSelectedTo(const Place& place)
+{
+    const QTreeWidgetItem* item = tree->currentItem();
+    const bool container = isContainer(item);
+    const QString id = containerOf(item);
+    int landed = -1;
+    if (!moveSelectedIn(edited, place, &landed))
+        return false;
     if (container)
         changed(id);
     else
-        changed(place.id, to < 0 ? edited.itemCount(place.id) - 1 : to);
+        changed(place.id, landed);
     return true;
 }
 

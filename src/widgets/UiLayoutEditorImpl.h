@@ -98,7 +98,14 @@ public:
     QStringList chosenActions() const;
     Place addPlace() const;
     Place dropPlace(const QPoint& at) const;
-    bool mayHold(const QString& id, UiLayout::Kind kind) const;
+
+    // The edits of an Add and of a drop, made on `layout` alone: a drag
+    // tries them on a copy, the drop and the buttons on the edited layout.
+    // The index of the last action inserted (-1: none), with the names
+    // refused in `*refused` when not null; and whether the selected item
+    // moved, with its new index in `*landed` when not null.
+    int insertActions(UiLayout& layout, const QStringList& names, const Place& place, QStringList* refused) const;
+    bool moveSelectedIn(UiLayout& layout, const Place& place, int* landed) const;
 
     void addActions(const QStringList& names, const Place& place);
     void addSeparator();
@@ -124,8 +131,6 @@ public:
     QPointer<UiLayoutBuilder> builder;
     QPointer<QMainWindow> window;
     QSet<QString> collapsed;
-    // Set while a drag tries an edit on the layout, to be undone.
-    bool trial = false;
 
     // Holds the views and buttons whose slots use this.
     QWidget* body = nullptr;

@@ -211,7 +211,7 @@ INSTANTIATE_TEST_SUITE_P(
         ExitCase{"LayoutMissingActions", {QStringLiteral("layout"), QStringLiteral("layouts/small.vlayout"), QStringLiteral("--actions"), QStringLiteral("none.vcui")}, 2, "no such file"},
         ExitCase{"LayoutTooManyArguments", {QStringLiteral("layout"), QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")}, 2, "too many arguments"},
         ExitCase{"LayoutHelp", {QStringLiteral("layout"), QStringLiteral("--help")}, 0, "Usage: cstool layout [--actions PATH] [--format=text|json] LAYOUT [CHANGES]"},
-        ExitCase{"CheckLayoutsByRoot", {QStringLiteral("check"), QStringLiteral("layouts")}, 1, "4 files checked, 2 faults"},
+        ExitCase{"CheckLayoutsByRoot", {QStringLiteral("check"), QStringLiteral("layouts")}, 1, "5 files checked, 2 faults"},
         ExitCase{"Version", {QStringLiteral("--version")}, 0, "cstool " VELT_VERSION},
         ExitCase{"ShortVersion", {QStringLiteral("-v")}, 0, "cstool " VELT_VERSION},
         ExitCase{"FormatBeforeCommand", {QStringLiteral("--format=json"), QStringLiteral("find"), ExampleActions, QStringLiteral("ze")}, 0, "\"name\": \"ID_ZOOM_EXTENTS\""},
@@ -898,6 +898,44 @@ TEST(CsTool, LayoutShowsTheTreeWithTheChangesAndWarnsWhereThingsAreNamed)
                   QStringLiteral("layouts/small.vlayout:6:30: warning: ID_SPLINE is not an action of shortcuts/actions.vcui"),
                   QStringLiteral("5 containers, 1 change dropped"),
               }));
+}
+
+// An entry whose anchor is gone is said so where it stands; a separator
+// whose anchor is gone is dropped, not left at the menu's end.
+TEST(CsTool, LayoutWarnsOfReanchoredEntries)
+{
+    const ToolRun run = cstool({QStringLiteral("layout"), QStringLiteral("layouts/small.vlayout"), QStringLiteral("layouts/moved.vlayout")});
+    EXPECT_EQ(run.exitCode, 0);
+    const QStringList lines = run.outLines();
+    ASSERT_GE(lines.size(), 3);
+    EXPECT_EQ(lines.mid(1, 5), (QStringList{QStringLiteral("Menu draw \"&Draw\""), QStringLiteral("  ID_LINE"), QStringLiteral("  ----"),
+                                           QStringLiteral("  ID_SPLINE"), QStringLiteral("  ID_ARC")}));
+    EXPECT_EQ(lines.mid(lines.size() - 3),
+              (QStringList{
+                  QStringLiteral("layouts/moved.vlayout:3:55: warning: re-anchored: Add ID_ARC to draw: ID_GONE is not there: put at the end"),
+                  QStringLiteral("layouts/moved.vlayout:4:58: warning: dropped: Add the separator after ID_GONE to draw: no ID_GONE there"),
+                  QStringLiteral("5 containers, 1 change dropped, 1 re-anchored"),
+              }));
+
+    const ToolRun json = cstool({QStringLiteral("layout"), QStringLiteral("--format=json"), QStringLiteral("layouts/small.vlayout"),
+                                 QStringLiteral("layouts/moved.vlayout")});
+    const QJsonObject document = QJsonDocument::fromJson(json.out.toUtf8()).object();
+    EXPECT_EQ(document.value(QStringLiteral("reanchored")).toArray(),
+              QJsonArray{QStringLiteral("Add ID_ARC to draw: ID_GONE is not there: put at the end")});
+    EXPECT_EQ(document.value(QStringLiteral("faults")).toArray().size(), 2);
+}
+
+TEST(CsTool, LayoutOfAMissingFileInJsonIsJson)
+{
+    const ToolRun run = cstool({QStringLiteral("layout"), QStringLiteral("--format=json"), QStringLiteral("/nonexistent")});
+    EXPECT_EQ(run.exitCode, 2);
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(run.out.toUtf8(), &error);
+    ASSERT_EQ(error.error, QJsonParseError::NoError) << qPrintable(run.out);
+    ASSERT_EQ(document.array().size(), 1);
+    EXPECT_EQ(document.array().at(0).toObject().value(QStringLiteral("file")).toString(), QStringLiteral("/nonexistent"));
+    EXPECT_EQ(document.array().at(0).toObject().value(QStringLiteral("message")).toString(),
+              QStringLiteral("no such file or directory"));
 }
 
 TEST(CsTool, LayoutJsonHoldsTheTreeAndTheWarnings)

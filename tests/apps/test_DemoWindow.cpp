@@ -3,7 +3,6 @@
 #include "Canvas.h"
 #include "DemoWindow.h"
 #include "QtPrinters.h"
-#include "UserLayout.h"
 
 #include <Cs/CommandLine.h>
 #include <Cs/CommandLineWidget.h>
@@ -14,6 +13,7 @@
 #include <Cs/UiLayoutBuilder.h>
 #include <Cs/UiLayoutChanges.h>
 #include <Cs/UiLayoutEditor.h>
+#include <Cs/UserLayout.h>
 
 #include <QApplication>
 #include <QDialogButtonBox>

@@ -175,6 +175,12 @@ const FaultCase faultCases[] = {
     {"InvalidUtf8AfterTheRoot", ROOT "</Layout>\n<!-- \xc0\xaf -->\n", "Encountered incorrectly encoded content.", 3, 6},
     {"FaultBeforeInvalidUtf8", ROOT "<Menu/>\n<!-- \xff -->", "Missing attribute: id", 2, 7},
     {"ChangesRoot", "<LayoutChanges layout=\"n\" base=\"1\"/>", "Unexpected element: LayoutChanges", 1, 36},
+    // Elements of another vocabulary, whatever their local names.
+    {"PrefixedRoot", "<v:Layout xmlns:v=\"urn:x\" name=\"n\" version=\"1\"/>", "Unexpected element: v:Layout", 1, 48},
+    {"RootInADefaultNamespace", "<Layout xmlns=\"urn:x\" name=\"n\" version=\"1\"/>", "Unexpected element: Layout", 1, 44},
+    {"PrefixedContainer", ROOT "<v:Menu xmlns:v=\"urn:x\" id=\"m\"/></Layout>", "Unexpected element: v:Menu", 2, 32},
+    {"ActionInADefaultNamespace", ROOT "<Menu id=\"m\"><Action xmlns=\"urn:x\" name=\"ID_A\"/></Menu></Layout>",
+     "Unexpected element: Action", 2, 48},
     {"NotWellFormed", ROOT "<Menu id=\"m\"></Toolbar></Layout>", "Opening and ending tag mismatch.", 2, 23},
     {"Empty", "", "Premature end of document.", 1, 0},
 };
@@ -328,6 +334,13 @@ TEST(UiLayoutEdits, RefuseWhatNoFileCouldHold)
         {"MoveSubmenuIntoAGroup", [](UiLayout& l) { return l.moveItem("m", 1, "g"); }},
         {"SizeOutsideAGroup", [](UiLayout& l) { return l.setItemSize("m", 0, Size::Small); }},
         {"TitleOfNone", [](UiLayout& l) { return l.setTitle("none", "x"); }},
+        // Characters XML cannot hold, which no save could write.
+        {"ControlCharacterInAnId", [](UiLayout& l) { return l.addContainer(Kind::Menu, QStringLiteral("a\u0001"), "x"); }},
+        {"NonCharacterInATitle", [](UiLayout& l) { return l.addContainer(Kind::Menu, "x", QStringLiteral("\uFFFE")); }},
+        {"LoneSurrogateInATitle", [](UiLayout& l) { return l.addContainer(Kind::Menu, "x", QString(QChar(0xd800))); }},
+        {"NonCharacterSetAsTitle", [](UiLayout& l) { return l.setTitle("m", QStringLiteral("a\uFFFF")); }},
+        {"LowSurrogateSetAsTitle", [](UiLayout& l) { return l.setTitle("m", QString(QChar(0xdc00)) + "a"); }},
+        {"ControlCharacterInAnAction", [](UiLayout& l) { return l.insertItem("m", 0, Item::actionItem(QStringLiteral("ID_\u001f"))); }},
     };
     for (const auto& c : refused) {
         SCOPED_TRACE(c.name);

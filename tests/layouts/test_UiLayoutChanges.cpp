@@ -12,6 +12,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
+
 using namespace KALDOR::VELT::Cs;
 
 using Entry = UiLayoutChanges::Entry;
@@ -82,7 +85,8 @@ const ApplyCase applyCases[] = {
     {"AddFirst", "<Add container=\"draw\" item=\"ID_ARC\"/>",
      [](L l) { l.insertItem("draw", 0, Item::actionItem("ID_ARC")); }, {}},
     {"AddAfterAGoneAnchorGoesLast", "<Add container=\"draw\" item=\"ID_ARC\" after=\"ID_GONE\"/>",
-     [](L l) { l.insertItem("draw", -1, Item::actionItem("ID_ARC")); }, {}},
+     [](L l) { l.insertItem("draw", -1, Item::actionItem("ID_ARC")); },
+     {"Add ID_ARC to draw: ID_GONE is not there: put at the end"}},
     {"AddLargeToAGroup", "<Add container=\"shapes\" item=\"ID_ARC\" after=\"ID_CIRCLE\" size=\"large\"/>",
      [](L l) { l.insertItem("shapes", 2, Item::actionItem("ID_ARC", Size::Large)); }, {}},
     {"AddAfterASubmenu", "<Add container=\"file\" item=\"ID_QUIT\" after=\"recent\"/>",
@@ -99,6 +103,11 @@ const ApplyCase applyCases[] = {
      {"Add the separator after ID_SAVE to file: there already"}},
     {"AddSeparatorToAGroup", "<Add container=\"shapes\" separator=\"true\"/>", unchanged,
      {"Add the first separator to shapes: a Group holds no separators"}},
+    // A separator goes with its anchor: at the end it would part nothing.
+    {"AddSeparatorAfterAGoneAnchor", "<Add container=\"draw\" separator=\"true\" after=\"ID_GONE\"/>", unchanged,
+     {"Add the separator after ID_GONE to draw: no ID_GONE there"}},
+    {"AddSeparatorLast", "<Add container=\"draw\" separator=\"true\" after=\"ID_CIRCLE\"/>",
+     [](L l) { l.insertItem("draw", -1, Item::separatorItem()); }, {}},
 
     {"Remove", "<Remove container=\"file\" item=\"ID_OPEN\"/>", [](L l) { l.removeItem("file", 0); }, {}},
     {"RemoveASubmenu", "<Remove container=\"file\" item=\"recent\"/>", [](L l) { l.removeContainer("recent"); }, {}},
@@ -122,10 +131,15 @@ const ApplyCase applyCases[] = {
     {"MoveToAnother", "<Move container=\"draw\" item=\"ID_CIRCLE\" to=\"modify\" after=\"ID_MOVE\"/>",
      [](L l) { l.moveItem("draw", 1, "modify", 1); }, {}},
     {"MoveAfterAGoneAnchorGoesLast", "<Move container=\"draw\" item=\"ID_LINE\" to=\"modify\" after=\"ID_GONE\"/>",
-     [](L l) { l.moveItem("draw", 0, "modify", -1); }, {}},
+     [](L l) { l.moveItem("draw", 0, "modify", -1); },
+     {"Move ID_LINE from draw to modify: ID_GONE is not there: put at the end"}},
+    {"MoveASubmenuAfterAGoneAnchor", "<Move container=\"file\" item=\"recent\" after=\"ID_GONE\"/>",
+     [](L l) { l.moveContainer("recent", "file", -1); }, {"Move recent from file to file: ID_GONE is not there: put at the end"}},
     {"MoveFirst", "<Move container=\"modify\" item=\"ID_MOVE\" after=\"ID_COPY\"/>", [](L l) { l.moveItem("modify", 1, "modify", 0); }, {}},
-    {"MoveResizes", "<Move container=\"shapes\" item=\"ID_LINE\" after=\"ID_LINE\" size=\"small\"/>",
-     [](L l) { l.setItemSize("shapes", 0, Size::Small); l.moveItem("shapes", 0, "shapes", -1); }, {}},
+    {"MoveResizes", "<Move container=\"shapes\" item=\"ID_LINE\" size=\"small\"/>",
+     [](L l) { l.setItemSize("shapes", 0, Size::Small); }, {}},
+    {"MoveAfterItselfGoesLast", "<Move container=\"shapes\" item=\"ID_LINE\" after=\"ID_LINE\"/>",
+     [](L l) { l.moveItem("shapes", 0, "shapes", -1); }, {"Move ID_LINE from shapes to shapes: after itself: put at the end"}},
     {"MoveASubmenu", "<Move container=\"file\" item=\"recent\" to=\"draw\"/>", [](L l) { l.moveContainer("recent", "draw", 0); }, {}},
     {"MoveAtTheTopLevel", "<Move item=\"bar\" after=\"file\"/>", [](L l) { l.moveContainer("bar", QString(), 1); }, {}},
     {"MoveWhatIsGone", "<Move container=\"draw\" item=\"ID_GONE\" to=\"modify\"/>", unchanged,
@@ -139,6 +153,9 @@ const ApplyCase applyCases[] = {
 
     {"AddContainer", "<AddContainer kind=\"Menu\" id=\"mine\" title=\"&amp;Mine\" parent=\"file\" after=\"ID_OPEN\"/>",
      [](L l) { l.addContainer(Kind::Menu, "mine", "&Mine", "file", 1); }, {}},
+    {"AddContainerAfterAGoneAnchor", "<AddContainer kind=\"Menu\" id=\"mine\" parent=\"file\" after=\"ID_GONE\"/>",
+     [](L l) { l.addContainer(Kind::Menu, "mine", QString(), "file", -1); },
+     {"AddContainer mine: ID_GONE is not there: put at the end"}},
     {"AddContainerHiddenAtTheTop", "<AddContainer kind=\"Toolbar\" id=\"t2\" title=\"T\" hidden=\"true\"/>",
      [](L l) { l.addContainer(Kind::Toolbar, "t2", "T", QString(), 0); l.setHidden("t2", true); }, {}},
     {"AddContainerThere", "<AddContainer kind=\"Menu\" id=\"draw\"/>", unchanged, {"AddContainer draw: there already"}},
@@ -194,6 +211,119 @@ TEST(ApplyChanges, ToAnotherLayoutAppliesNothing)
     EXPECT_EQ(other.apply(shipped, &dropped), shipped);
     EXPECT_EQ(dropped, QStringList{"Changes made to layout other do not apply to n"});
     EXPECT_EQ(UiLayoutChanges("n", 1).apply(shipped), shipped);
+}
+
+// An entry as a program may make it, field by field, whatever a file holds.
+Entry entryOf(Entry::Type type, const QString& container, const QString& item, const QString& id = QString(),
+              const QString& title = QString())
+{
+    Entry entry;
+    entry.type = type;
+    entry.container = container;
+    entry.item = item;
+    entry.id = id;
+    entry.title = title;
+    return entry;
+}
+
+// Entries no file could hold, as a program may make them: each is dropped
+// with the reader's reason, and what is left can be saved.
+TEST(ApplyChanges, DropsWhatNoFileCouldHold)
+{
+    const auto entry = [](Entry::Type type, const char* container, const QString& item) {
+        return entryOf(type, QString::fromUtf8(container), item);
+    };
+    const auto containerEntry = [](Entry::Type type, const QString& id, const QString& title) {
+        return entryOf(type, QString(), QString(), id, title);
+    };
+    const struct
+    {
+        const char* name;
+        Entry entry;
+        const char* dropped;
+    } cases[] = {
+        {"AddOfNoItem", entry(Entry::Add, "draw", QString()), "Add  to draw: Missing attribute: item"},
+        {"AddOfAContainerId", entry(Entry::Add, "draw", "view"), "Add view to draw: Add of a container, which AddContainer adds: view"},
+        {"AddOfNoActionName", entry(Entry::Add, "draw", "NOPREFIX"),
+         "Add NOPREFIX to draw: Add of a container, which AddContainer adds: NOPREFIX"},
+        {"AddToTheTopLevel", entry(Entry::Add, "", "ID_A"), "Add ID_A to the top level: Missing attribute: container"},
+        {"MoveOfNoItem", entry(Entry::Move, "draw", QString()), "Move  from draw to draw: Missing attribute: item"},
+        {"AddOfAControlCharacter", entry(Entry::Add, "draw", QStringLiteral("ID_\u0001")),
+         "Add ID_U+0001 to draw: A character XML cannot hold: ID_U+0001"},
+        {"RenameToANonCharacter", containerEntry(Entry::Rename, "draw", QStringLiteral("D\uFFFF")),
+         "Rename draw: A character XML cannot hold: DU+FFFF"},
+        {"RenameToALoneSurrogate", containerEntry(Entry::Rename, "draw", QString(QChar(0xd800))),
+         "Rename draw: A character XML cannot hold: U+D800"},
+        {"AddContainerOfAnActionName", containerEntry(Entry::AddContainer, "ID_M", "M"),
+         "AddContainer ID_M: Container id starting with ID_, as action names do: ID_M"},
+        {"AddContainerOfNoId", containerEntry(Entry::AddContainer, QString(), "M"), "AddContainer : Missing attribute: id"},
+        {"AddContainerTitled", containerEntry(Entry::AddContainer, "mine", QStringLiteral("\uFFFE")),
+         "AddContainer mine: A character XML cannot hold: U+FFFE"},
+        {"HideOfNoId", containerEntry(Entry::Hide, QString(), QString()), "Hide : Missing attribute: id"},
+    };
+    const UiLayout shipped = layout(Shipped);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        UiLayoutChanges changes("n", 1);
+        changes.append(c.entry);
+        QStringList dropped;
+        const UiLayout applied = changes.apply(shipped, &dropped);
+        EXPECT_EQ(applied, shipped);
+        EXPECT_EQ(dropped, QStringList{QString::fromUtf8(c.dropped)});
+        QString fault;
+        EXPECT_TRUE(applied.validate(&fault)) << fault.toStdString();
+    }
+}
+
+// What no longer applies, as data: the entry's index, why, and the line.
+TEST(ApplyChanges, ReportsEachDroppedOrReanchoredEntry)
+{
+    using Notice = UiLayoutChanges::Notice;
+    using Reason = UiLayoutChanges::Reason;
+    const UiLayout shipped = layout(Shipped);
+    const UiLayoutChanges mine = changes("<Add container=\"draw\" item=\"ID_ARC\"/>"
+                                         "<Add container=\"gone\" item=\"ID_ARC\"/>"
+                                         "<Add container=\"draw\" item=\"ID_B\" after=\"ID_GONE\"/>"
+                                         "<Remove container=\"draw\" item=\"ID_GONE\"/>"
+                                         "<Add container=\"draw\" item=\"ID_LINE\"/>"
+                                         "<Add container=\"home\" item=\"ID_ARC\"/>");
+    UiLayoutChanges unfit = mine;
+    unfit.append(Entry::addContainer(Kind::Menu, "ID_M", "M"));
+    QList<Notice> notices;
+    const UiLayout applied = unfit.apply(shipped, &notices);
+    const QList<Notice> expected{
+        {1, Reason::NoContainer, "Add ID_ARC to gone: no container gone"},
+        {2, Reason::Reanchored, "Add ID_B to draw: ID_GONE is not there: put at the end"},
+        {3, Reason::NotThere, "Remove ID_GONE from draw: not there"},
+        {4, Reason::AlreadyThere, "Add ID_LINE to draw: there already"},
+        {5, Reason::NotAllowed, "Add ID_ARC to home: a Tab holds no actions"},
+        {6, Reason::Invalid, "AddContainer ID_M: Container id starting with ID_, as action names do: ID_M"},
+    };
+    ASSERT_EQ(notices.size(), expected.size());
+    for (int i = 0; i < notices.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(notices.at(i).entry, expected.at(i).entry);
+        EXPECT_EQ(notices.at(i).reason, expected.at(i).reason);
+        EXPECT_EQ(notices.at(i).text, expected.at(i).text);
+        EXPECT_EQ(notices.at(i).isDropped(), expected.at(i).reason != Reason::Reanchored);
+    }
+    // The lines of the other form, and the same layout.
+    QStringList dropped;
+    EXPECT_EQ(unfit.apply(shipped, &dropped), applied);
+    QStringList texts;
+    for (const Notice& notice : notices)
+        texts << notice.text;
+    EXPECT_EQ(dropped, texts);
+    EXPECT_EQ(applied.items("draw").constLast(), Item::actionItem("ID_B"));
+
+    UiLayoutChanges other = mine;
+    other.setLayout("other");
+    notices.clear();
+    EXPECT_EQ(other.apply(shipped, &notices), shipped);
+    ASSERT_EQ(notices.size(), 1);
+    EXPECT_EQ(notices.at(0).entry, -1);
+    EXPECT_EQ(notices.at(0).reason, Reason::OtherLayout);
+    EXPECT_EQ(unfit.apply(shipped, static_cast<QList<Notice>*>(nullptr)), applied);
 }
 
 struct PairCase
@@ -323,6 +453,90 @@ TEST_P(Between, GivesWhatTurnsOneIntoTheOther)
 INSTANTIATE_TEST_SUITE_P(Pairs, Between, ::testing::ValuesIn(pairCases),
                          [](const ::testing::TestParamInfo<PairCase>& info) { return std::string(info.param.name); });
 
+// Round trips both ways, with nothing dropped or re-anchored.
+void expectRoundTrips(const UiLayout& a, const UiLayout& b)
+{
+    for (const bool back : {false, true}) {
+        SCOPED_TRACE(back ? "back" : "there");
+        const UiLayout& from = back ? b : a;
+        const UiLayout& to = back ? a : b;
+        const UiLayoutChanges difference = UiLayoutChanges::between(from, to);
+        QStringList dropped;
+        EXPECT_EQ(difference.apply(from, &dropped), to) << "with" << ::testing::PrintToString(difference);
+        EXPECT_EQ(dropped, QStringList());
+    }
+}
+
+// Moving m under z2 with its 30 submenus would nest 33 deep while they are
+// still in it: m is made anew instead, and the move of ID_X out of it,
+// which used to read the menu once gone, is an Add.
+TEST(BetweenDeepLayouts, MakesAnewWhatCannotMoveWithoutNestingTooDeep)
+{
+    UiLayout a;
+    UiLayout b;
+    FileError error;
+    ASSERT_TRUE(a.load(Data.filePath("deep-a.vlayout"), &error)) << error.message.toStdString();
+    ASSERT_TRUE(b.load(Data.filePath("deep-b.vlayout"), &error)) << error.message.toStdString();
+    ASSERT_EQ(a.parent("d30"), "d29");
+    expectRoundTrips(a, b);
+}
+
+// A layout of menus and toolbars with ids from one pool of 400, nested up to
+// 32 deep (mostly under the menu made last), with actions and separators.
+// Two of them share ids in unrelated places: moves across deep chains,
+// removals and containers made anew, all at once.
+UiLayout randomLayout(quint32 seed)
+{
+    std::mt19937 random(seed);
+    const auto below = [&random](int n) { return n <= 0 ? 0 : int(random() % quint32(n)); };
+    QStringList ids;
+    for (int i = 0; i < 400; ++i)
+        ids << QStringLiteral("c%1").arg(i);
+    std::shuffle(ids.begin(), ids.end(), random);
+    UiLayout made("n", 1);
+    QStringList menus;
+    for (const QString& id : ids) {
+        const bool toolbar = below(20) == 0;
+        const QString parent = toolbar || menus.isEmpty() || below(8) == 0 ? QString()
+            : below(6) > 0                                                ? menus.constLast()
+                                                                          : menus.at(below(menus.size()));
+        const Kind kind = toolbar ? Kind::Toolbar : Kind::Menu;
+        if (!made.addContainer(kind, id, id.toUpper(), parent, below(made.itemCount(parent) + 1))
+            && !made.addContainer(kind, id, id.toUpper()))
+            continue;
+        if (!toolbar)
+            menus << id;
+        for (int k = below(4); k > 0; --k) {
+            const QString in = below(2) || menus.isEmpty() ? id : menus.at(below(menus.size()));
+            const int at = below(made.itemCount(in) + 1);
+            if (below(4) > 0)
+                made.insertItem(in, at, Item::actionItem(QStringLiteral("ID_A%1").arg(below(60))));
+            else if (made.insertItem(in, at, Item::separatorItem()) && !made.validate())
+                made.removeItem(in, at);
+        }
+    }
+    EXPECT_TRUE(made.validate());
+    return made;
+}
+
+TEST(BetweenDeepLayouts, TurnsAnyRandomDeepLayoutIntoAnother)
+{
+    int deepest = 0;
+    for (quint32 seed = 1; seed <= 30; ++seed) {
+        SCOPED_TRACE(seed);
+        const UiLayout a = randomLayout(seed);
+        const UiLayout b = randomLayout(seed + 1000);
+        for (const QString& id : a.containers()) {
+            int depth = 0;
+            for (QString at = id; !at.isEmpty(); at = a.parent(at))
+                ++depth;
+            deepest = qMax(deepest, depth);
+        }
+        expectRoundTrips(a, b);
+    }
+    EXPECT_EQ(deepest, 32);
+}
+
 // The user's changes made on version 1 of csdemo's layout, applied to
 // version 2: it adds items, removes one the user had moved, renames a menu
 // the user renamed too and adds a tab.
@@ -395,6 +609,125 @@ TEST(ChangesFile, SavesWhatItLoadsAgain)
     EXPECT_EQ(error.message, "The changes name no layout");
 }
 
+// A file the reader would refuse is never written: the user's old one stays,
+// and the message names the first entry at fault.
+TEST(ChangesFile, SaveRefusesWhatItsReaderWouldRefuse)
+{
+    QTemporaryDir dir;
+    const QString path = writeFile(dir, QStringLiteral("mine.vlayout"), "old");
+    const auto make = [](Entry::Type type, const char* container, const QString& item, const QString& id) {
+        return entryOf(type, QString::fromUtf8(container), item, id);
+    };
+    const struct
+    {
+        const char* name;
+        Entry entry;
+        const char* message;
+    } cases[] = {
+        {"AddWithoutContainer", make(Entry::Add, "", "ID_A", ""),
+         "Entry 2 could not be read back (Add ID_A to the top level): Missing attribute: container"},
+        {"AddWithoutItem", make(Entry::Add, "m", "", ""), "Entry 2 could not be read back (Add  to m): Missing attribute: item"},
+        {"AddOfAContainer", make(Entry::Add, "m", "sub", ""),
+         "Entry 2 could not be read back (Add sub to m): Add of a container, which AddContainer adds: sub"},
+        {"RemoveWithoutItem", make(Entry::Remove, "m", "", ""),
+         "Entry 2 could not be read back (Remove  from m): Missing attribute: item"},
+        {"AddContainerOfAnActionName", make(Entry::AddContainer, "", "", "ID_M"),
+         "Entry 2 could not be read back (AddContainer ID_M): Container id starting with ID_, as action names do: ID_M"},
+        {"ShowWithoutId", make(Entry::Show, "", "", ""), "Entry 2 could not be read back (Show ): Missing attribute: id"},
+        {"ControlCharacterInAnId", make(Entry::Hide, "", "", QStringLiteral("m\u0008")),
+         "Entry 2 could not be read back (Hide mU+0008): A character XML cannot hold: mU+0008"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        UiLayoutChanges mine("n", 1);
+        mine.append(make(Entry::Hide, "", "", "m"));
+        mine.append(c.entry);
+        FileError error;
+        EXPECT_FALSE(mine.save(path, &error));
+        EXPECT_EQ(error.kind, FileError::WriteError);
+        EXPECT_EQ(error.message, QString::fromUtf8(c.message));
+        EXPECT_EQ(readFile(path), "old");
+    }
+}
+
+TEST(ChangesFile, LoadGivesWhereEachEntryStands)
+{
+    QTemporaryDir dir;
+    const QString path = writeFile(dir, QStringLiteral("mine.vlayout"),
+                                   "<LayoutChanges layout=\"n\" base=\"1\">\n"
+                                   "  <Hide id=\"m\"/>\n"
+                                   "  <!-- c --> <Add container=\"m\" item=\"ID_A\"/>\n"
+                                   "</LayoutChanges>\n");
+    UiLayoutChanges mine;
+    FileError error;
+    QList<UiLayoutChanges::Place> places;
+    ASSERT_TRUE(mine.load(path, &error, &places)) << error.message.toStdString();
+    ASSERT_EQ(places.size(), 2);
+    EXPECT_EQ(places.at(0).line, 2);
+    EXPECT_EQ(places.at(0).column, 16);
+    EXPECT_EQ(places.at(1).line, 3);
+    EXPECT_EQ(places.at(1).column, 45);
+    EXPECT_EQ(mine.entries().size(), 2);
+
+    // None after a fault.
+    const QString bad = writeFile(dir, QStringLiteral("bad.vlayout"),
+                                  "<LayoutChanges layout=\"n\" base=\"1\"><Hide id=\"m\"/><Hide/></LayoutChanges>");
+    EXPECT_FALSE(mine.load(bad, &error, &places));
+    EXPECT_TRUE(places.isEmpty());
+    EXPECT_TRUE(mine.load(path, nullptr, nullptr));
+}
+
+// Each named constructor makes the entry its element in a file gives.
+TEST(ChangesEntries, NamedConstructorsSayWhatTheirElementsSay)
+{
+    const UiLayoutChanges read = changes(
+        "<Add container=\"m\" item=\"ID_A\" after=\"ID_B\" size=\"large\"/><Add container=\"m\" separator=\"true\" after=\"ID_A\"/>"
+        "<Remove container=\"m\" item=\"ID_A\"/><Remove container=\"m\" separator=\"true\"/>"
+        "<Move container=\"m\" item=\"ID_A\" to=\"t\" after=\"ID_C\" size=\"small\"/><Move item=\"m\"/>"
+        "<AddContainer kind=\"Group\" id=\"g\" title=\"G\" parent=\"tab\" after=\"h\" hidden=\"true\"/>"
+        "<RemoveContainer id=\"g\"/><Rename id=\"g\" title=\"\"/><Hide id=\"g\"/><Show id=\"g\"/>");
+    const QList<Entry> made{
+        Entry::add("m", "ID_A", "ID_B", Size::Large),
+        Entry::addSeparator("m", "ID_A"),
+        Entry::remove("m", "ID_A"),
+        Entry::removeSeparator("m"),
+        Entry::move("m", "ID_A", "t", "ID_C", Size::Small),
+        Entry::move(QString(), "m", QString()),
+        Entry::addContainer(Kind::Group, "g", "G", "tab", "h", true),
+        Entry::removeContainer("g"),
+        Entry::rename("g", QString()),
+        Entry::hide("g"),
+        Entry::show("g"),
+    };
+    EXPECT_EQ(read.entries(), made);
+}
+
+// Values as Qt's: moved and swapped without a copy of their data.
+TEST(ChangesValues, MoveAndSwap)
+{
+    UiLayoutChanges a = changes("<Hide id=\"x\"/>");
+    UiLayoutChanges b("other", 4);
+    const UiLayoutChanges first = a;
+    a.swap(b);
+    EXPECT_EQ(b, first);
+    EXPECT_EQ(a.layout(), "other");
+    UiLayoutChanges moved = std::move(b);
+    EXPECT_EQ(moved, first);
+    b = std::move(moved);
+    EXPECT_EQ(b, first);
+
+    UiLayout l = layout(Shipped);
+    UiLayout other;
+    const UiLayout shipped = l;
+    swap(l, other);
+    EXPECT_EQ(other, shipped);
+    EXPECT_TRUE(l.isEmpty());
+    UiLayout taken(std::move(other));
+    EXPECT_EQ(taken, shipped);
+    other = std::move(taken);
+    EXPECT_EQ(other, shipped);
+}
+
 #define ROOT "<LayoutChanges layout=\"n\" base=\"1\">\n"
 
 const FaultCase faultCases[] = {
@@ -425,6 +758,9 @@ const FaultCase faultCases[] = {
     {"MissingId", ROOT "<RemoveContainer/></LayoutChanges>", "Missing attribute: id", 2, 18},
     {"Text", ROOT "<Hide id=\"m\">x</Hide></LayoutChanges>", "Unexpected text", 2, 21},
     {"Child", ROOT "<Hide id=\"m\"><Show id=\"m\"/></Hide></LayoutChanges>", "Unexpected element: Show", 2, 27},
+    {"PrefixedRoot", "<v:LayoutChanges xmlns:v=\"urn:x\" layout=\"n\" base=\"1\"/>", "Unexpected element: v:LayoutChanges",
+     1, 54},
+    {"EntryInADefaultNamespace", ROOT "<Hide xmlns=\"urn:x\" id=\"m\"/></LayoutChanges>", "Unexpected element: Hide", 2, 28},
 };
 
 class ChangesFault : public ::testing::TestWithParam<FaultCase>

@@ -136,6 +136,11 @@ struct FaultCase
 const FaultCase faultCases[] = {
     {"UnknownRoot", "<Keys/>", "Unexpected element: Keys", 1, 7},
     {"UnknownElement", "<Shortcuts>\n<Key action=\"ID_A\">A</Key>\n</Shortcuts>", "Unexpected element: Key", 2, 19},
+    // Elements of another vocabulary, whatever their local names.
+    {"PrefixedRoot", "<v:Shortcuts xmlns:v=\"urn:x\"/>", "Unexpected element: v:Shortcuts", 1, 30},
+    {"RootInADefaultNamespace", "<Shortcuts xmlns=\"urn:x\"/>", "Unexpected element: Shortcuts", 1, 26},
+    {"EntryInADefaultNamespace", "<Shortcuts>\n<Shortcut xmlns=\"urn:x\" action=\"ID_A\">A</Shortcut>\n</Shortcuts>",
+     "Unexpected element: Shortcut", 2, 38},
     {"UnknownRootAttribute", "<Shortcuts owner=\"me\">\n</Shortcuts>", "Unexpected attribute: owner", 1, 22},
     {"UnknownAttribute", "<Shortcuts>\n<Shortcut action=\"ID_A\" when=\"x\">A</Shortcut>\n</Shortcuts>",
      "Unexpected attribute: when", 2, 33},
