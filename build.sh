@@ -82,7 +82,13 @@ run)
         "$cstool" show examples/templates line
         "$cstool" shortcuts examples/actions examples/shortcuts/defaults.vkeys
         "$cstool" run --templates examples/templates --aliases examples/aliases/csdemo.valias examples/scripts/house.vscr
-        "$run_dir/apps/csdemo/csdemo$program_suffix" --screenshot "$run_dir/csdemo.png" && echo "screenshot: $run_dir/csdemo.png"
+        csdemo=$run_dir/apps/csdemo/csdemo$program_suffix
+        "$csdemo" --screenshot "$run_dir/csdemo.png" && echo "screenshot: $run_dir/csdemo.png"
+        # For every user: a dark palette, right to left, two device pixels a point.
+        "$csdemo" --screenshot "$run_dir/csdemo-dark-palette.png" --dark --palette ze
+        "$csdemo" --screenshot "$run_dir/csdemo-right-to-left.png" -reverse --palette li
+        QT_SCALE_FACTOR=2 "$csdemo" --screenshot "$run_dir/csdemo-scale-factor-2.png"
+        echo "screenshots: $run_dir/csdemo-dark-palette.png, csdemo-right-to-left.png, csdemo-scale-factor-2.png"
     else
         "$run_dir/apps/csexample/csexample$program_suffix"
     fi

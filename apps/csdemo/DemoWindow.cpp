@@ -2,10 +2,6 @@
 #include "Canvas.h"
 #include "DemoCommands.h"
 #include "Entities.h"
-#include "Palette.h"
-
-#include "ShortcutEditor.h"
-#include "UserShortcuts.h"
 
 #include <Cs/Action.h>
 #include <Cs/ActionPool.h>
@@ -14,6 +10,7 @@
 #include <Cs/CommandFactory.h>
 #include <Cs/CommandLine.h>
 #include <Cs/CommandLineWidget.h>
+#include <Cs/CommandPalette.h>
 #include <Cs/CommandPipe.h>
 #include <Cs/Escaper.h>
 #include <Cs/EscaperPipe.h>
@@ -21,10 +18,12 @@
 #include <Cs/FileError.h>
 #include <Cs/Parameter.h>
 #include <Cs/Ribbon.h>
+#include <Cs/ShortcutEditor.h>
 #include <Cs/Template.h>
 #include <Cs/UiLayoutBuilder.h>
 #include <Cs/UiLayoutEditor.h>
 #include <Cs/UserLayout.h>
+#include <Cs/UserShortcutLayer.h>
 #include <Cs/WidgetMapper.h>
 
 #include <QComboBox>
@@ -138,20 +137,22 @@ DemoWindow::DemoWindow(const QString& examples, QWidget* parent)
     layout->addWidget(splitter, 1);
     setCentralWidget(central);
 
-    m_palette = new Palette(m_actions.data(), this);
+    m_palette = new CommandPalette(m_actions.data(), this);
+    // A command typed at the command line counts as a use of its action.
+    m_palette->countCommandsOf(m_commandLine.get());
     makeOwnActions();
     m_layout.reset(new UserLayout(dir.filePath(QStringLiteral("layout/csdemo.vlayout")), UserLayout::standardUserFile()));
     m_layoutBuilder.reset(new UiLayoutBuilder(m_actions.data()));
     connect(m_layoutBuilder.get(), &UiLayoutBuilder::built, this, &DemoWindow::addOwnActions);
     m_layoutBuilder->build(m_layout->layout(), this);
     // Clones follow a shortcut set after they are made.
-    m_shortcuts.reset(new UserShortcuts(m_actions.data(), dir.filePath(QStringLiteral("shortcuts/defaults.vkeys")),
-                                        UserShortcuts::standardUserFile()));
+    m_shortcuts.reset(new UserShortcutLayer(m_actions.data(), dir.filePath(QStringLiteral("shortcuts/defaults.vkeys")),
+                                            UserShortcutLayer::standardUserFile()));
     // The window's own commands are no actions of the pool; the editor must
     // not hand out their keys.
     for (const QAction* own : m_fileActions + QList<QAction*>{m_undo, m_redo}) {
         if (!own->shortcut().isEmpty())
-            m_shortcuts->reserve(own->shortcut(), own->text().remove(QLatin1Char('&')).remove(QStringLiteral("...")));
+            m_shortcuts->reserve(own->shortcut(), own->text().remove(QLatin1Char('&')).remove(QChar(0x2026)));
     }
     if (const Action* grid = m_actions->action(QStringLiteral("ID_GRID")))
         m_canvas->setGrid(grid->isChecked());
@@ -170,8 +171,8 @@ DemoWindow::DemoWindow(const QString& examples, QWidget* parent)
             .arg(m_actions->actions().size()));
     log(tr("its template's session asks at the command line, and the invoker runs the finished"));
     log(tr("command through pipe 0. Type a command, or its alias, below the drawing."));
-    for (const QString& problem : m_shortcuts->problems())
-        log(tr("Shortcuts: %1").arg(problem));
+    for (const FileError& fault : m_shortcuts->faults())
+        log(tr("Shortcuts: %1").arg(QStringLiteral("%1:%2:%3: %4").arg(fault.fileName).arg(fault.line).arg(fault.column).arg(fault.message)));
     for (const QString& problem : m_layout->problems())
         log(tr("Layout: %1").arg(problem));
     for (const QString& name : m_layoutBuilder->missingActions())
@@ -188,9 +189,8 @@ DemoWindow::~DemoWindow()
 
 void DemoWindow::makeOwnActions()
 {
-    QAction* find = new QAction(tr("Find &Command..."), this);
+    QAction* find = m_palette->openAction();
     find->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_K));
-    connect(find, &QAction::triggered, m_palette, [this] { m_palette->open(); });
     QAction* keys = new QAction(tr("&Keyboard Shortcuts…"), this);
     keys->setObjectName(QStringLiteral("keyboardShortcuts"));
     connect(keys, &QAction::triggered, this, &DemoWindow::showShortcutEditor);
@@ -289,7 +289,7 @@ UserLayout* DemoWindow::layout() const
     return m_layout.get();
 }
 
-ShortcutEditor* DemoWindow::showShortcutEditor()
+KALDOR::VELT::Cs::ShortcutEditor* DemoWindow::showShortcutEditor()
 {
     if (!m_shortcutEditor)
         m_shortcutEditor = new ShortcutEditor(m_shortcuts.get(), this);
@@ -298,7 +298,7 @@ ShortcutEditor* DemoWindow::showShortcutEditor()
     return m_shortcutEditor;
 }
 
-UserShortcuts* DemoWindow::shortcuts() const
+UserShortcutLayer* DemoWindow::shortcuts() const
 {
     return m_shortcuts.get();
 }
@@ -472,7 +472,7 @@ QAction* DemoWindow::redoAction() const
     return m_redo;
 }
 
-Palette* DemoWindow::palette() const
+CommandPalette* DemoWindow::palette() const
 {
     return m_palette;
 }

@@ -25,17 +25,17 @@ class CommandFactory;
 class TemplateCommand;
 class CommandLine;
 class CommandLineWidget;
+class CommandPalette;
 class Escaper;
 struct FileError;
+class ShortcutEditor;
 class UiLayoutBuilder;
 class UiLayoutEditor;
 class UserLayout;
+class UserShortcutLayer;
 } // namespace KALDOR::VELT::Cs
 
 class Canvas;
-class Palette;
-class ShortcutEditor;
-class UserShortcuts;
 
 // The main window of the demo: a menu bar, a ribbon and a toolbar made of
 // clones of the example actions, placed by the examples' layout with the
@@ -61,12 +61,12 @@ public:
     void showRibbonTab(const QString& title);
 
     // The command palette, opened with Ctrl+K.
-    Palette* palette() const;
+    KALDOR::VELT::Cs::CommandPalette* palette() const;
     // Opens the "Keyboard Shortcuts" editor, or raises the open one; the
     // window owns it.
-    ShortcutEditor* showShortcutEditor();
+    KALDOR::VELT::Cs::ShortcutEditor* showShortcutEditor();
     // The shortcuts of the actions, owned by the window.
-    UserShortcuts* shortcuts() const;
+    KALDOR::VELT::Cs::UserShortcutLayer* shortcuts() const;
     // Opens the "Customize" editor of the menus, ribbon and toolbar (View ›
     // Customize…), or raises the open one; the window owns it.
     KALDOR::VELT::Cs::UiLayoutEditor* showLayoutEditor();
@@ -110,8 +110,8 @@ private:
     KALDOR::VELT::Cs::CommandLineWidget* m_commandLineWidget = nullptr;
     QScopedPointer<KALDOR::VELT::Cs::ActionPool> m_actions;
     // After the pool, so that it goes first.
-    std::unique_ptr<UserShortcuts> m_shortcuts;
-    QPointer<ShortcutEditor> m_shortcutEditor;
+    std::unique_ptr<KALDOR::VELT::Cs::UserShortcutLayer> m_shortcuts;
+    QPointer<KALDOR::VELT::Cs::ShortcutEditor> m_shortcutEditor;
     std::unique_ptr<KALDOR::VELT::Cs::UserLayout> m_layout;
     // After the pool, so that it goes first, with what it built.
     std::unique_ptr<KALDOR::VELT::Cs::UiLayoutBuilder> m_layoutBuilder;
@@ -129,5 +129,5 @@ private:
     QMenu* m_ownFile = nullptr;
     Canvas* m_canvas = nullptr;
     QPlainTextEdit* m_log = nullptr;
-    Palette* m_palette = nullptr;
+    KALDOR::VELT::Cs::CommandPalette* m_palette = nullptr;
 };

@@ -2,11 +2,11 @@
 
 #include "ProgramArguments.h"
 #include "DemoWindow.h"
-#include "Palette.h"
-#include "ShortcutEditor.h"
 
 #include <Cs/CommandLine.h>
+#include <Cs/CommandPalette.h>
 #include <Cs/FileError.h>
+#include <Cs/ShortcutEditor.h>
 #include <Cs/Translations.h>
 #include <Cs/UiLayoutEditor.h>
 
@@ -18,7 +18,9 @@
 #include <QLibraryInfo>
 #include <QListWidget>
 #include <QPixmap>
+#include <QPalette>
 #include <QSettings>
+#include <QStyleFactory>
 #include <QTranslator>
 
 #include <algorithm>
@@ -73,7 +75,7 @@ void playSession(DemoWindow& window)
 // The shortcut editor open on a key being recorded that another action has.
 QWidget* showConflict(DemoWindow& window)
 {
-    ShortcutEditor* editor = window.showShortcutEditor();
+    KALDOR::VELT::Cs::ShortcutEditor* editor = window.showShortcutEditor();
     // Tall enough for every example action.
     editor->resize(720, 640);
     editor->selectAction(QStringLiteral("ID_LINE"));
@@ -93,6 +95,37 @@ QWidget* showCustomize(DemoWindow& window)
     if (!found.isEmpty())
         found.first()->setSelected(true);
     return editor;
+}
+
+// A dark palette over Qt's Fusion style, which draws every control from the
+// palette (the platform's own style may not).
+void useDarkPalette(QApplication& app)
+{
+    app.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QPalette dark;
+    const QColor window(45, 47, 51), base(30, 32, 35), text(225, 227, 230), disabled(120, 123, 128);
+    dark.setColor(QPalette::Window, window);
+    dark.setColor(QPalette::WindowText, text);
+    dark.setColor(QPalette::Base, base);
+    dark.setColor(QPalette::AlternateBase, window);
+    dark.setColor(QPalette::ToolTipBase, base);
+    dark.setColor(QPalette::ToolTipText, text);
+    dark.setColor(QPalette::Text, text);
+    dark.setColor(QPalette::PlaceholderText, QColor(150, 153, 158));
+    dark.setColor(QPalette::Button, QColor(55, 58, 63));
+    dark.setColor(QPalette::ButtonText, text);
+    dark.setColor(QPalette::BrightText, QColor(255, 110, 100));
+    dark.setColor(QPalette::Light, QColor(75, 78, 84));
+    dark.setColor(QPalette::Midlight, QColor(62, 65, 70));
+    dark.setColor(QPalette::Mid, QColor(40, 42, 46));
+    dark.setColor(QPalette::Dark, QColor(22, 23, 26));
+    dark.setColor(QPalette::Shadow, Qt::black);
+    dark.setColor(QPalette::Highlight, QColor(56, 117, 196));
+    dark.setColor(QPalette::HighlightedText, Qt::white);
+    dark.setColor(QPalette::Link, QColor(110, 165, 240));
+    for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        dark.setColor(QPalette::Disabled, role, disabled);
+    app.setPalette(dark);
 }
 
 // Headless, Qt warns about what a picture does not need (a runtime folder,
@@ -141,6 +174,7 @@ public:
         m_parser.addOption(m_shortcuts);
         m_parser.addOption(m_script);
         m_parser.addOption(m_customize);
+        m_parser.addOption(m_dark);
         m_parser.addOption(m_language);
     }
 
@@ -168,6 +202,7 @@ public:
     bool shortcuts() const { return m_parser.isSet(m_shortcuts); }
     QString script() const { return m_parser.value(m_script); }
     bool customize() const { return m_parser.isSet(m_customize); }
+    bool dark() const { return m_parser.isSet(m_dark); }
     QString language() const { return m_parser.value(m_language); }
 
 private:
@@ -190,6 +225,8 @@ private:
         QStringLiteral("file")};
     const QCommandLineOption m_customize{
         QStringLiteral("customize"), QStringLiteral("With --screenshot: render the Customize editor of the menus, ribbon and toolbars instead.")};
+    const QCommandLineOption m_dark{
+        QStringLiteral("dark"), QStringLiteral("Show every window in a dark palette (Qt's Fusion style).")};
     const QCommandLineOption m_language{
         QStringLiteral("language"),
         QStringLiteral("Show the window in <lang> (\"de\": German): the examples' texts, the library's and csdemo's own."),
@@ -253,11 +290,18 @@ int main(int argc, char* argv[])
         qInstallMessageHandler(screenshotMessages);
     }
     previousHandler = qInstallMessageHandler(displayMessages);
+#if QT_VERSION < QT_VERSION_CHECK(6, 0, 0)
+    // Icons with @2x twins stay sharp on a screen of two device pixels a
+    // point (QT_SCALE_FACTOR=2); Qt 6 always uses them.
+    QCoreApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
+#endif
     QApplication app(argc, argv);
     qInstallMessageHandler(previousHandler);
 
     DemoOptions options;
     options.process();
+    if (options.dark())
+        useDarkPalette(app);
     const QString examplesDir = findExamples(options.examples());
     if (!QFileInfo(QDir(examplesDir).filePath(QStringLiteral("actions"))).isDir()) {
         std::fprintf(stderr, "csdemo: no examples in %s; use --examples DIR\n", qPrintable(examplesDir));

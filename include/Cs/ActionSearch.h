@@ -115,6 +115,13 @@ public:
     /// use, from any clone, menu, ribbon, shortcut or `Action::trigger`, also
     /// for actions the pool got after the search was made.
     QStringList recent() const;
+    /// Counts a use of the command `command` given elsewhere than through an
+    /// action (typed at a command line, say) as a use of the action whose
+    /// script is that command's name: of several, the first by name. False,
+    /// with the list unchanged, when no action of the pool has that script,
+    /// and while the pool issues an action's command line, whose trigger
+    /// counted already. Emits `recentChanged` when the list changes.
+    bool recordCommand(const QString& command);
     /// Replaces the list, e.g. with one saved by an earlier session: names the
     /// pool does not have and repeats are dropped, and at most
     /// `recentCapacity` names are kept. Emits `recentChanged` when the list

@@ -177,6 +177,13 @@ public:
     /// The aliases, sorted, whose command the pool could not find when they
     /// were set.
     QStringList aliasFaults() const;
+    /// The names a user can type for a command that start with `prefix`
+    /// without regard to case (every name for an empty one): the template
+    /// names of the pool, their translations in the context "commands"
+    /// (unless one names another template), then the aliases that are not
+    /// among them, sorted without regard to case (names equal so, in code
+    /// unit order).
+    QStringList completions(const QString& prefix) const;
 
     /// Runs the script file `path`, each line as one `enter` (comments, the
     /// lines whose first non-space character is ';', passed over). Stops at

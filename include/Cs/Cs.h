@@ -25,6 +25,11 @@
 ///   names, aliases and scripts and runs their commands;
 ///   KALDOR::VELT::Cs::TemplateCommand, a command run from its template's
 ///   answers; and KALDOR::VELT::Cs::CommandLineWidget, which shows it;
+/// - the windows users meet: KALDOR::VELT::Cs::CommandPalette (over
+///   KALDOR::VELT::Cs::ActionSearch), KALDOR::VELT::Cs::ShortcutEditor
+///   (over a KALDOR::VELT::Cs::UserShortcutLayer and its
+///   KALDOR::VELT::Cs::ShortcutManager), KALDOR::VELT::Cs::Ribbon and
+///   KALDOR::VELT::Cs::UiLayoutEditor;
 /// - the user's language: KALDOR::VELT::Cs::loadTranslations installs the
 ///   library's own catalogue.
 ///
@@ -57,6 +62,7 @@
 
 #include <Cs/ShortcutManager.h>
 #include <Cs/ShortcutScheme.h>
+#include <Cs/UserShortcutLayer.h>
 
 #include <Cs/UiLayout.h>
 #include <Cs/UiLayoutChanges.h>
@@ -68,6 +74,8 @@
 #include <Cs/Ribbon.h>
 #include <Cs/UiLayoutBuilder.h>
 #include <Cs/UiLayoutEditor.h>
+#include <Cs/CommandPalette.h>
+#include <Cs/ShortcutEditor.h>
 
 #include <Cs/Parameter.h>
 #include <Cs/Template.h>

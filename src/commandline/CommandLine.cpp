@@ -18,6 +18,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QMetaMethod>
+#include <QSet>
 #include <QVarLengthArray>
 
 #include <algorithm>
@@ -669,6 +670,36 @@ QHash<QString, QString> CommandLine::aliases() const
 QStringList CommandLine::aliasFaults() const
 {
     return d->aliasFaults;
+}
+
+QStringList CommandLine::completions(const QString& prefix) const
+{
+    QStringList names = d->pool ? d->pool->names() : QStringList();
+    const QSet<QString> templates(names.cbegin(), names.cend());
+    // A name in the user's language completes as well as the written one,
+    // unless it starts another template: a template's own name wins.
+    QSet<QString> known = templates;
+    for (const QString& name : templates) {
+        const QString translation = commandTranslation(name);
+        if (!translation.isEmpty() && !known.contains(translation) && !templates.contains(translation.toLower())) {
+            known.insert(translation);
+            names.append(translation);
+        }
+    }
+    for (auto it = d->aliases.cbegin(); it != d->aliases.cend(); ++it) {
+        if (!templates.contains(it.key()))
+            names.append(it.key());
+    }
+    QStringList matches;
+    for (const QString& name : qAsConst(names)) {
+        if (name.startsWith(prefix, Qt::CaseInsensitive))
+            matches.append(name);
+    }
+    std::sort(matches.begin(), matches.end(), [](const QString& a, const QString& b) {
+        const int folded = QString::compare(a, b, Qt::CaseInsensitive);
+        return folded != 0 ? folded < 0 : a < b;
+    });
+    return matches;
 }
 
 bool CommandLine::runScript(const QString& path, FileError* error)

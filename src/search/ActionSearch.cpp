@@ -570,6 +570,24 @@ QStringList ActionSearch::recent() const
     return d->recent;
 }
 
+bool ActionSearch::recordCommand(const QString& command)
+{
+    if (!d->pool || command.isEmpty())
+        return false;
+    const ActionPoolImpl* pool = ActionPoolImpl::of(d->pool);
+    // A command an action issued: that action is the one used.
+    if (pool->triggering)
+        return false;
+    for (auto it = pool->actions.cbegin(); it != pool->actions.cend(); ++it) {
+        // A renamed action is listed under its old name too.
+        if (it.key() == it.value()->name() && it.value()->script() == command) {
+            d->record(it.key());
+            return true;
+        }
+    }
+    return false;
+}
+
 void ActionSearch::setRecent(const QStringList& names)
 {
     QStringList kept;

@@ -5,8 +5,6 @@
 #include <Cs/PromptSession.h>
 #include <Cs/TemplatePool.h>
 
-#include "commandline/CommandLineImpl.h"
-
 #include <QApplication>
 #include <QEvent>
 #include <QHBoxLayout>
@@ -27,12 +25,6 @@ namespace {
 // The log keeps the last lines only: a long script must not grow it forever.
 constexpr int LogLines = 2000;
 constexpr int ListedCompletions = 8;
-
-bool caseLess(const QString& a, const QString& b)
-{
-    const int folded = QString::compare(a, b, Qt::CaseInsensitive);
-    return folded != 0 ? folded < 0 : a < b;
-}
 
 QString commonStart(const QStringList& names)
 {
@@ -91,6 +83,7 @@ bool CommandLineWidgetImpl::handleKey(const QKeyEvent* event)
     case Qt::Key_Escape:
         input->clear();
         historyStep = 0;
+        cycle.clear();
         if (commandLine)
             commandLine->cancel();
         showCompletions();
@@ -143,9 +136,14 @@ void CommandLineWidgetImpl::complete()
     if (!cycle.isEmpty()) {
         cycleIndex = (cycleIndex + 1) % int(cycle.size());
         input->setText(cycle.at(cycleIndex));
+        showCompletions();
         return;
     }
     const QString text = input->text().trimmed();
+    if (text.isEmpty()) {
+        listEverything();
+        return;
+    }
     const QStringList matches = q->completions(text);
     if (matches.isEmpty())
         return;
@@ -156,14 +154,57 @@ void CommandLineWidgetImpl::complete()
     } else {
         cycle = matches;
         cycleIndex = 0;
+        // What was typed already names the first match: it stays as typed
+        // ("c" for the alias "C"), and the next Tab goes on from there.
+        if (names(text, cycle.first()))
+            cycle.first() = text;
         input->setText(cycle.first());
     }
     showCompletions();
 }
 
+bool CommandLineWidgetImpl::names(const QString& typed, const QString& name) const
+{
+    if (typed == name)
+        return true;
+    if (typed.compare(name, Qt::CaseInsensitive) != 0)
+        return false;
+    // A template is found by its name or that name in lower case; an alias
+    // or a translation in any case.
+    const TemplatePool* pool = commandLine->pool();
+    return !(pool && pool->names().contains(name)) || typed.toLower() == name;
+}
+
+void CommandLineWidgetImpl::listEverything()
+{
+    const QHash<QString, QString> aliases = commandLine->aliases();
+    const QStringList all = q->completions(QString());
+    if (all.isEmpty()) {
+        log(CommandLineWidget::tr("No commands"));
+        return;
+    }
+    log(CommandLineWidget::tr("Commands and aliases (%1):").arg(all.size()));
+    const QStringList names = commandLine->pool() ? commandLine->pool()->names() : QStringList();
+    const QSet<QString> templates(names.cbegin(), names.cend());
+    for (const QString& name : all) {
+        const auto alias = aliases.constFind(name);
+        // A template name shadows an alias spelled the same.
+        const bool isAlias = alias != aliases.cend() && !templates.contains(name);
+        log(isAlias ? CommandLineWidget::tr("  %1 (alias of %2)").arg(name, alias.value()) : QStringLiteral("  ") + name);
+    }
+}
+
 void CommandLineWidgetImpl::showCompletions()
 {
     const QString text = input->text().trimmed();
+    if (!cycle.isEmpty()) {
+        // While Tab cycles, the list follows the line: the matches around
+        // the one shown, that one current.
+        const int first = std::clamp(cycleIndex - ListedCompletions / 2, 0,
+                                     std::max(0, int(cycle.size()) - ListedCompletions));
+        showList(cycle, first, cycleIndex);
+        return;
+    }
     const bool naming = commandLine && !commandLine->session() && !text.isEmpty();
     const QStringList matches = naming ? q->completions(text) : QStringList();
     // A name typed out in full needs no list.
@@ -171,15 +212,28 @@ void CommandLineWidgetImpl::showCompletions()
         completionList->hide();
         return;
     }
+    showList(matches, 0, -1);
+}
+
+void CommandLineWidgetImpl::showList(const QStringList& names, int first, int current)
+{
     completionList->clear();
-    completionList->addItems(matches.mid(0, ListedCompletions));
-    if (matches.size() > ListedCompletions)
+    if (first > 0)
+        completionList->addItem(QStringLiteral("\u2026"));
+    for (int i = first; i < std::min(int(names.size()), first + ListedCompletions); ++i) {
+        auto* item = new QListWidgetItem(names.at(i), completionList);
+        if (i == current)
+            completionList->setCurrentItem(item);
+    }
+    if (names.size() > first + ListedCompletions)
         completionList->addItem(QStringLiteral("\u2026"));
     const int rows = completionList->count();
     const int height = rows * completionList->sizeHintForRow(0) + 2 * completionList->frameWidth();
     const int width = std::max(160, completionList->sizeHintForColumn(0) + 2 * completionList->frameWidth() + 8);
     const QPoint at = input->mapTo(q, QPoint(0, 0));
-    completionList->setGeometry(at.x(), std::max(0, at.y() - height), width, height);
+    // Over the line's start, which is its right end right to left.
+    const int x = q->layoutDirection() == Qt::RightToLeft ? at.x() + input->width() - width : at.x();
+    completionList->setGeometry(x, std::max(0, at.y() - height), width, height);
     completionList->show();
     completionList->raise();
 }
@@ -197,16 +251,25 @@ CommandLineWidget::CommandLineWidget(CommandLine* commandLine, QWidget* parent)
     d->logView->setObjectName(QStringLiteral("log"));
     d->logView->setReadOnly(true);
     d->logView->setMaximumBlockCount(LogLines);
-    d->logView->setFocusPolicy(Qt::ClickFocus);
+    // Reached by Tab after the line, to read back or copy from.
+    d->logView->setFocusPolicy(Qt::StrongFocus);
+    d->logView->setTabChangesFocus(true);
+    d->logView->setAccessibleName(tr("Command log"));
+    d->logView->setAccessibleDescription(tr("The prompts with what was entered at them, and the messages"));
     d->prompt = new QLabel(this);
     d->prompt->setObjectName(QStringLiteral("prompt"));
     d->input = new QLineEdit(this);
     d->input->setObjectName(QStringLiteral("input"));
     d->input->setFrame(false);
+    d->input->setAccessibleName(tr("Command line"));
+    d->prompt->setBuddy(d->input);
     d->input->installEventFilter(this);
+    // A click on the log to read or copy must not lose what is typed next.
+    takeTypingFrom(d->logView);
     d->completionList = new QListWidget(this);
     d->completionList->setObjectName(QStringLiteral("completions"));
     d->completionList->setFocusPolicy(Qt::NoFocus);
+    d->completionList->setAccessibleName(tr("Matching commands"));
     d->completionList->hide();
     QFont fixed(QStringLiteral("monospace"));
     fixed.setStyleHint(QFont::Monospace);
@@ -240,8 +303,11 @@ CommandLineWidget::CommandLineWidget(CommandLine* commandLine, QWidget* parent)
     });
     if (commandLine) {
         d->prompt->setText(commandLine->prompt());
+        d->input->setAccessibleDescription(commandLine->prompt().trimmed());
         connect(commandLine, &CommandLine::promptChanged, this, [this](const QString& prompt) {
             d->prompt->setText(prompt);
+            // What a screen reader says of the line: what it asks.
+            d->input->setAccessibleDescription(prompt.trimmed());
         });
         connect(commandLine, &CommandLine::entered, this, [this](const QString& prompt, const QString& line) {
             d->log(prompt + line);
@@ -267,33 +333,17 @@ QLineEdit* CommandLineWidget::input() const
 
 QStringList CommandLineWidget::completions(const QString& prefix) const
 {
-    if (!d->commandLine)
-        return {};
-    QStringList names;
-    if (TemplatePool* pool = d->commandLine->pool())
-        names = pool->names();
-    const QSet<QString> templates(names.cbegin(), names.cend());
-    // A name in the user's language completes as well as the written one,
-    // unless it starts another template: a template's own name wins.
-    QSet<QString> known = templates;
-    for (const QString& name : templates) {
-        const QString translation = commandTranslation(name);
-        if (!translation.isEmpty() && !known.contains(translation) && !templates.contains(translation.toLower())) {
-            known.insert(translation);
-            names.append(translation);
-        }
-    }
-    for (const QString& alias : d->commandLine->aliases().keys()) {
-        if (!templates.contains(alias))
-            names.append(alias);
-    }
-    QStringList matches;
-    for (const QString& name : qAsConst(names)) {
-        if (name.startsWith(prefix, Qt::CaseInsensitive))
-            matches.append(name);
-    }
-    std::sort(matches.begin(), matches.end(), caseLess);
-    return matches;
+    return d->commandLine ? d->commandLine->completions(prefix) : QStringList();
+}
+
+QPlainTextEdit* CommandLineWidget::log() const
+{
+    return d->logView;
+}
+
+QLabel* CommandLineWidget::promptLabel() const
+{
+    return d->prompt;
 }
 
 void CommandLineWidget::takeTypingFrom(QWidget* drawing)
@@ -328,7 +378,7 @@ bool CommandLineWidget::eventFilter(QObject* watched, QEvent* event)
         }
         return d->handleKey(key);
     }
-    // A drawing's typing.
+    // A drawing's typing, or the log's.
     if (type != QEvent::KeyPress || (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)))
         return false;
     const int k = key->key();

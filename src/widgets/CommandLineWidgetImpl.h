@@ -33,7 +33,14 @@ public:
     void enterLine();
     void walkHistory(int step);
     void complete();
+    // Whether `typed` names the command `name` as it stands: the same name,
+    // an alias or a translation in another case, or a template name in
+    // lower case.
+    bool names(const QString& typed, const QString& name) const;
+    void listEverything();
     void showCompletions();
+    // Shows `names` in the list, from `first` on, `current` marked.
+    void showList(const QStringList& names, int first, int current);
     void log(const QString& text);
 
     CommandLineWidget* q;

@@ -1,11 +1,13 @@
 #include <Cs/Ribbon.h>
 
+#include "widgets/LayoutText.h"
 #include "widgets/RibbonImpl.h"
 
 #include <QAction>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -18,6 +20,19 @@ namespace {
 constexpr int SmallPerColumn = 3;
 constexpr int LargeIcon = 32;
 constexpr int SmallIcon = 16;
+
+// What assistive technology says of a button: its action's text, then its
+// shortcut and what it does.
+void describe(QToolButton* button, const QAction* action)
+{
+    button->setAccessibleName(withoutMnemonic(action->text()).remove(QChar(0x2026)).trimmed());
+    QStringList parts;
+    if (!action->shortcut().isEmpty())
+        parts << Ribbon::tr("Shortcut: %1").arg(action->shortcut().toString(QKeySequence::NativeText));
+    if (!action->statusTip().isEmpty())
+        parts << action->statusTip();
+    button->setAccessibleDescription(parts.join(QStringLiteral("; ")));
+}
 
 } // namespace
 
@@ -48,6 +63,10 @@ Ribbon::Ribbon(QWidget* parent) : QWidget(parent), d(new RibbonImpl(this))
     layout->setContentsMargins(0, 0, 0, 0);
     d->tabs = new QTabWidget(this);
     d->tabs->setDocumentMode(true);
+    d->tabs->setObjectName(QStringLiteral("ribbonTabs"));
+    d->tabs->tabBar()->setObjectName(QStringLiteral("ribbonTabBar"));
+    d->tabs->tabBar()->setAccessibleName(tr("Ribbon tabs"));
+    setAccessibleName(tr("Ribbon"));
     layout->addWidget(d->tabs);
     connect(d->tabs, &QTabWidget::currentChanged, this, &Ribbon::currentChanged);
 }
@@ -93,14 +112,10 @@ int Ribbon::addGroup(int tab, const QString& title)
     column->addLayout(group.row, 1);
     group.label = new QLabel(title, group.frame);
     group.label->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
-    // Quieter than the buttons: the window's text colour halfway to its
-    // background.
-    QPalette quiet = group.label->palette();
-    const QColor text = quiet.color(QPalette::WindowText);
-    const QColor back = quiet.color(QPalette::Window);
-    quiet.setColor(QPalette::WindowText, QColor((text.red() + back.red()) / 2, (text.green() + back.green()) / 2,
-                                                (text.blue() + back.blue()) / 2));
-    group.label->setPalette(quiet);
+    // Quieter than the buttons, in the palette's colour for quiet text, so
+    // that it follows the application's palette, dark ones too.
+    group.label->setForegroundRole(QPalette::PlaceholderText);
+    group.frame->setAccessibleName(title);
     column->addWidget(group.label);
     // Before the stretch that keeps the groups at the left.
     in.groups->insertWidget(in.groups->count() - 1, group.frame);
@@ -123,6 +138,8 @@ QWidget* Ribbon::addAction(int tab, int group, QAction* action, ButtonSize size)
         return widget;
     }
     auto* button = new QToolButton(in->frame);
+    // Named for its action, as the builder names clones after theirs.
+    button->setObjectName(action->objectName());
     button->setAutoRaise(true);
     button->setDefaultAction(action);
     if (size == Large) {
@@ -139,7 +156,11 @@ QWidget* Ribbon::addAction(int tab, int group, QAction* action, ButtonSize size)
         d->smallColumn(*in)->addWidget(button);
     }
     button->setVisible(action->isVisible());
-    connect(action, &QAction::changed, button, [button, action] { button->setVisible(action->isVisible()); });
+    describe(button, action);
+    connect(action, &QAction::changed, button, [button, action] {
+        button->setVisible(action->isVisible());
+        describe(button, action);
+    });
     // Not the button as receiver: a button forgets every connection from an
     // action removed from it, which the action's destruction does first.
     connect(action, &QObject::destroyed, this, [button = QPointer<QToolButton>(button)] {

@@ -229,52 +229,93 @@ void LayoutTree::dropEvent(QDropEvent* event)
     event->accept();
 }
 
+// A pane of the splitter: its controls in a column, edge to edge.
+static QVBoxLayout* paneColumn(QWidget* pane)
+{
+    auto* column = new QVBoxLayout(pane);
+    column->setContentsMargins(0, 0, 0, 0);
+    return column;
+}
+
 void UiLayoutEditorImpl::makeWidgets()
 {
     q->setWindowTitle(UiLayoutEditor::tr("Customize Menus, Ribbon and Toolbars"));
     auto* layout = new QVBoxLayout(q);
     auto* splitter = new QSplitter(q);
     body = splitter;
+    // Made in reading order, which is the order Tab walks them in.
+    splitter->addWidget(makeActionsPane(splitter));
+    splitter->addWidget(makeAddPane(splitter));
+    splitter->addWidget(makeLayoutPane(splitter));
+    splitter->setStretchFactor(0, 2);
+    splitter->setStretchFactor(2, 3);
+    layout->addWidget(splitter, 1);
+    layout->addLayout(makeBottomRow());
+    for (QPushButton* button : {add, separator, up, down, remove, renameButton, hide, reset, resetAllButton})
+        button->setAutoDefault(false);
+    connectWidgets();
+}
 
-    auto* left = new QWidget(splitter);
-    auto* leftLayout = new QVBoxLayout(left);
-    leftLayout->setContentsMargins(0, 0, 0, 0);
-    leftLayout->addWidget(new QLabel(UiLayoutEditor::tr("Actions"), left));
-    filter = new QLineEdit(left);
+QWidget* UiLayoutEditorImpl::makeActionsPane(QWidget* parent)
+{
+    auto* pane = new QWidget(parent);
+    QVBoxLayout* column = paneColumn(pane);
+    auto* title = new QLabel(UiLayoutEditor::tr("&Actions"), pane);
+    column->addWidget(title);
+    filter = new QLineEdit(pane);
     filter->setObjectName(QStringLiteral("filter"));
     filter->setPlaceholderText(UiLayoutEditor::tr("Filter the actions"));
+    filter->setAccessibleName(UiLayoutEditor::tr("Filter the actions"));
+    filter->setAccessibleDescription(UiLayoutEditor::tr("Enter goes to the list of the actions found"));
     filter->setClearButtonEnabled(true);
-    leftLayout->addWidget(filter);
-    actions = new LayoutActionList(left);
+    title->setBuddy(filter);
+    column->addWidget(filter);
+    actions = new LayoutActionList(pane);
     actions->setObjectName(QStringLiteral("actions"));
+    actions->setAccessibleName(UiLayoutEditor::tr("Actions"));
+    actions->setAccessibleDescription(UiLayoutEditor::tr("Enter adds the chosen actions to the layout"));
     actions->setSelectionMode(QAbstractItemView::ExtendedSelection);
     actions->setDragDropMode(QAbstractItemView::DragOnly);
-    leftLayout->addWidget(actions, 1);
-    more = new QLabel(left);
+    column->addWidget(actions, 1);
+    more = new QLabel(pane);
     more->setObjectName(QStringLiteral("more"));
     more->setWordWrap(true);
     more->hide();
-    leftLayout->addWidget(more);
+    column->addWidget(more);
+    return pane;
+}
 
-    auto* middle = new QWidget(splitter);
-    auto* middleLayout = new QVBoxLayout(middle);
-    middleLayout->setContentsMargins(0, 0, 0, 0);
-    middleLayout->addStretch(1);
-    add = new QPushButton(UiLayoutEditor::tr("Add \u2192"), middle);
+QWidget* UiLayoutEditorImpl::makeAddPane(QWidget* parent)
+{
+    auto* pane = new QWidget(parent);
+    QVBoxLayout* column = paneColumn(pane);
+    column->addStretch(1);
+    // The arrow points from the list to the tree, whichever way they read.
+    add = new QPushButton(q->isRightToLeft() ? UiLayoutEditor::tr("\u2190 A&dd") : UiLayoutEditor::tr("A&dd \u2192"), pane);
     add->setObjectName(QStringLiteral("add"));
-    separator = new QPushButton(UiLayoutEditor::tr("Separator"), middle);
+    add->setAccessibleName(UiLayoutEditor::tr("Add"));
+    add->setAccessibleDescription(UiLayoutEditor::tr("Adds the chosen actions after the chosen item of the layout"));
+    separator = new QPushButton(UiLayoutEditor::tr("Se&parator"), pane);
     separator->setObjectName(QStringLiteral("separator"));
-    middleLayout->addWidget(add);
-    middleLayout->addWidget(separator);
-    middleLayout->addStretch(1);
+    separator->setAccessibleDescription(UiLayoutEditor::tr("Adds a separator after the chosen item"));
+    column->addWidget(add);
+    column->addWidget(separator);
+    column->addStretch(1);
+    return pane;
+}
 
-    auto* right = new QWidget(splitter);
-    auto* rightLayout = new QVBoxLayout(right);
-    rightLayout->setContentsMargins(0, 0, 0, 0);
-    rightLayout->addWidget(new QLabel(UiLayoutEditor::tr("Menus, ribbon and toolbars"), right));
+QWidget* UiLayoutEditorImpl::makeLayoutPane(QWidget* parent)
+{
+    auto* pane = new QWidget(parent);
+    QVBoxLayout* column = paneColumn(pane);
+    auto* title = new QLabel(UiLayoutEditor::tr("Menus, ribbon and &toolbars"), pane);
+    column->addWidget(title);
     auto* treeRow = new QHBoxLayout;
-    tree = new LayoutTree(this, right);
+    tree = new LayoutTree(this, pane);
     tree->setObjectName(QStringLiteral("layout"));
+    tree->setAccessibleName(UiLayoutEditor::tr("Menus, ribbon and toolbars"));
+    tree->setAccessibleDescription(UiLayoutEditor::tr("F2 renames the chosen container, Delete removes the chosen item"));
+    title->setBuddy(tree);
     tree->setColumnCount(2);
     tree->setHeaderLabels({UiLayoutEditor::tr("Item"), UiLayoutEditor::tr("Details")});
     tree->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -288,70 +329,78 @@ void UiLayoutEditorImpl::makeWidgets()
     tree->setItemDelegateForColumn(0, new TitleDelegate(this, tree));
     tree->header()->setSectionResizeMode(0, QHeaderView::Stretch);
     treeRow->addWidget(tree, 1);
+    treeRow->addLayout(makeItemButtons(pane));
+    column->addLayout(treeRow, 1);
+    return pane;
+}
 
+QVBoxLayout* UiLayoutEditorImpl::makeItemButtons(QWidget* pane)
+{
     auto* buttons = new QVBoxLayout;
-    up = new QPushButton(UiLayoutEditor::tr("Up"), right);
+    up = new QPushButton(UiLayoutEditor::tr("&Up"), pane);
     up->setObjectName(QStringLiteral("up"));
-    down = new QPushButton(UiLayoutEditor::tr("Down"), right);
+    down = new QPushButton(UiLayoutEditor::tr("Do&wn"), pane);
     down->setObjectName(QStringLiteral("down"));
-    remove = new QPushButton(UiLayoutEditor::tr("Remove"), right);
+    remove = new QPushButton(UiLayoutEditor::tr("&Remove"), pane);
     remove->setObjectName(QStringLiteral("remove"));
-    create = new QToolButton(right);
+    create = new QToolButton(pane);
     create->setObjectName(QStringLiteral("new"));
-    create->setText(UiLayoutEditor::tr("New"));
+    create->setText(UiLayoutEditor::tr("&New"));
+    create->setAccessibleDescription(UiLayoutEditor::tr("Makes a new menu, submenu, toolbar, ribbon tab or group"));
     create->setPopupMode(QToolButton::InstantPopup);
     create->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     auto* createMenu = new QMenu(create);
-    newMenu = createMenu->addAction(UiLayoutEditor::tr("Menu"));
+    newMenu = createMenu->addAction(UiLayoutEditor::tr("&Menu"));
     newMenu->setObjectName(QStringLiteral("newMenu"));
-    newSubmenu = createMenu->addAction(UiLayoutEditor::tr("Submenu"));
+    newSubmenu = createMenu->addAction(UiLayoutEditor::tr("&Submenu"));
     newSubmenu->setObjectName(QStringLiteral("newSubmenu"));
-    newToolbar = createMenu->addAction(UiLayoutEditor::tr("Toolbar"));
+    newToolbar = createMenu->addAction(UiLayoutEditor::tr("&Toolbar"));
     newToolbar->setObjectName(QStringLiteral("newToolbar"));
-    newTab = createMenu->addAction(UiLayoutEditor::tr("Ribbon Tab"));
+    newTab = createMenu->addAction(UiLayoutEditor::tr("Ribbon T&ab"));
     newTab->setObjectName(QStringLiteral("newTab"));
-    newGroup = createMenu->addAction(UiLayoutEditor::tr("Ribbon Group"));
+    newGroup = createMenu->addAction(UiLayoutEditor::tr("Ribbon &Group"));
     newGroup->setObjectName(QStringLiteral("newGroup"));
     create->setMenu(createMenu);
-    renameButton = new QPushButton(UiLayoutEditor::tr("Rename"), right);
+    renameButton = new QPushButton(UiLayoutEditor::tr("Rena&me"), pane);
     renameButton->setObjectName(QStringLiteral("rename"));
-    hide = new QPushButton(UiLayoutEditor::tr("Hide"), right);
+    hide = new QPushButton(UiLayoutEditor::tr("&Hide"), pane);
     hide->setObjectName(QStringLiteral("hide"));
-    large = new QCheckBox(UiLayoutEditor::tr("Large"), right);
+    large = new QCheckBox(UiLayoutEditor::tr("&Large"), pane);
     large->setObjectName(QStringLiteral("large"));
-    reset = new QPushButton(UiLayoutEditor::tr("Reset"), right);
+    large->setAccessibleDescription(UiLayoutEditor::tr("Shows the chosen ribbon button large"));
+    reset = new QPushButton(UiLayoutEditor::tr("R&eset"), pane);
     reset->setObjectName(QStringLiteral("reset"));
     reset->setToolTip(UiLayoutEditor::tr("Makes the chosen container as shipped"));
-    resetAllButton = new QPushButton(UiLayoutEditor::tr("Reset All"), right);
+    reset->setAccessibleDescription(reset->toolTip());
+    resetAllButton = new QPushButton(UiLayoutEditor::tr("Re&set All"), pane);
     resetAllButton->setObjectName(QStringLiteral("resetAll"));
+    resetAllButton->setAccessibleDescription(UiLayoutEditor::tr("Makes the whole layout as shipped"));
     for (QWidget* button : std::initializer_list<QWidget*>{up, down, remove, create, renameButton, hide, large})
         buttons->addWidget(button);
     buttons->addStretch(1);
     buttons->addWidget(reset);
     buttons->addWidget(resetAllButton);
-    for (QPushButton* button : {add, separator, up, down, remove, renameButton, hide, reset, resetAllButton})
-        button->setAutoDefault(false);
-    treeRow->addLayout(buttons);
-    rightLayout->addLayout(treeRow, 1);
+    return buttons;
+}
 
-    splitter->addWidget(left);
-    splitter->addWidget(middle);
-    splitter->addWidget(right);
-    splitter->setStretchFactor(0, 2);
-    splitter->setStretchFactor(2, 3);
-    layout->addWidget(splitter, 1);
-
+QHBoxLayout* UiLayoutEditorImpl::makeBottomRow()
+{
     message = new QLabel(q);
     message->setObjectName(QStringLiteral("status"));
     message->setWordWrap(true);
     auto* box = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, q);
+    box->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("ok"));
+    box->button(QDialogButtonBox::Cancel)->setObjectName(QStringLiteral("cancel"));
     auto* bottom = new QHBoxLayout;
     bottom->addWidget(message, 1);
     bottom->addWidget(box);
-    layout->addLayout(bottom);
-
     QObject::connect(box, &QDialogButtonBox::accepted, q, &UiLayoutEditor::accept);
     QObject::connect(box, &QDialogButtonBox::rejected, q, &QDialog::reject);
+    return bottom;
+}
+
+void UiLayoutEditorImpl::connectWidgets()
+{
     QObject::connect(filter, &QLineEdit::textChanged, q, [this] { fillActions(); });
     QObject::connect(actions, &QListWidget::itemSelectionChanged, q, [this] { updateButtons(); });
     QObject::connect(actions, &QListWidget::itemDoubleClicked, q, [this] { addActions(chosenActions(), addPlace()); });
@@ -577,7 +626,7 @@ void UiLayoutEditorImpl::updateButtons()
     down->setEnabled(item && index + 1 < count);
     renameButton->setEnabled(container);
     hide->setEnabled(container);
-    hide->setText(container && edited.isHidden(id) ? UiLayoutEditor::tr("Show") : UiLayoutEditor::tr("Hide"));
+    hide->setText(container && edited.isHidden(id) ? UiLayoutEditor::tr("S&how") : UiLayoutEditor::tr("&Hide"));
     reset->setEnabled(container && shipped.contains(id));
     const bool inGroup = item && !container && kind == UiLayout::Kind::Group;
     large->setEnabled(inGroup);

@@ -16,10 +16,12 @@
 
 QT_BEGIN_NAMESPACE
 class QCheckBox;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 class QToolButton;
+class QVBoxLayout;
 QT_END_NAMESPACE
 
 namespace KALDOR::VELT::Cs {
@@ -80,7 +82,14 @@ public:
         bool valid = false;
     };
 
+    // The editor's panes, in reading order, and what joins them.
     void makeWidgets();
+    QWidget* makeActionsPane(QWidget* parent);
+    QWidget* makeAddPane(QWidget* parent);
+    QWidget* makeLayoutPane(QWidget* parent);
+    QVBoxLayout* makeItemButtons(QWidget* pane);
+    QHBoxLayout* makeBottomRow();
+    void connectWidgets();
     void fillActions();
     // Fills the tree from `edited`, then selects the item at `select`
     // (a container id, or a container's item by index).

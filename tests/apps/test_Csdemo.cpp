@@ -3,6 +3,7 @@
 #include "QtPrinters.h"
 #include "ToolRun.h"
 
+#include <QColor>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
@@ -234,6 +235,64 @@ TEST(CsDemo, ScriptFaultIsPrintedInCompilerForm)
     EXPECT_TRUE(bad.err.startsWith(script + QStringLiteral(":2:1: error: Invalid point"))) << qPrintable(bad.err);
     const ToolRun missing = runTool(QStringLiteral(CSDEMO_PATH), common + QStringList{dir.filePath(QStringLiteral("none.vscr"))});
     EXPECT_EQ(missing.exitCode, 2);
+}
+
+namespace {
+
+// The mean lightness of a band of `image`'s rows, from 0 (black) to 255.
+int lightness(const QImage& image, int top, int bottom)
+{
+    qint64 sum = 0;
+    qint64 count = 0;
+    for (int y = top; y < bottom; y += 2) {
+        for (int x = 0; x < image.width(); x += 2) {
+            sum += QColor(image.pixel(x, y)).lightness();
+            ++count;
+        }
+    }
+    return count ? int(sum / count) : 0;
+}
+
+} // namespace
+
+TEST(CsDemo, ScreenshotsForEveryUser)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const struct
+    {
+        const char* name;
+        QStringList arguments;
+        QByteArray scale; // QT_SCALE_FACTOR, empty for none
+        QSize size;
+        bool dark; // the menus and ribbon in a dark palette
+    } cases[] = {
+        {"light", {}, {}, {1000, 640}, false},
+        {"dark", {QStringLiteral("--dark")}, {}, {1000, 640}, true},
+        {"right to left", {QStringLiteral("-reverse")}, {}, {1000, 640}, false},
+        {"two pixels a point", {}, "2", {2000, 1280}, false},
+    };
+    QImage light;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString file = dir.filePath(QString::fromLatin1(c.name) + QStringLiteral(".png"));
+        const QByteArray previous = qgetenv("QT_SCALE_FACTOR");
+        if (!c.scale.isEmpty())
+            qputenv("QT_SCALE_FACTOR", c.scale);
+        const ToolRun run = runWithConfig(dir.path(), QStringList{QStringLiteral("--screenshot"), file} + c.arguments);
+        qputenv("QT_SCALE_FACTOR", previous);
+        ASSERT_EQ(run.exitCode, 0) << qPrintable(run.err);
+        QImage image;
+        ASSERT_TRUE(image.load(file, "PNG"));
+        EXPECT_EQ(image.size(), c.size);
+        // The menu bar and the ribbon, above the drawing.
+        const int chrome = lightness(image, 0, image.height() / 4);
+        EXPECT_EQ(chrome < 110, c.dark) << chrome;
+        if (light.isNull())
+            light = image;
+        else if (c.scale.isEmpty())
+            EXPECT_NE(image, light) << "the option changed nothing";
+    }
 }
 
 // In German the examples' commands and keywords are typed in German, the

@@ -295,6 +295,31 @@ TEST_F(CommandLineTest, AliasFaultsNameAliasesOfUnknownCommands)
     EXPECT_FALSE(alone.enter(QStringLiteral("c")));
 }
 
+TEST_F(CommandLineTest, CompletionsAreTemplatesAndAliasesByPrefixInNameOrder)
+{
+    // "zoom" is a template and an alias: it is listed once.
+    commandLine.setAliases({{QStringLiteral("C"), QStringLiteral("circle")},
+                            {QStringLiteral("zoom"), QStringLiteral("ZoomAll")},
+                            {QStringLiteral("Zap"), QStringLiteral("zoom")}});
+    const struct
+    {
+        const char* prefix;
+        QStringList names;
+    } cases[] = {
+        {"", {"C", "circle", "line", "note", "Zap", "zoom", "ZoomAll"}},
+        {"c", {"C", "circle"}},
+        {"ZO", {"zoom", "ZoomAll"}},
+        {"zoomall", {"ZoomAll"}},
+        {"q", {}},
+        {" c", {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.prefix);
+        EXPECT_EQ(commandLine.completions(QString::fromLatin1(c.prefix)), c.names);
+    }
+    EXPECT_TRUE(CommandLine(nullptr).completions(QString()).isEmpty());
+}
+
 TEST_F(CommandLineTest, DestroyedWithARunningSession)
 {
     auto* owned = new CommandLine(&pool);

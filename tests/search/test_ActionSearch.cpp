@@ -373,6 +373,45 @@ TEST_F(RecentTest, SetRecentDropsUnknownNamesAndRepeats)
     EXPECT_EQ(search.recent(), (QStringList{"ID_LINE"}));
 }
 
+TEST_F(RecentTest, ACommandCountsForTheActionWhoseScriptIsItsName)
+{
+    // Two actions issue "move": the first by name counts.
+    actions.at(0)->setScript(QStringLiteral("line"));
+    actions.at(1)->setScript(QStringLiteral("circle 2p"));
+    actions.at(3)->setScript(QStringLiteral("move"));
+    fill(pool, {ActionSpec{"Move Again"}.withScript("move").withName("ID_RELOCATE")});
+    ActionSearch search(&pool);
+    QSignalSpy changed(&search, &ActionSearch::recentChanged);
+    const struct
+    {
+        const char* command;
+        bool counted;
+        QStringList recent;
+    } cases[] = {
+        {"line", true, {"ID_LINE"}},
+        {"move", true, {"ID_MOVE", "ID_LINE"}},
+        {"line", true, {"ID_LINE", "ID_MOVE"}},
+        // Only the whole script is the command's name.
+        {"circle", false, {"ID_LINE", "ID_MOVE"}},
+        {"LINE", false, {"ID_LINE", "ID_MOVE"}},
+        {"", false, {"ID_LINE", "ID_MOVE"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.command);
+        EXPECT_EQ(search.recordCommand(QString::fromLatin1(c.command)), c.counted);
+        EXPECT_EQ(search.recent(), c.recent);
+    }
+    EXPECT_EQ(changed.count(), 3);
+
+    // Issued by an action, the command is that action's use alone.
+    QObject::connect(&pool, &ActionPool::commandIssued, &search,
+                     [&search](const QString& line) { EXPECT_FALSE(search.recordCommand(line)); });
+    actions.at(2)->setScript(QStringLiteral("move"));
+    actions.at(2)->trigger();
+    EXPECT_EQ(search.recent(), (QStringList{"ID_ARC", "ID_LINE", "ID_MOVE"}));
+    EXPECT_FALSE(ActionSearch(nullptr).recordCommand(QStringLiteral("line")));
+}
+
 TEST(ActionSearchRecent, WithoutAPoolNothingIsKept)
 {
     ActionSearch search(nullptr);

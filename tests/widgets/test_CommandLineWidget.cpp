@@ -1,9 +1,12 @@
 #include "CommandLineFixture.h"
+#include "WindowChecks.h"
 
 #include <Cs/CommandLineWidget.h>
 #include <Cs/PromptSession.h>
 
+#include <QAccessible>
 #include <QAction>
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -39,8 +42,8 @@ protected:
 
     void type(const QString& text) { QTest::keyClicks(input, text); }
     void press(Qt::Key key) { QTest::keyClick(input, key); }
-    QString log() const { return widget->findChild<QPlainTextEdit*>(QStringLiteral("log"))->toPlainText(); }
-    QString prompt() const { return widget->findChild<QLabel*>(QStringLiteral("prompt"))->text(); }
+    QString log() const { return widget->log()->toPlainText(); }
+    QString prompt() const { return widget->promptLabel()->text(); }
     QListWidget* list() const { return widget->findChild<QListWidget*>(QStringLiteral("completions")); }
 
     QWidget window;
@@ -159,13 +162,58 @@ INSTANTIATE_TEST_SUITE_P(
         TabCase{"OneMatch", QStringLiteral("ci"), {QStringLiteral("circle"), QStringLiteral("circle")}},
         TabCase{"CommonStartThenCycle", QStringLiteral("zo"),
                 {QStringLiteral("zoom"), QStringLiteral("zoom"), QStringLiteral("ZoomAll"), QStringLiteral("zoom")}},
+        // What was typed names the alias "Z" already: it stays as typed.
         TabCase{"CycleWithAliases", QStringLiteral("z"),
-                {QStringLiteral("Z"), QStringLiteral("zoom"), QStringLiteral("ZoomAll"), QStringLiteral("Z")}},
+                {QStringLiteral("z"), QStringLiteral("zoom"), QStringLiteral("ZoomAll"), QStringLiteral("z")}},
+        TabCase{"KeepsTheTypedCaseOfAnAlias", QStringLiteral("c"),
+                {QStringLiteral("c"), QStringLiteral("circle"), QStringLiteral("c")}},
         TabCase{"KeepsTheTypedCase", QStringLiteral("ZO"), {QStringLiteral("ZOom")}},
-        TabCase{"NoMatch", QStringLiteral("q"), {QStringLiteral("q")}},
-        TabCase{"Everything", QString(),
-                {QStringLiteral("box"), QStringLiteral("C"), QStringLiteral("circle"), QStringLiteral("erase")}}),
+        // "ZOOM" would start "zoom" too, by its lower case.
+        TabCase{"KeepsATemplateNameInUpperCase", QStringLiteral("ZOOM"),
+                {QStringLiteral("ZOOM"), QStringLiteral("ZoomAll"), QStringLiteral("ZOOM")}},
+        TabCase{"NoMatch", QStringLiteral("q"), {QStringLiteral("q")}}),
     [](const ::testing::TestParamInfo<TabCase>& info) { return std::string(info.param.name); });
+
+TEST_F(CommandLineWidgetTest, TabOnAnEmptyLineListsEveryNameInTheLog)
+{
+    press(Qt::Key_Tab);
+    EXPECT_TRUE(input->text().isEmpty());
+    EXPECT_EQ(log().split(QLatin1Char('\n')),
+              (QStringList{QStringLiteral("Commands and aliases (7):"), QStringLiteral("  C (alias of circle)"),
+                           QStringLiteral("  circle"), QStringLiteral("  line"), QStringLiteral("  note"),
+                           QStringLiteral("  Z (alias of zoom)"), QStringLiteral("  zoom"), QStringLiteral("  ZoomAll")}));
+    // At a prompt Tab completes nothing and lists nothing.
+    widget->log()->clear();
+    type(QStringLiteral("circle "));
+    widget->log()->clear();
+    press(Qt::Key_Tab);
+    EXPECT_TRUE(log().isEmpty());
+}
+
+TEST_F(CommandLineWidgetTest, TheListFollowsTheLineWhileTabCycles)
+{
+    type(QStringLiteral("z"));
+    const auto shown = [this] {
+        QStringList names;
+        for (int i = 0; i < list()->count(); ++i)
+            names << list()->item(i)->text();
+        return names;
+    };
+    const auto current = [this] { return list()->currentItem() ? list()->currentItem()->text() : QString(); };
+    EXPECT_EQ(current(), QString());
+    for (const char* expected : {"z", "zoom", "ZoomAll", "z"}) {
+        SCOPED_TRACE(expected);
+        press(Qt::Key_Tab);
+        ASSERT_TRUE(list()->isVisible());
+        EXPECT_EQ(shown(), (QStringList{QStringLiteral("z"), QStringLiteral("zoom"), QStringLiteral("ZoomAll")}));
+        EXPECT_EQ(current(), QString::fromLatin1(expected));
+        EXPECT_EQ(input->text(), QString::fromLatin1(expected));
+    }
+    // Typing ends the cycle: the list is the matches of the text again.
+    type(QStringLiteral("o"));
+    EXPECT_EQ(shown(), (QStringList{QStringLiteral("zoom"), QStringLiteral("ZoomAll")}));
+    EXPECT_EQ(current(), QString());
+}
 
 TEST_F(CommandLineWidgetTest, ListsMatchingNamesWhileANameIsTyped)
 {
@@ -254,6 +302,63 @@ TEST_F(CommandLineWidgetTest, TypingInTheDrawingGoesToTheCommandLine)
     // Keys with Ctrl stay with the drawing.
     QTest::keyClick(drawing, Qt::Key_A, Qt::ControlModifier);
     EXPECT_TRUE(input->text().isEmpty());
+}
+
+TEST_F(CommandLineWidgetTest, TypingAfterAClickOnTheLogGoesToTheLine)
+{
+    QTest::mouseClick(widget->log()->viewport(), Qt::LeftButton);
+    widget->log()->setFocus();
+    QTest::keyClicks(widget->log(), QStringLiteral("circle"));
+    EXPECT_EQ(input->text(), QStringLiteral("circle"));
+    EXPECT_TRUE(input->hasFocus());
+    // Copying from the log stays the log's.
+    widget->log()->setFocus();
+    QTest::keyClick(widget->log(), Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(input->text(), QStringLiteral("circle"));
+}
+
+TEST_F(CommandLineWidgetTest, TheKeyboardReachesTheLogAndTheLineTellsItsPrompt)
+{
+    // Tab completes in the line; Shift+Tab leaves it for the log above,
+    // and Tab comes back.
+    QTest::keyClick(input, Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), widget->log());
+    QTest::keyClick(widget->log(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), input);
+
+    const struct
+    {
+        QWidget* widget;
+        QAccessible::Role role;
+    } parts[] = {{input, QAccessible::EditableText}, {widget->log(), QAccessible::EditableText}, {list(), QAccessible::List}};
+    for (const auto& part : parts) {
+        SCOPED_TRACE(part.widget->objectName().toStdString());
+        EXPECT_FALSE(accessibleName(part.widget).isEmpty());
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(part.widget);
+        ASSERT_TRUE(face);
+        EXPECT_EQ(face->role(), part.role);
+    }
+    EXPECT_TRUE(QAccessible::queryAccessibleInterface(widget->log())->state().readOnly);
+    expectColoursFromThePalette(widget);
+    // What the line asks is its description, prompt by prompt.
+    EXPECT_EQ(accessibleDescription(input), QStringLiteral("Command:"));
+    type(QStringLiteral("circle "));
+    EXPECT_EQ(accessibleDescription(input), prompt().trimmed());
+    EXPECT_TRUE(accessibleDescription(input).startsWith(QStringLiteral("Specify the center point")));
+}
+
+TEST_F(CommandLineWidgetTest, LaysOutRightToLeft)
+{
+    window.setLayoutDirection(Qt::RightToLeft);
+    window.resize(400, 300);
+    QCoreApplication::processEvents();
+    // The prompt reads first: at the right, the line to its left.
+    EXPECT_GT(widget->promptLabel()->x(), input->x());
+    type(QStringLiteral("z"));
+    ASSERT_TRUE(list()->isVisible());
+    // The list opens over the line's start.
+    EXPECT_EQ(list()->geometry().right(), input->mapTo(widget, QPoint(input->width() - 1, 0)).x());
+    window.setLayoutDirection(Qt::LeftToRight);
 }
 
 } // namespace

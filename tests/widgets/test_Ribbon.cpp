@@ -4,13 +4,17 @@
 #include <Cs/Ribbon.h>
 
 #include "QtPrinters.h"
+#include "WindowChecks.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QPointer>
 #include <QSignalSpy>
+#include <QTabBar>
+#include <QTest>
 #include <QToolButton>
+#include <QVBoxLayout>
 #include <QWidgetAction>
 
 #include <gtest/gtest.h>
@@ -226,4 +230,73 @@ TEST(Ribbon, WidgetOfAWidgetActionGoesBackOnClear)
     }
     ASSERT_TRUE(box);
     EXPECT_EQ(box->parentWidget(), nullptr);
+}
+
+TEST(Ribbon, ReachedByTabAndToldToAssistiveTechnology)
+{
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    auto* ribbon = new Ribbon(&window);
+    layout->addWidget(ribbon);
+    const int tab = ribbon->addTab(QStringLiteral("&Home"));
+    const int group = ribbon->addGroup(tab, QStringLiteral("&Draw"));
+    QAction line(QStringLiteral("&Line"));
+    line.setObjectName(QStringLiteral("ID_LINE"));
+    line.setShortcut(QKeySequence(QStringLiteral("Ctrl+L")));
+    line.setStatusTip(QStringLiteral("Draws a line"));
+    QAction circle(QStringLiteral("Circle && Arc\u2026"));
+    circle.setObjectName(QStringLiteral("ID_CIRCLE"));
+    ribbon->addAction(tab, group, &line, Ribbon::Large);
+    ribbon->addAction(tab, group, &circle, Ribbon::Large);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    ribbon->findChild<QTabBar*>()->setFocus();
+    walkWithTab(&window, {{"ribbonTabBar", QAccessible::PageTabList},
+                          {"ID_LINE", QAccessible::Button},
+                          {"ID_CIRCLE", QAccessible::Button}});
+
+    const QString shortcut = QKeySequence(QStringLiteral("Ctrl+L")).toString(QKeySequence::NativeText);
+    EXPECT_EQ(accessibleName(ribbon->button(&line)), QStringLiteral("Line"));
+    EXPECT_TRUE(accessibleDescription(ribbon->button(&line)).contains(shortcut));
+    EXPECT_TRUE(accessibleDescription(ribbon->button(&line)).contains(QStringLiteral("Draws a line")));
+    EXPECT_EQ(accessibleName(ribbon->button(&circle)), QStringLiteral("Circle & Arc"));
+    // A shortcut given later is told too.
+    circle.setShortcut(QKeySequence(QStringLiteral("F9")));
+    EXPECT_TRUE(accessibleDescription(ribbon->button(&circle)).contains(QStringLiteral("F9")));
+}
+
+TEST(Ribbon, FollowsThePaletteAndTheDirection)
+{
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    auto* ribbon = new Ribbon(&window);
+    layout->addWidget(ribbon);
+    const int tab = ribbon->addTab(QStringLiteral("Home"));
+    const int group = ribbon->addGroup(tab, QStringLiteral("Draw"));
+    QAction first(QStringLiteral("First")), second(QStringLiteral("Second"));
+    ribbon->addAction(tab, group, &first, Ribbon::Large);
+    ribbon->addAction(tab, group, &second, Ribbon::Large);
+    QPalette dark = window.palette();
+    dark.setColor(QPalette::Window, QColor(40, 40, 40));
+    dark.setColor(QPalette::PlaceholderText, QColor(160, 160, 160));
+    window.setPalette(dark);
+    window.resize(400, 120);
+    window.show();
+    QLabel* title = nullptr;
+    for (QLabel* label : ribbon->findChildren<QLabel*>()) {
+        if (label->text() == QLatin1String("Draw"))
+            title = label;
+    }
+    ASSERT_TRUE(title);
+    expectColoursFromThePalette(ribbon);
+    // Set after the group was made: the title follows.
+    EXPECT_EQ(title->palette().color(title->foregroundRole()), QColor(160, 160, 160));
+
+    for (const Qt::LayoutDirection direction : {Qt::LeftToRight, Qt::RightToLeft}) {
+        window.setLayoutDirection(direction);
+        QCoreApplication::processEvents();
+        const int a = ribbon->button(&first)->mapTo(&window, QPoint()).x();
+        const int b = ribbon->button(&second)->mapTo(&window, QPoint()).x();
+        EXPECT_EQ(a < b, direction == Qt::LeftToRight);
+    }
 }

@@ -10,7 +10,9 @@
 #include "LayoutFixture.h"
 #include "LayoutTesting.h"
 #include "QtPrinters.h"
+#include "WindowChecks.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QElapsedTimer>
@@ -426,6 +428,59 @@ TEST_F(UiLayoutEditorTest, KeysSteerTheListAndTheTree)
     QTest::keyClick(tree, Qt::Key_Delete);
     EXPECT_EQ(editor->edited(), shipped);
     EXPECT_FALSE(QFileInfo::exists(file));
+}
+
+TEST_F(UiLayoutEditorTest, WorksWithTheKeyboardAloneAndTellsWhatEachControlIs)
+{
+    auto editor = open();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(editor.get()));
+    ASSERT_TRUE(editor->selectItem(QStringLiteral("draw")));
+    editor->findChild<QLineEdit*>(QStringLiteral("filter"))->setFocus();
+    // The panes in reading order, each from the top; the dialog's buttons
+    // as the platform lays them out.
+    std::vector<TabStop> all{
+        {"filter", QAccessible::EditableText}, {"actions", QAccessible::List},  {"add", QAccessible::Button},
+        {"separator", QAccessible::Button},    {"layout", QAccessible::Tree},   {"up", QAccessible::Button},
+        {"down", QAccessible::Button},         {"remove", QAccessible::Button}, {"new", QAccessible::ButtonMenu},
+        {"rename", QAccessible::Button},       {"hide", QAccessible::Button},   {"large", QAccessible::CheckBox},
+        {"reset", QAccessible::Button},        {"resetAll", QAccessible::Button}};
+    const auto x = [&editor](const char* name) { return editor->findChild<QWidget*>(QString::fromLatin1(name))->x(); };
+    if (x("ok") < x("cancel"))
+        all.insert(all.end(), {{"ok", QAccessible::Button}, {"cancel", QAccessible::Button}});
+    else
+        all.insert(all.end(), {{"cancel", QAccessible::Button}, {"ok", QAccessible::Button}});
+    std::vector<TabStop> stops;
+    for (const TabStop& stop : all) {
+        if (editor->findChild<QWidget*>(QString::fromLatin1(stop.name))->isEnabled())
+            stops.push_back(stop);
+    }
+    ASSERT_GE(stops.size(), 10u);
+    walkWithTab(editor.get(), stops);
+    expectUniqueMnemonics(editor.get(), 12);
+    expectColoursFromThePalette(editor.get());
+    // The titles of the panes lead to them.
+    QTest::keyClick(editor.get(), Qt::Key_T, Qt::AltModifier);
+    EXPECT_EQ(QApplication::focusWidget()->objectName(), QStringLiteral("layout"));
+    QTest::keyClick(editor.get(), Qt::Key_A, Qt::AltModifier);
+    EXPECT_EQ(QApplication::focusWidget()->objectName(), QStringLiteral("filter"));
+}
+
+TEST_F(UiLayoutEditorTest, LaysOutRightToLeft)
+{
+    QApplication::setLayoutDirection(Qt::RightToLeft);
+    auto editor = open();
+    QCoreApplication::processEvents();
+    const auto x = [&editor](const char* name) {
+        QWidget* widget = editor->findChild<QWidget*>(QString::fromLatin1(name));
+        return widget->mapTo(editor.get(), QPoint()).x();
+    };
+    // The actions read first, at the right; the tree at the left, its
+    // buttons left of it; the arrow of Add points to the tree.
+    EXPECT_GT(x("actions"), x("add"));
+    EXPECT_GT(x("add"), x("layout"));
+    EXPECT_GT(x("layout"), x("up"));
+    EXPECT_TRUE(editor->findChild<QPushButton*>(QStringLiteral("add"))->text().startsWith(QChar(0x2190)));
+    QApplication::setLayoutDirection(Qt::LeftToRight);
 }
 
 TEST_F(UiLayoutEditorTest, ListOffersEveryActionFilteredBySearch)

@@ -43,10 +43,6 @@
         <translation>Anordnung: keine Aktion %1 unter den Beispielen; ausgelassen</translation>
     </message>
     <message>
-        <source>Find &amp;Command...</source>
-        <translation>&amp;Befehl suchen...</translation>
-    </message>
-    <message>
         <source>&amp;Keyboard Shortcuts…</source>
         <translation>&amp;Tastenkürzel…</translation>
     </message>

@@ -1,20 +1,25 @@
-// csdemo's "Keyboard Shortcuts" editor driven through its widgets.
+// The "Keyboard Shortcuts" editor over the example actions and their shipped
+// defaults, driven with real keys and clicks: the recorder, conflicts,
+// reserved keys, saving, the keyboard alone and what it tells assistive
+// technology.
 
-#include "DemoWindow.h"
 #include "QtPrinters.h"
-#include "ShortcutEditor.h"
-#include "UserShortcuts.h"
 #include "TestFiles.h"
+#include "WindowChecks.h"
 
 #include <Cs/Action.h>
+#include <Cs/ActionPool.h>
+#include <Cs/ShortcutEditor.h>
 #include <Cs/ShortcutManager.h>
 #include <Cs/ShortcutScheme.h>
+#include <Cs/UserShortcutLayer.h>
 
+#include <QDir>
+#include <QFileInfo>
 #include <QKeySequenceEdit>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
-#include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTableWidget>
@@ -24,27 +29,41 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 
-using KALDOR::VELT::Cs::ShortcutScheme;
+using namespace KALDOR::VELT::Cs;
 
 namespace {
 
-// A demo window whose user settings live in a folder of their own.
+const QString Examples = QStringLiteral(VELT_SOURCE_DIR "/examples");
+
+// The example actions with a menu of their clones in a window, their
+// shortcuts a layer whose user file lives in a folder of its own, and the
+// window's own Ctrl+K reserved as an application keeps its palette's key.
 class Editor : public ::testing::Test
 {
 protected:
     void SetUp() override
     {
         ASSERT_TRUE(config.isValid());
-        previous = qgetenv("XDG_CONFIG_HOME");
-        qputenv("XDG_CONFIG_HOME", QFile::encodeName(config.path()));
+        userFile = config.filePath(QStringLiteral("user/shortcuts.vkeys"));
     }
-    void TearDown() override { qputenv("XDG_CONFIG_HOME", previous); }
 
     void open()
     {
-        window.reset(new DemoWindow(QStringLiteral(VELT_SOURCE_DIR "/examples")));
-        editor = window->showShortcutEditor();
+        window.reset();
+        layer.reset();
+        pool.reset(ActionPool::fromFolder(Examples + QStringLiteral("/actions")));
+        window.reset(new QWidget);
+        menu = new QMenu(window.get());
+        for (Action* action : pool->actions())
+            menu->addAction(action->clone(menu, 0));
+        // Clones follow the shortcuts set after they are made.
+        layer.reset(new UserShortcutLayer(pool.get(), Examples + QStringLiteral("/shortcuts/defaults.vkeys"), userFile));
+        layer->reserve(QKeySequence(Qt::CTRL | Qt::Key_K), QStringLiteral("Find Command"));
+        editor = new ShortcutEditor(layer.get(), window.get());
+        window->show();
+        editor->show();
         table = editor->findChild<QTableWidget*>(QStringLiteral("table"));
         recorder = editor->findChild<QKeySequenceEdit*>(QStringLiteral("recorder"));
         conflict = editor->findChild<QLabel*>(QStringLiteral("conflict"));
@@ -70,14 +89,14 @@ protected:
 
     QString shortcutOf(const QString& action) const
     {
-        return window->shortcuts()->manager()->shortcut(action).toString(QKeySequence::PortableText);
+        return layer->manager()->shortcut(action).toString(QKeySequence::PortableText);
     }
 
     // The user's file as the next session reads it.
     QString saved(const QString& action, bool* present = nullptr) const
     {
         ShortcutScheme scheme;
-        scheme.load(UserShortcuts::standardUserFile());
+        scheme.load(userFile);
         if (present)
             *present = scheme.contains(action);
         return scheme.shortcut(action).toString(QKeySequence::PortableText);
@@ -86,26 +105,23 @@ protected:
     // The menu clone of `action`, which takes its key.
     QAction* menuClone(const QString& action) const
     {
-        // Submenus too: the layout puts some actions into them.
-        QList<QMenu*> menus;
-        for (QAction* entry : window->menuBar()->actions()) {
-            if (entry->menu())
-                menus << entry->menu();
-        }
-        while (!menus.isEmpty()) {
-            for (QAction* item : menus.takeFirst()->actions()) {
-                if (item->menu())
-                    menus << item->menu();
-                else if (item->objectName() == action)
-                    return item;
-            }
+        for (QAction* item : menu->actions()) {
+            if (item->objectName() == action)
+                return item;
         }
         return nullptr;
     }
 
+    void showEditorAgain() { editor->show(); }
+
     QTemporaryDir config;
-    QByteArray previous;
-    QScopedPointer<DemoWindow> window;
+    QString userFile;
+    // In this order, so that the window and the editor go first, then the
+    // layer, then the actions.
+    std::unique_ptr<ActionPool> pool;
+    std::unique_ptr<UserShortcutLayer> layer;
+    std::unique_ptr<QWidget> window;
+    QMenu* menu = nullptr;
     ShortcutEditor* editor = nullptr;
     QTableWidget* table = nullptr;
     QKeySequenceEdit* recorder = nullptr;
@@ -132,13 +148,13 @@ TEST_F(Editor, MarksAConflictWhileTypingAndTakesTheKeyOnRequest)
     EXPECT_EQ(shortcutOf("ID_ZOOM_EXTENTS"), "");
     EXPECT_TRUE(conflict->text().isEmpty());
     EXPECT_FALSE(isMarked("ID_ZOOM_EXTENTS"));
-    EXPECT_TRUE(window->shortcuts()->manager()->conflicts().isEmpty());
+    EXPECT_TRUE(layer->manager()->conflicts().isEmpty());
     ASSERT_TRUE(menuClone("ID_LINE"));
     EXPECT_EQ(menuClone("ID_LINE")->shortcut(), QKeySequence(QStringLiteral("Ctrl+E")));
     EXPECT_EQ(table->item(rowOf("ID_ZOOM_EXTENTS"), 2)->text(), "(none)");
     EXPECT_EQ(table->item(rowOf("ID_ERASE"), 2)->text(), QKeySequence(QKeySequence::Delete).toString(QKeySequence::NativeText));
 
-    EXPECT_FALSE(QFileInfo::exists(UserShortcuts::standardUserFile())) << "nothing is saved before Apply";
+    EXPECT_FALSE(QFileInfo::exists(userFile)) << "nothing is saved before Apply";
     QTest::mouseClick(button("apply"), Qt::LeftButton);
     EXPECT_TRUE(editor->isVisible());
     bool present = false;
@@ -213,7 +229,7 @@ TEST_F(Editor, AssignsResetsAndResetsAll)
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     EXPECT_EQ(shortcutOf("ID_SNAP"), "F3");
-    EXPECT_TRUE(window->shortcuts()->manager()->user().actions().isEmpty());
+    EXPECT_TRUE(layer->manager()->user().actions().isEmpty());
 }
 
 // Keys typed into the recorder for ID_MOVE (Ctrl+M by default), one after
@@ -266,7 +282,7 @@ TEST_F(Editor, RecorderStepsWithEscapeBackspaceEnterAndTab)
         // Saved only when the dialog was confirmed with a change.
         const bool confirmed = !c.open && QString::fromLatin1(c.shortcut) != "Ctrl+M";
         EXPECT_EQ(saved("ID_MOVE"), confirmed ? c.shortcut : "");
-        QFile::remove(UserShortcuts::standardUserFile());
+        QFile::remove(userFile);
     }
 }
 
@@ -282,7 +298,7 @@ TEST_F(Editor, CancelPutsBackWhatOkSaved)
     EXPECT_FALSE(editor->isVisible());
     EXPECT_EQ(saved("ID_MOVE"), "F9");
 
-    window->showShortcutEditor();
+    showEditorAgain();
     ASSERT_TRUE(editor->selectAction("ID_MOVE"));
     QTest::mouseClick(button("clear"), Qt::LeftButton);
     ASSERT_TRUE(editor->selectAction("ID_GRID"));
@@ -299,14 +315,14 @@ TEST_F(Editor, CancelPutsBackWhatOkSaved)
     saved("ID_GRID", &present);
     EXPECT_FALSE(present);
     // Open again, it shows what is in force.
-    window->showShortcutEditor();
+    showEditorAgain();
     EXPECT_EQ(table->item(rowOf("ID_GRID"), 2)->text(), "F7");
     EXPECT_FALSE(button("apply")->isEnabled());
 }
 
 TEST_F(Editor, AFileThatCannotBeWrittenKeepsTheDialogOpen)
 {
-    const QString file = UserShortcuts::standardUserFile();
+    const QString file = userFile;
     const QString folder = QFileInfo(file).absolutePath();
     const struct
     {
@@ -389,27 +405,123 @@ TEST_F(Editor, UserLayerIsAppliedAtStart)
 {
     // Left by an earlier session: one change, one entry equal to the default
     // and one for an action the examples do not have.
-    ASSERT_TRUE(QDir().mkpath(QFileInfo(UserShortcuts::standardUserFile()).absolutePath()));
-    ASSERT_TRUE(writeFile(UserShortcuts::standardUserFile(),
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(userFile).absolutePath()));
+    ASSERT_TRUE(writeFile(userFile,
                           "<Shortcuts><Shortcut action=\"ID_GRID\">F10</Shortcut>"
                           "<Shortcut action=\"ID_SNAP\">F3</Shortcut>"
                           "<Shortcut action=\"ID_SPLINE\">F11</Shortcut></Shortcuts>"));
     open();
     EXPECT_EQ(shortcutOf("ID_GRID"), "F10");
-    EXPECT_TRUE(window->shortcuts()->manager()->isModified("ID_GRID"));
-    EXPECT_FALSE(window->shortcuts()->manager()->isModified("ID_SNAP"));
+    EXPECT_TRUE(layer->manager()->isModified("ID_GRID"));
+    EXPECT_FALSE(layer->manager()->isModified("ID_SNAP"));
     ASSERT_TRUE(menuClone("ID_GRID"));
     EXPECT_EQ(menuClone("ID_GRID")->shortcut(), QKeySequence(QStringLiteral("F10")));
-    EXPECT_TRUE(window->shortcuts()->problems().isEmpty());
+    EXPECT_TRUE(layer->faults().isEmpty());
 
     // A change keeps the entry for the action that is not there.
     ASSERT_TRUE(editor->selectAction("ID_GRID"));
     QTest::mouseClick(button("reset"), Qt::LeftButton);
     QTest::mouseClick(button("ok"), Qt::LeftButton);
-    EXPECT_FALSE(window->shortcuts()->manager()->isModified("ID_GRID"));
+    EXPECT_FALSE(layer->manager()->isModified("ID_GRID"));
     bool present = false;
     EXPECT_EQ(saved("ID_SPLINE", &present), "F11");
     EXPECT_TRUE(present);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Editor, TheConflictLineHasItsRoomFromTheStart)
+{
+    open();
+    ASSERT_TRUE(editor->selectAction("ID_MOVE"));
+    QList<QWidget*> around{recorder, button("assign"), button("clear"), button("resetAll"), button("ok"), table};
+    const auto places = [&] {
+        QList<QRect> rects;
+        for (QWidget* widget : around)
+            rects << QRect(widget->mapTo(editor, QPoint()), widget->size());
+        return rects;
+    };
+    QCoreApplication::processEvents();
+    const QList<QRect> before = places();
+    EXPECT_TRUE(conflict->text().isEmpty());
+    // Five actions begin with Ctrl+D: the line names some and counts the rest.
+    QTest::keyClick(recorder, Qt::Key_D, Qt::ControlModifier);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(conflict->text().contains(QStringLiteral("2 more"))) << qPrintable(conflict->text());
+    EXPECT_TRUE(button("take")->isVisible());
+    EXPECT_EQ(places(), before);
+    QTest::keyClick(recorder, Qt::Key_Escape);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(conflict->text().isEmpty());
+    EXPECT_EQ(places(), before);
+}
+
+TEST_F(Editor, WorksWithTheKeyboardAlone)
+{
+    open();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(editor));
+    editor->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(editor));
+    ASSERT_TRUE(editor->selectAction("ID_MOVE"));
+    auto* filter = editor->findChild<QLineEdit*>(QStringLiteral("filter"));
+    filter->setFocus();
+    // The dialog's buttons come in the order the platform lays them out.
+    QList<QPushButton*> box{button("ok"), button("apply"), button("cancel")};
+    std::sort(box.begin(), box.end(), [](QPushButton* a, QPushButton* b) { return a->x() < b->x(); });
+    // Apply is disabled until there is something to save.
+    box.removeOne(button("apply"));
+    std::vector<TabStop> stops{{"filter", QAccessible::EditableText}, {"table", QAccessible::Table},
+                               {"recorder", QAccessible::EditableText}, {"assign", QAccessible::Button},
+                               {"clear", QAccessible::Button}, {"resetAll", QAccessible::Button}};
+    for (QPushButton* b : box)
+        stops.push_back({b == button("ok") ? "ok" : "cancel", QAccessible::Button});
+    walkWithTab(editor, stops);
+    expectColoursFromThePalette(editor);
+
+    // The mnemonics of the labels and buttons.
+    QTest::keyClick(editor, Qt::Key_K, Qt::AltModifier);
+    EXPECT_TRUE(recorder->isAncestorOf(QApplication::focusWidget())) << "Alt+K: the keys";
+    QTest::keyClick(editor, Qt::Key_F, Qt::AltModifier);
+    EXPECT_EQ(QApplication::focusWidget(), filter) << "Alt+F: the filter";
+    // A button's mnemonic clicks it a moment later, as the eye can follow.
+    const auto mnemonic = [this](Qt::Key key) {
+        QTest::keyClick(editor, key, Qt::AltModifier);
+        QTest::qWait(250);
+    };
+    mnemonic(Qt::Key_L);
+    EXPECT_EQ(shortcutOf("ID_MOVE"), "") << "Alt+L: clear";
+    mnemonic(Qt::Key_R);
+    EXPECT_EQ(shortcutOf("ID_MOVE"), "Ctrl+M") << "Alt+R: reset";
+    mnemonic(Qt::Key_E);
+    auto* question = editor->findChild<QMessageBox*>(QStringLiteral("confirmResetAll"));
+    ASSERT_TRUE(question) << "Alt+E: reset all";
+    QTest::keyClick(question, Qt::Key_Escape);
+    expectUniqueMnemonics(editor, 6);
+
+    // Names and descriptions of what is not walked to.
+    for (const char* name : {"reset", "take", "apply"}) {
+        SCOPED_TRACE(name);
+        EXPECT_FALSE(accessibleName(button(name)).isEmpty());
+    }
+    EXPECT_FALSE(accessibleDescription(button("take")).isEmpty());
+}
+
+TEST_F(Editor, LaysOutRightToLeft)
+{
+    QApplication::setLayoutDirection(Qt::RightToLeft);
+    open();
+    // Chosen before the table is laid out, as an application does at once.
+    ASSERT_TRUE(editor->selectAction("ID_MOVE"));
+    EXPECT_EQ(editor->selectedAction(), "ID_MOVE");
+    EXPECT_TRUE(button("clear")->isEnabled());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(editor->layoutDirection(), Qt::RightToLeft);
+    // The keys row reads from the right: the recorder right of its buttons.
+    EXPECT_GT(recorder->mapTo(editor, QPoint()).x(), button("assign")->mapTo(editor, QPoint()).x());
+    EXPECT_GT(button("assign")->mapTo(editor, QPoint()).x(), button("clear")->mapTo(editor, QPoint()).x());
+    QApplication::setLayoutDirection(Qt::LeftToRight);
 }
 
 } // namespace
