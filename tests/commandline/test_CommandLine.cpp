@@ -306,7 +306,7 @@ TEST_F(CommandLineTest, CompletionsAreTemplatesAndAliasesByPrefixInNameOrder)
         const char* prefix;
         QStringList names;
     } cases[] = {
-        {"", {"C", "circle", "line", "note", "Zap", "zoom", "ZoomAll"}},
+        {"", {"box", "C", "circle", "erase", "line", "note", "offset", "pt", "Zap", "zoom", "ZoomAll"}},
         {"c", {"C", "circle"}},
         {"ZO", {"zoom", "ZoomAll"}},
         {"zoomall", {"ZoomAll"}},
