@@ -126,6 +126,8 @@ DemoWindow::DemoWindow(const QString& examples, QWidget* parent)
     m_commandLineWidget = new CommandLineWidget(m_commandLine.get(), bottom);
     m_commandLineWidget->setObjectName(QStringLiteral("commandLine"));
     m_commandLineWidget->takeTypingFrom(m_canvas);
+    // A click on the log beside it, to read or copy, loses no typing either.
+    m_commandLineWidget->takeTypingFrom(m_log);
     bottom->insertWidget(0, m_commandLineWidget);
     bottom->setStretchFactor(0, 3);
     bottom->setStretchFactor(1, 2);

@@ -297,6 +297,16 @@ TEST_F(DemoCommandLine, EscapeKeepsTheSegmentsGiven)
     EXPECT_TRUE(logText(*window).contains(QStringLiteral("line cancelled"))) << qPrintable(logText(*window));
 }
 
+TEST_F(DemoCommandLine, TypingAfterAClickOnTheLogGoesToTheCommandLine)
+{
+    auto* panel = window->findChild<QPlainTextEdit*>();
+    QTest::mouseClick(panel->viewport(), Qt::LeftButton);
+    ASSERT_TRUE(panel->hasFocus());
+    QTest::keyClicks(panel, QStringLiteral("circle"));
+    QTest::keyClick(panel, Qt::Key_Return);
+    EXPECT_EQ(running(), QStringLiteral("circle"));
+}
+
 TEST_F(DemoCommandLine, PreviewFollowsThePointer)
 {
     type({QStringLiteral("circle"), QStringLiteral("0,0")});
