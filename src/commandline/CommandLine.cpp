@@ -16,7 +16,7 @@
 #include "commands/CommandManagerImpl.h"
 
 #include <QCoreApplication>
-#include <QEvent>
+#include <QTimerEvent>
 #include <QMetaMethod>
 #include <QSet>
 #include <QVarLengthArray>
@@ -55,15 +55,12 @@ bool isKept(const PromptSession::Answer& answer)
 
 } // namespace
 
-const QEvent::Type InvokeEvent::Type = QEvent::Type(QEvent::registerEventType());
-
-bool InvokeEvent::event(QEvent* e)
+void InvokeTimer::timerEvent(QTimerEvent* e)
 {
-    if (e->type() != Type)
-        return QObject::event(e);
-    owner->invokeQueued = false;
+    if (e->timerId() != timer.timerId())
+        return QObject::timerEvent(e);
+    timer.stop();
     owner->invokeNow();
-    return true;
 }
 
 CommandLineImpl::CommandLineImpl(CommandLine* owner, TemplatePool* templatePool)
@@ -72,7 +69,7 @@ CommandLineImpl::CommandLineImpl(CommandLine* owner, TemplatePool* templatePool)
     , shared(std::make_shared<RunShared>())
 {
     shared->owner = this;
-    invokeEvents.owner = this;
+    invokeTimer.owner = this;
 }
 
 CommandLineImpl::~CommandLineImpl()
@@ -260,6 +257,21 @@ void CommandLineImpl::sessionEnded(PromptSession* s, bool finished)
     end(s, finished);
 }
 
+void CommandLineImpl::sessionDestroyed(PromptSession* s)
+{
+    // Deleted by someone else: forget it, and a command still running in
+    // it ends without running.
+    ended.removeOne(s);
+    for (int i = runs.size() - 1; i >= 0; --i) {
+        if (runs.at(i).session == s) {
+            discard(runs.at(i).command, runs.at(i).ours);
+            runs.remove(i);
+        }
+    }
+    session = runs.isEmpty() ? nullptr : runs.last().session;
+    sessionName = runs.isEmpty() ? QString() : runs.last().name;
+}
+
 void CommandLineImpl::end(PromptSession* over, bool finished)
 {
     int index = -1;
@@ -315,7 +327,10 @@ void CommandLineImpl::end(PromptSession* over, bool finished)
         Q_EMIT q->commandCancelled(run.name);
         discard(run.command, run.ours);
     }
-    // A listener may have started the next command already.
+    // A listener may have started the next command already. The prompt,
+    // translated, is made only for a listener.
+    if (!sessionPromptWanted())
+        return;
     if (!session)
         Q_EMIT q->promptChanged(idlePrompt());
     else if (nested && session == runs.last().session)
@@ -375,10 +390,8 @@ void CommandLineImpl::ran(Command* command, bool ours, const QString& undoText)
 
 void CommandLineImpl::invokeLater()
 {
-    if (invokeQueued)
-        return;
-    invokeQueued = true;
-    QCoreApplication::postEvent(&invokeEvents, new QEvent(InvokeEvent::Type));
+    if (!invokeTimer.timer.isActive())
+        invokeTimer.timer.start(0, &invokeTimer);
 }
 
 void CommandLineImpl::invokeNow()
@@ -490,8 +503,11 @@ void CommandLineImpl::reap()
     // emitted the signal whose listener started the next command. Only one
     // several commands back is surely done.
     constexpr int Kept = 4;
-    while (ended.size() > Kept)
-        delete ended.takeFirst().data();
+    while (ended.size() > Kept) {
+        PromptSession* over = ended.takeFirst();
+        PromptSessionImpl::of(over)->observer = nullptr;
+        delete over;
+    }
 }
 
 bool CommandLineImpl::refuse(const QString& why, QString* error)
@@ -540,8 +556,10 @@ CommandLine::~CommandLine()
         delete run.session;
         CommandLineImpl::discard(run.command, run.ours);
     }
-    for (const QPointer<PromptSession>& over : qAsConst(d->ended))
-        delete over.data();
+    for (PromptSession* over : qAsConst(d->ended)) {
+        PromptSessionImpl::of(over)->observer = nullptr;
+        delete over;
+    }
     if (d->followed)
         disconnect(d->following);
     delete d;
@@ -820,7 +838,9 @@ void CommandLine::setCursor(const QPointF& point)
 
 bool CommandLine::issue(const QString& line, QString* error)
 {
-    Q_EMIT entered(idlePrompt(), line);
+    static const QMetaMethod enteredSignal = QMetaMethod::fromSignal(&CommandLine::entered);
+    if (isSignalConnected(enteredSignal))
+        Q_EMIT entered(idlePrompt(), line);
     // The words, split at spaces by hand: an action's line is short, and
     // issued as often as a button is pressed.
     QVarLengthArray<QStringView, 8> words;

@@ -10,7 +10,7 @@
 #include "commandline/CommandRun.h"
 #include "commandline/PromptSessionImpl.h"
 
-#include <QEvent>
+#include <QBasicTimer>
 #include <QHash>
 #include <QPointF>
 #include <QPointer>
@@ -29,13 +29,14 @@ class TemplateCommand;
 // context "commands"), or empty when it has none.
 QString commandTranslation(const QString& name);
 
-// Receives the posted event that invokes from the event loop: one small
-// event a run, and gone with the command line, events and all.
-class InvokeEvent : public QObject
+// Invokes from the event loop: a zero timer, started when a run is posted
+// and stopped when it fires. A timer asks the event dispatcher for no wake-up
+// as a posted event does, and goes with the command line.
+class InvokeTimer : public QObject
 {
 public:
-    static const QEvent::Type Type;
-    bool event(QEvent* e) override;
+    void timerEvent(QTimerEvent* e) override;
+    QBasicTimer timer;
     CommandLineImpl* owner = nullptr;
 };
 
@@ -63,6 +64,7 @@ public:
     void sessionTriggered(PromptSession* session) override;
     void sessionStepTakenBack(PromptSession* session) override;
     void sessionEnded(PromptSession* session, bool finished) override;
+    void sessionDestroyed(PromptSession* session) override;
     bool sessionValidates(PromptSession* session, const PromptSession::Answer& answer, QString* error) override;
 
     // The template a typed or given name stands for, or null; `name` gets
@@ -114,7 +116,7 @@ public:
     PromptSession* session = nullptr;
     QString sessionName;
     // Ended sessions wait here, oldest first: they may still be emitting.
-    QList<QPointer<PromptSession>> ended;
+    QList<PromptSession*> ended;
     QString lastCommand;
     QHash<QString, QList<PromptSession::Answer>> lastAnswers;
     bool hasLastPoint = false;
@@ -133,8 +135,7 @@ public:
     QPointer<ActionPool> followed;
     QMetaObject::Connection following;
     std::shared_ptr<RunShared> shared;
-    bool invokeQueued = false;
-    InvokeEvent invokeEvents;
+    InvokeTimer invokeTimer;
 };
 
 } // namespace KALDOR::VELT::Cs

@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QMetaMethod>
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -384,8 +385,9 @@ bool PromptSessionImpl::answeredInSession(int index) const
 
 bool PromptSessionImpl::defaultOf(const Asked& asked, Answer* answer) const
 {
-    const auto found = defaults.constFind(asked.luid);
-    if (found == defaults.constEnd() || found->type != asked.type)
+    const auto found = std::find_if(defaults.cbegin(), defaults.cend(),
+                                    [&asked](const Answer& given) { return given.luid == asked.luid; });
+    if (found == defaults.cend() || found->type != asked.type)
         return false;
     Answer given = *found;
     if (!given.keyword.isEmpty()) {
@@ -473,6 +475,8 @@ PromptSession::PromptSession(const Template* commandTemplate, QObject* parent)
 
 PromptSession::~PromptSession()
 {
+    if (d->observer)
+        d->observer->sessionDestroyed(this);
     delete d;
 }
 
@@ -679,8 +683,15 @@ void PromptSession::setDefaults(const QList<Answer>& earlier)
 {
     const QString before = prompt();
     d->defaults.clear();
-    for (const Answer& answer : earlier)
-        d->defaults.insert(answer.luid, answer);
+    for (const Answer& answer : earlier) {
+        // The last answer to a luid is its default.
+        auto same = std::find_if(d->defaults.begin(), d->defaults.end(),
+                                 [&answer](const Answer& given) { return given.luid == answer.luid; });
+        if (same != d->defaults.end())
+            *same = answer;
+        else
+            d->defaults.append(answer);
+    }
     for (const PromptSessionImpl::Asked& asked : std::as_const(d->parameters))
         asked.promptMade = false;
     const QString after = prompt();

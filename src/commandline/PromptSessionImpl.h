@@ -25,6 +25,8 @@ public:
     virtual void sessionTriggered(PromptSession* session) = 0;
     virtual void sessionStepTakenBack(PromptSession* session) = 0;
     virtual void sessionEnded(PromptSession* session, bool finished) = 0;
+    // The session is being destroyed by someone else than the observer.
+    virtual void sessionDestroyed(PromptSession* session) = 0;
     // False refuses `answer`, with the message in `*error`.
     virtual bool sessionValidates(PromptSession* session, const PromptSession::Answer& answer, QString* error) = 0;
 };
@@ -116,7 +118,8 @@ public:
     // Counts every change of what is asked, so that a signal's receiver that
     // answered or took back meanwhile is noticed.
     quint64 generation = 0;
-    QHash<int, Answer> defaults;
+    // One a luid; a handful at most, looked up as often as a prompt is made.
+    QVector<Answer> defaults;
     bool hasLast = false;
     QPointF last;
     bool hasCursor = false;

@@ -673,6 +673,21 @@ TEST_F(TemplateCommandTest, RunsLeftInADestroyedInvokersPipesDeleteTheirCommands
     }
 }
 
+TEST_F(TemplateCommandTest, ASessionDeletedByItsHostIsForgotten)
+{
+    enterAll({QStringLiteral("line"), QStringLiteral("0,0")});
+    const QPointer<Recording> made = factory.last;
+    delete commandLine.session();
+    EXPECT_EQ(commandLine.session(), nullptr);
+    EXPECT_FALSE(made) << "its command never runs";
+    enterAll({QStringLiteral("pt"), QStringLiteral("1,1"), QStringLiteral("pt")});
+    delete commandLine.session(); // ended sessions are kept a while; this one runs
+    enterAll({QStringLiteral("pt"), QStringLiteral("2,2")});
+    settle();
+    EXPECT_EQ(log.filter(QStringLiteral("execute")),
+              (QStringList{QStringLiteral("execute pt 1,1"), QStringLiteral("execute pt 2,2")}));
+}
+
 TEST_F(TemplateCommandTest, ARunOutlivingItsCommandLineStillDeletesItsCommandOnce)
 {
     {
