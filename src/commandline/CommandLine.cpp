@@ -16,9 +16,9 @@
 #include "commands/CommandManagerImpl.h"
 
 #include <QCoreApplication>
-#include <QTimerEvent>
 #include <QMetaMethod>
 #include <QSet>
+#include <QTimerEvent>
 #include <QVarLengthArray>
 
 #include <algorithm>

@@ -181,8 +181,9 @@ TEST_F(CommandLineWidgetTest, TabOnAnEmptyLineListsEveryNameInTheLog)
     EXPECT_EQ(log().split(QLatin1Char('\n')),
               (QStringList{QStringLiteral("Commands and aliases (11):"), QStringLiteral("  box"),
                            QStringLiteral("  C (alias of circle)"), QStringLiteral("  circle"), QStringLiteral("  erase"),
-                           QStringLiteral("  line"), QStringLiteral("  note"), QStringLiteral("  offset"), QStringLiteral("  pt"),
-                           QStringLiteral("  Z (alias of zoom)"), QStringLiteral("  zoom"), QStringLiteral("  ZoomAll")}));
+                           QStringLiteral("  line"), QStringLiteral("  note"), QStringLiteral("  offset"),
+                           QStringLiteral("  pt"), QStringLiteral("  Z (alias of zoom)"), QStringLiteral("  zoom"),
+                           QStringLiteral("  ZoomAll")}));
     // At a prompt Tab completes nothing and lists nothing.
     widget->log()->clear();
     type(QStringLiteral("circle "));
