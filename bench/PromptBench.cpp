@@ -104,6 +104,29 @@ void pointInputsFed(benchmark::State& state)
 }
 BENCHMARK(pointInputsFed)->Name("prompt/point_inputs")->Unit(benchmark::kMillisecond);
 
+// The same texts typed into one session of a line, as a point import or a
+// long polyline does: every answer kept to the end.
+void pointInputsOneSession(benchmark::State& state)
+{
+    const QStringList& texts = pointTexts();
+    const Template& line = lineTemplate();
+    for (auto _ : state) {
+        int taken = 0;
+        {
+            PromptSession session(&line);
+            session.setLastPoint(QPointF(0, 0));
+            session.start();
+            for (const QString& text : texts)
+                taken += session.feed(text) ? 1 : 0;
+        }
+        benchmark::DoNotOptimize(taken);
+        if (taken != texts.size())
+            state.SkipWithError("an input was refused");
+    }
+    state.counters["inputs"] = double(texts.size());
+}
+BENCHMARK(pointInputsOneSession)->Name("prompt/point_inputs_one_session")->Unit(benchmark::kMillisecond);
+
 const char* const expression = "(12.5 + 3 * 4.25) / 2 - sqrt(16) ^ 2 + sin(pi / 6)";
 
 // muparser alone, one parser kept: set the text, evaluate it.

@@ -1,4 +1,5 @@
-// Peak heap use of many live action objects, against plain QActions.
+// Peak heap use of many live action objects, against plain QActions, and of
+// the answers a prompt session keeps.
 //
 // Every heap byte of the process goes through malloc (operator new, Qt's
 // containers and the action pool's blocks alike), so the bytes in use that
@@ -8,7 +9,7 @@
 // keeps its blocks once grown, so a second run in the same process would
 // look cheaper than the first.
 //
-//   velt_bench_memory KIND [COUNT]     KIND: qaction or action
+//   velt_bench_memory KIND [COUNT]     KIND: qaction, action or answer
 
 #include <QAction>
 #include <QApplication>
@@ -22,6 +23,12 @@
 #include <vector>
 
 #include <Cs/Action.h>
+#include <Cs/PromptSession.h>
+#include <Cs/Template.h>
+
+#include <QPointF>
+#include <QStringList>
+#include <QXmlStreamReader>
 
 namespace {
 
@@ -57,6 +64,48 @@ int measure(const char* kind, int count)
     return 0;
 }
 
+// The heap a session of a line keeps per point answer: COUNT typed points of
+// the four forms, all kept until the command ends.
+int measureAnswers(int count)
+{
+    KALDOR::VELT::Cs::Template line;
+    QXmlStreamReader reader(QStringLiteral(
+        "<template name=\"line\"><parameters>"
+        "<parameter luid=\"1\" type=\"point\"><property name=\"prompt\">Specify the start point</property></parameter>"
+        "<parameter luid=\"2\" type=\"point\" trigger=\"true\"><property name=\"prompt\">Specify the next point</property>"
+        "<property name=\"next\">2</property><property name=\"options\">Close|Undo</property></parameter>"
+        "</parameters></template>"));
+    reader.readNextStartElement();
+    line.load(reader);
+    QStringList texts;
+    texts.reserve(count);
+    for (int i = 0; i < count; ++i) {
+        const QString a = QString::number(10 + (i * 37) % 9000 / 10.0);
+        const QString b = QString::number(5 + (i * 53) % 7000 / 100.0);
+        const QString separator = i % 2 == 0 ? QStringLiteral(",") : QStringLiteral("<");
+        texts.append((i % 4 < 2 ? QString() : QStringLiteral("@")) + a + separator + b);
+    }
+    const auto feed = [&line, &texts](int n, size_t* peak) {
+        KALDOR::VELT::Cs::PromptSession session(&line);
+        session.setLastPoint(QPointF(0, 0));
+        session.start();
+        for (int i = 0; i < n; ++i)
+            session.feed(texts.at(i));
+        *peak = heapInUse();
+        return int(session.answers().size());
+    };
+    // A short session first, so that the parser and other lazily made
+    // statics are not charged to the run.
+    size_t ignored = 0;
+    feed(100, &ignored);
+    const size_t before = heapInUse();
+    size_t peak = 0;
+    const int kept = feed(count, &peak);
+    std::printf("{\"kind\": \"answer\", \"count\": %d, \"peak_bytes\": %zu, \"bytes_per_object\": %.1f}\n", kept,
+                peak - before, double(peak - before) / kept);
+    return kept == count ? 0 : 1;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -74,6 +123,8 @@ int main(int argc, char** argv)
         return measure<QAction>(kind, count);
     if (std::strcmp(kind, "action") == 0)
         return measure<KALDOR::VELT::Cs::Action>(kind, count);
-    std::fprintf(stderr, "usage: velt_bench_memory qaction|action [COUNT]\n");
+    if (std::strcmp(kind, "answer") == 0)
+        return measureAnswers(count);
+    std::fprintf(stderr, "usage: velt_bench_memory qaction|action|answer [COUNT]\n");
     return 2;
 }

@@ -279,6 +279,15 @@ def main(argv):
     t.ratio(10, "PromptSession::feed of typed points / bare split at ',' and '<' with QString::toDouble", psize,
             "prompt/point_inputs", "prompt/bare_split", per=100000, target=3,
             note="sessions of a line, 100 points each; every answer with its canonical text and next prompt")
+    t.ratio(10, "PromptSession::feed of typed points into one session / the same bare split", psize,
+            "prompt/point_inputs_one_session", "prompt/bare_split", per=100000, target=2.5,
+            note="one session of a line keeps all 100,000 answers, as a point import does")
+    kept = memory.get("answer")
+    if kept:
+        t.add(10, "heap kept per point answer of a running session", "100,000 points in one session",
+              f"{kept['bytes_per_object']:.1f} B", "-", "-", "-", "-", "-",
+              "malloc bytes in use (mallinfo2) while the session holds every answer: value, canonical text, "
+              "the step that takes it back")
     t.ratio(10, "PromptSession::feed of an expression / muparser alone, SetExpr and Eval", "one expression of 8 operators",
             "prompt/expression_input", "prompt/bare_muparser", target=2)
     t.ratio(12, "CommandLine::runScript / reading its lines and parsing their points bare",

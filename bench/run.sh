@@ -33,7 +33,7 @@ echo "bench: running the benchmarks (console output in $out/console.txt)" >&2
 
 # Each kind of object in a process of its own (see memory.cpp).
 : >"$out/memory.json"
-for kind in qaction action; do
+for kind in qaction action answer; do
     "$build/bench/velt_bench_memory" "$kind" 100000 >>"$out/memory.json" 2>/dev/null || true
 done
 

@@ -175,21 +175,6 @@ bool isEncodingError(const QXmlStreamReader& xml)
 
 } // namespace
 
-bool openForReading(QFile& file, QString& error)
-{
-    // Missing files and directories are left to QFile, which names them.
-    const QFileInfo info(file.fileName());
-    if (info.exists() && !info.isFile() && !info.isDir()) {
-        error = QStringLiteral("Not a regular file");
-        return false;
-    }
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        error = file.errorString();
-        return false;
-    }
-    return true;
-}
-
 QXmlStreamReader::TokenType readToken(QXmlStreamReader& xml)
 {
     const QXmlStreamReader::TokenType token = xml.readNext();
@@ -298,13 +283,6 @@ void takeXmlError(const QXmlStreamReader& xml, FileError* error)
         error->column = at.column;
     }
     device->seek(pos);
-}
-
-void debugContentError(const FileError& error)
-{
-    if (error.kind == FileError::ContentError)
-        debugStream() << "An error has occurred while loading " << QFileInfo(error.fileName).fileName()
-                 << " at line " << error.line << ", column " << error.column << ": " << error.message;
 }
 
 } // namespace KALDOR::VELT::Cs

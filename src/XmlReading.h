@@ -1,7 +1,10 @@
 #pragma once
 
 // The helpers every XML reader of the library and the strict checker share:
-// opening only regular files, reading tokens, element texts and faults alike.
+// reading tokens, element texts and faults alike (and, from FileReading.h,
+// opening only regular files).
+
+#include "FileReading.h"
 
 #include <QFile>
 #include <QLatin1String>
@@ -14,12 +17,6 @@
 namespace KALDOR::VELT::Cs {
 
 struct FileError;
-
-// Opens `file` read-only in text mode, as every file reader does, but only
-// when it is a regular file (symbolic links followed): opening a named pipe
-// blocks until some writer comes, and a device may be read forever. False
-// with the reason in `error` when the file was not opened.
-bool openForReading(QFile& file, QString& error);
 
 // The next token of `xml`, read as every reader and the checker read: an
 // entity the reader leaves unexpanded (one declared as external, or one that
@@ -62,10 +59,6 @@ inline QString unexpectedAttribute(const QXmlStreamAttribute& attribute)
 // position is that of the first bad byte (the reader tells only where it
 // stopped decoding, often lines before).
 void takeXmlError(const QXmlStreamReader& xml, FileError* error);
-
-// The one debug line of a loader called without a FileError: the file, line
-// and column of a content fault. Open errors are left silent.
-void debugContentError(const FileError& error);
 
 // How text that is only blanks but written as a CDATA section or as
 // character references counts: the reader calls only literal whitespace

@@ -174,7 +174,7 @@ DemoWindow::DemoWindow(const QString& examples, QWidget* parent)
     log(tr("its template's session asks at the command line, and the invoker runs the finished"));
     log(tr("command through pipe 0. Type a command, or its alias, below the drawing."));
     for (const FileError& fault : m_shortcuts->faults())
-        log(tr("Shortcuts: %1").arg(QStringLiteral("%1:%2:%3: %4").arg(fault.fileName).arg(fault.line).arg(fault.column).arg(fault.message)));
+        log(tr("Shortcuts: %1").arg(fault.toString()));
     for (const QString& problem : m_layout->problems())
         log(tr("Layout: %1").arg(problem));
     for (const QString& name : m_layoutBuilder->missingActions())
@@ -364,7 +364,7 @@ void DemoWindow::buildCommandLine(const QDir& examples)
     FileError error;
     const QString aliases = examples.filePath(QStringLiteral("aliases/csdemo.valias"));
     if (QFileInfo::exists(aliases) && !m_commandLine->loadAliases(aliases, &error))
-        log(tr("Aliases: %1:%2: %3").arg(error.fileName).arg(error.line).arg(error.message));
+        log(tr("Aliases: %1").arg(error.toString()));
 
     // The command line makes each command through the manager, runs it
     // through the invoker's pipe 0 (under the escaper) and keeps it for undo.
@@ -449,7 +449,7 @@ bool DemoWindow::runScript(const QString& path, FileError* error)
     FileError fault;
     const bool ran = m_commandLine->runScript(path, &fault);
     if (!ran)
-        log(tr("Script %1:%2:%3: %4").arg(fault.fileName).arg(fault.line).arg(fault.column).arg(fault.message));
+        log(tr("Script %1").arg(fault.toString()));
     if (error)
         *error = fault;
     return ran;

@@ -318,16 +318,13 @@ int main(int argc, char* argv[])
     if (!script.isEmpty()) {
         KALDOR::VELT::Cs::FileError fault;
         if (!window.runScript(script, &fault)) {
-            if (fault.kind == KALDOR::VELT::Cs::FileError::OpenError) {
-                std::fprintf(stderr, "%s: error: cannot read: %s\n", qPrintable(fault.fileName), qPrintable(fault.message));
+            // As cstool reports it, the severity before the message.
+            const bool unreadable = fault.kind == KALDOR::VELT::Cs::FileError::OpenError;
+            KALDOR::VELT::Cs::FileError shown = fault;
+            shown.message = (unreadable ? QStringLiteral("error: cannot read: ") : QStringLiteral("error: ")) + fault.message;
+            std::fprintf(stderr, "%s\n", qPrintable(shown.toString()));
+            if (unreadable)
                 return 2;
-            }
-            std::fprintf(stderr, "%s\n",
-                         qPrintable(QStringLiteral("%1:%2:%3: error: %4")
-                                        .arg(fault.fileName)
-                                        .arg(fault.line)
-                                        .arg(std::max<qint64>(fault.column, 1))
-                                        .arg(fault.message)));
             if (!file.isEmpty())
                 return 1;
         }

@@ -109,11 +109,17 @@ QList<Fault> checkFile(const ScanEntry& entry)
         return checkWithReader(entry.path, [](const QString& path, FileError* error) {
             return CommandLine::checkScript(path, error);
         });
-    case FileKind::Aliases:
-        return checkWithReader(entry.path, [](const QString& path, FileError* error) {
-            CommandLine commandLine(nullptr);
-            return commandLine.loadAliases(path, error);
-        });
+    case FileKind::Aliases: {
+        // Every faulty line, not only the first.
+        CommandLine commandLine(nullptr);
+        QList<FileError> errors;
+        QList<Fault> faults;
+        if (!commandLine.loadAliases(entry.path, &errors)) {
+            for (const FileError& error : qAsConst(errors))
+                faults << faultOf(error, entry.path);
+        }
+        return faults;
+    }
     case FileKind::Layout:
         return checkLayoutFile(entry.path);
     case FileKind::Other:
@@ -128,21 +134,33 @@ namespace {
 const QLatin1String KnownKinds("template (.tcmd), action (.vcui), map (.map), shortcut (.vkeys), script (.vscr), "
                               "alias (.valias) or layout (.vlayout)");
 
+// What collecting the files to check found wrong with the arguments.
+enum class Arguments { Usable, Unreadable, Unusable };
+
 // The files to check: each file as given, and the entries of a known kind
 // below each folder, in path order; a folder without any is warned about in
-// `report`. False when an argument is unusable; the reason went to standard
-// error, and for JSON output to `report`.
-bool collectFiles(const QStringList& paths, QList<ScanEntry>* files, Report* report)
+// `report`. A path that cannot be read makes the result Unreadable, and the
+// others are still collected; a path of no kind check knows makes it
+// Unusable. The reasons went to standard error, and for JSON output to
+// `report`.
+Arguments collectFiles(const QStringList& paths, QList<ScanEntry>* files, Report* report)
 {
-    bool ok = true;
+    Arguments verdict = Arguments::Usable;
+    const auto unreadable = [&verdict] {
+        if (verdict == Arguments::Usable)
+            verdict = Arguments::Unreadable;
+    };
     for (const QString& path : paths) {
         const QFileInfo info(path);
         if (!pathArgumentExists(path, report)) {
-            ok = false;
+            unreadable();
         } else if (info.isDir()) {
             if (!info.isReadable() || !info.isExecutable()) {
-                complain(QStringLiteral("%1: cannot read the directory").arg(path));
-                ok = false;
+                const QString reason = QStringLiteral("cannot read the directory");
+                complain(QStringLiteral("%1: %2").arg(path, reason));
+                if (report->format() == Report::Json)
+                    report->add(Fault{path, 0, 0, reason, true});
+                unreadable();
                 continue;
             }
             const QList<ScanEntry> found = scanFolder(path, true);
@@ -154,15 +172,15 @@ bool collectFiles(const QStringList& paths, QList<ScanEntry>* files, Report* rep
             *files << found;
         } else if (isMisnamedMap(path)) {
             complain(QStringLiteral("a map file is named .map: %1").arg(path));
-            ok = false;
+            verdict = Arguments::Unusable;
         } else if (kindOf(path) == FileKind::Other) {
             complain(QStringLiteral("%1: not a %2 file").arg(path, KnownKinds));
-            ok = false;
+            verdict = Arguments::Unusable;
         } else {
             *files << ScanEntry{path, kindOf(path), true};
         }
     }
-    return ok;
+    return verdict;
 }
 
 // The faults the map builder finds in the names of the checked template
@@ -213,12 +231,15 @@ int checkPaths(const QStringList& paths, Report::Format format)
 {
     QList<ScanEntry> files;
     Report report(format);
-    if (!collectFiles(paths, &files, &report)) {
+    const Arguments arguments = collectFiles(paths, &files, &report);
+    if (arguments == Arguments::Unusable) {
         // A usage error checks nothing; JSON output still gives a document.
         if (format == Report::Json)
             report.write(standardOutput());
         return ExitUsage;
     }
+    // A path that cannot be read leaves the others to check: their faults
+    // are reported too, and the exit status says that one could not be read.
     const QHash<QString, QList<Fault>> names = nameFaults(paths, files);
     for (const ScanEntry& file : qAsConst(files)) {
         report.add(checkFile(file));
@@ -230,7 +251,7 @@ int checkPaths(const QStringList& paths, Report::Format format)
     if (const int warnings = report.count(Fault::Warning))
         summary += QStringLiteral(", ") + counted(warnings, QStringLiteral("warning"), QStringLiteral("warnings"));
     report.write(standardOutput(), summary);
-    return report.exitCode();
+    return arguments == Arguments::Unreadable ? int(ExitUsage) : report.exitCode();
 }
 
 const char* const CheckHelp =
@@ -255,11 +276,13 @@ const char* const CheckHelp =
     "files of a folder are passed over; a map is always named .map.\n"
     "\n"
     "Prints one line per fault, \"path:line:column: error: message\" (columns\n"
-    "from 1), then a summary. Every file but a map is checked up to its first\n"
-    "fault. An entry of a folder that cannot be read (a dangling\n"
-    "link, a loop of links, a pipe, a file without read permission, a name not\n"
-    "valid in the local encoding, shown with its bad bytes as \\xNN) is\n"
-    "reported as \"path: error: cannot read: reason\".\n"
+    "from 1), then a summary. Every file but a map or an alias file is checked\n"
+    "up to its first fault. A path given that cannot be read is reported on\n"
+    "standard error, and the other paths are still checked. An entry of a\n"
+    "folder that cannot be read (a dangling link, a loop of links, a pipe, a\n"
+    "file without read permission, a name not valid in the local encoding,\n"
+    "shown with its bad bytes as \\xNN) is reported as \"path: error: cannot\n"
+    "read: reason\". Characters that cannot be printed are shown escaped.\n"
     "\n"
     "Options:\n"
     "  --format=FORMAT    \"text\" (the default) or \"json\": a JSON array of\n"

@@ -83,9 +83,9 @@ QJsonObject containerJson(const UiLayout& layout, const QString& id)
 
 void writeContainer(QTextStream& out, const UiLayout& layout, const QString& id, const QString& indent)
 {
-    out << indent << kindName(layout.kind(id)) << ' ' << id;
+    out << indent << kindName(layout.kind(id)) << ' ' << printable(id);
     if (!layout.title(id).isEmpty())
-        out << " \"" << layout.title(id) << '"';
+        out << " \"" << printable(layout.title(id)) << '"';
     if (layout.isHidden(id))
         out << " (hidden)";
     out << '\n';
@@ -96,7 +96,7 @@ void writeContainer(QTextStream& out, const UiLayout& layout, const QString& id,
         else if (item.type == Item::SeparatorItem)
             out << inner << "----\n";
         else
-            out << inner << item.action << (item.size == UiLayout::Size::Large ? " (large)" : "") << '\n';
+            out << inner << printable(item.action) << (item.size == UiLayout::Size::Large ? " (large)" : "") << '\n';
     }
 }
 
@@ -193,7 +193,7 @@ void print(const Loaded& loaded, const UiLayout& result, bool withChanges,
                                    {QStringLiteral("faults"), faults.toJson()}});
         return;
     }
-    out << "Layout " << result.name() << ", version " << result.version();
+    out << "Layout " << printable(result.name()) << ", version " << result.version();
     if (withChanges)
         out << ", with "
             << counted(loaded.changes.entries().size(), QStringLiteral("change"), QStringLiteral("changes"))

@@ -49,16 +49,40 @@ void addUnencodableArgument(const QString& shown)
     unencodableArguments().insert(shown);
 }
 
-bool isDirectoryArgument(const QString& directory)
+bool isDirectoryArgument(const QString& directory, Report* report)
 {
-    if (unencodableArguments().contains(directory)) {
-        complain(QStringLiteral("%1: cannot read: %2").arg(directory, UnencodableName));
-        return false;
-    }
-    if (QFileInfo(directory).isDir())
+    QString reason;
+    if (unencodableArguments().contains(directory))
+        reason = QStringLiteral("cannot read: ") + UnencodableName;
+    else if (QFileInfo(directory).isDir())
         return true;
-    complain(QStringLiteral("%1: not a directory").arg(directory));
+    else
+        reason = QStringLiteral("not a directory");
+    complain(QStringLiteral("%1: %2").arg(directory, reason));
+    if (report && report->format() == Report::Json)
+        report->add(Fault{directory, 0, 0, reason, true});
     return false;
+}
+
+QString printable(const QString& text)
+{
+    QString shown;
+    for (int i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        char32_t code = c.unicode();
+        if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
+            code = QChar::surrogateToUcs4(c, text.at(i + 1));
+        const int length = code > 0xffff ? 2 : 1;
+        if (QChar::isPrint(code) || code == ' ') {
+            shown += text.mid(i, length);
+        } else {
+            const int digits = code < 0x100 ? 2 : code <= 0xffff ? 4 : 8;
+            const char* prefix = code < 0x100 ? "\\x" : code <= 0xffff ? "\\u" : "\\U";
+            shown += QLatin1String(prefix) + QString::number(uint(code), 16).toUpper().rightJustified(digits, QLatin1Char('0'));
+        }
+        i += length - 1;
+    }
+    return shown;
 }
 
 bool pathArgumentExists(const QString& path, Report* report)
@@ -152,11 +176,12 @@ void Report::writeLines(QTextStream& out) const
 {
     for (const Fault& fault : m_faults) {
         // A fault without a position names the file alone, as compilers do.
-        if (fault.line > 0)
-            out << fault.file << ':' << fault.line << ':' << reportedColumn(fault) << ": " << severityName(fault) << ": "
-                << fault.message << '\n';
-        else
-            out << fault.file << ": " << severityName(fault) << ": " << fault.message << '\n';
+        KALDOR::VELT::Cs::FileError shown;
+        shown.fileName = printable(fault.file);
+        shown.line = fault.line;
+        shown.column = fault.column;
+        shown.message = severityName(fault) + QStringLiteral(": ") + printable(fault.message);
+        out << shown.toString() << '\n';
     }
     out.flush();
 }
@@ -209,7 +234,7 @@ void writeTable(QTextStream& out, const QStringList& headers, const QList<QStrin
     const auto measure = [&](const QStringList& row) {
         for (int c = 0; c < columns && c < row.size(); ++c) {
             for (const QString& line : row.at(c).split(QLatin1Char('\n')))
-                widths[c] = std::max(widths[c], int(line.size()));
+                widths[c] = std::max(widths[c], int(printable(line).size()));
         }
     };
     measure(headers);
@@ -220,8 +245,10 @@ void writeTable(QTextStream& out, const QStringList& headers, const QList<QStrin
         QVector<QStringList> cells(columns);
         int height = 1;
         for (int c = 0; c < columns; ++c) {
-            if (c < row.size())
-                cells[c] = row.at(c).split(QLatin1Char('\n'));
+            if (c < row.size()) {
+                for (const QString& line : row.at(c).split(QLatin1Char('\n')))
+                    cells[c] << printable(line);
+            }
             height = std::max(height, int(cells[c].size()));
         }
         for (int l = 0; l < height; ++l) {

@@ -16,8 +16,16 @@ QTextStream& standardError();
 // Writes "cstool: MESSAGE" to standard error.
 void complain(const QString& message);
 
-// Whether `directory` is one; complains when not.
-bool isDirectoryArgument(const QString& directory);
+// Whether `directory` is one; complains when not, and for JSON output adds
+// the reason to `report` (when given) as the fault of an unreadable path.
+class Report;
+bool isDirectoryArgument(const QString& directory, Report* report = nullptr);
+
+// `text` as text output shows it: every character that is not printable (a
+// control or format character, a line break inside a name, a lone
+// surrogate) written as \xNN, \uNNNN or \UNNNNNNNN, so that nothing a file
+// holds can act on the terminal. JSON output escapes them itself.
+QString printable(const QString& text);
 
 // Notes that an argument of the command line is not valid in the local
 // encoding, so that no file of that name can be opened; `shown` is how the

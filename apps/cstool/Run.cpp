@@ -75,7 +75,7 @@ QJsonObject toJson(const Ran& ran)
 
 void writeText(QTextStream& out, const Ran& ran)
 {
-    out << ran.name << '\n';
+    out << printable(ran.name) << '\n';
     QList<QStringList> rows;
     for (const PromptSession::Answer& answer : ran.answers)
         rows << QStringList{QString::number(answer.luid), typeName(answer.type), answer.text};
@@ -122,9 +122,15 @@ Catalogues installCatalogues(const QLocale& locale, const QString& directory, Re
 int runScriptFile(const QString& script, const QString& templates, const QString& aliases, const QString& language,
                   const QString& translations, Report::Format format)
 {
-    if (!isDirectoryArgument(templates) || (!translations.isEmpty() && !isDirectoryArgument(translations)))
-        return ExitUsage;
     Report report(format);
+    if (!isDirectoryArgument(templates, &report)
+        || (!translations.isEmpty() && !isDirectoryArgument(translations, &report))) {
+        // A usage error runs nothing; JSON output still gives a document.
+        if (format == Report::Json)
+            writeJson(standardOutput(), QJsonObject{{QStringLiteral("commands"), QJsonArray()},
+                                                    {QStringLiteral("faults"), report.toJson()}});
+        return ExitUsage;
+    }
     Catalogues catalogues;
     if (!language.isEmpty())
         catalogues = installCatalogues(QLocale(language), translations, &report);
@@ -132,9 +138,11 @@ int runScriptFile(const QString& script, const QString& templates, const QString
     pool.load(templates);
     CommandLine commandLine(&pool);
     if (!aliases.isEmpty()) {
-        FileError error;
-        if (!commandLine.loadAliases(aliases, &error))
-            report.add(faultOf(error, aliases));
+        QList<FileError> errors;
+        if (!commandLine.loadAliases(aliases, &errors)) {
+            for (const FileError& error : qAsConst(errors))
+                report.add(faultOf(error, aliases));
+        }
         for (const QString& alias : commandLine.aliasFaults()) {
             Fault fault{aliases, 0, 0,
                         QStringLiteral("alias \"%1\" names no command of the templates: \"%2\"")

@@ -99,7 +99,11 @@ public:
 
 QString placeText(const Place& place)
 {
-    return place.line > 0 ? QStringLiteral("%1:%2:%3").arg(place.file).arg(place.line).arg(place.column) : place.file;
+    FileError at;
+    at.fileName = place.file;
+    at.line = place.line;
+    at.column = place.column;
+    return at.toString();
 }
 
 // Actions that clash on one key sequence: the actions whose shortcut it is

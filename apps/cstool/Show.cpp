@@ -105,7 +105,7 @@ struct Lookup
 
 void writeText(QTextStream& out, const Template* found, const QString& file)
 {
-    out << QStringLiteral("Template \"%1\" from %2").arg(found->nameString(), file) << "\n\n";
+    out << printable(QStringLiteral("Template \"%1\" from %2").arg(found->nameString(), file)) << "\n\n";
     QList<QStringList> rows;
     for (const auto& property : properties(found))
         rows << QStringList{property.first, property.second};

@@ -71,14 +71,17 @@ public:
     /// Enters one line. Idle: starts the session of the command it names,
     /// repeats the last command for an empty line (when its template allows
     /// it; otherwise an empty line does nothing and is accepted), and refuses
-    /// an unknown name with "Unknown command: NAME". While a session runs:
+    /// an unknown name with "Unknown command: NAME" (and, first, a name
+    /// holding a control character or over 4,096 characters, with the
+    /// message a session gives such input). While a session runs:
     /// feeds the line to it. False when the line was refused, with the
     /// reason in `*error` when given (not owned) and emitted as `message`.
     bool enter(const QString& line, QString* error = nullptr);
     /// Starts the session of the command `name` (resolved as a typed name
     /// is), as an action or a button does; a running session is cancelled
-    /// first. False for an unknown name, with the reason in `*error` when
-    /// given and emitted as `message`.
+    /// first. False for an unknown name or one a session would refuse as
+    /// input, with the reason in `*error` when given and emitted as
+    /// `message`.
     bool start(const QString& name, QString* error = nullptr);
     /// Answers the running session's prompt with a click in the drawing at
     /// `point` (see `PromptSession::pick`); once taken, `entered` shows the
@@ -165,8 +168,16 @@ public:
     TemplatePool* pool() const;
 
     /// The lines entered, oldest first, empty lines left out; for a command
-    /// started by an alias or by `start`, the name of its template.
+    /// started by an alias or by `start`, the name of its template. Only the
+    /// newest `historyLimit()` lines are kept.
     QStringList history() const;
+    /// Keeps at most the newest `limit` lines in `history()` (1,000 unless
+    /// set; 0 keeps none, a negative limit is taken as 0), dropping the
+    /// oldest lines beyond it at once: a long script must not grow it
+    /// without end.
+    void setHistoryLimit(int limit);
+    /// The most lines `history()` keeps.
+    int historyLimit() const;
 
     /// Sets the aliases, each an alias (compared without regard to case)
     /// and the command name it stands for; of aliases that differ only in
@@ -199,9 +210,15 @@ public:
 
     /// Sets the aliases from the alias file `path` (one "alias,command" a
     /// line). False, the aliases unchanged, when it cannot be read or has a
-    /// malformed line or an alias given twice, with the fault's position in
-    /// `*error` when given (not owned).
+    /// malformed line, a character that cannot be seen or an alias given
+    /// twice, with the first fault's position in `*error` when given (not
+    /// owned).
     bool loadAliases(const QString& path, FileError* error = nullptr);
+    /// Sets the aliases from the alias file `path` as the other overload
+    /// does, but reads on after a faulty line: `*errors` (not owned; may be
+    /// null) gets every fault, in file order, and is empty when there is
+    /// none. False, the aliases unchanged, when there is any.
+    bool loadAliases(const QString& path, QList<FileError>* errors);
     /// Writes the aliases to `path`, sorted, replacing the old file only
     /// once the new one is complete. False, the old file left as it was,
     /// when it cannot be written or an alias could not be read back (empty,

@@ -34,6 +34,13 @@ struct VELT_CS_EXPORT FileError
 
     /// Whether a fault was found.
     bool hasError() const { return kind != NoError; }
+
+    /// The fault as tools print it, "file:line:column: message", with the
+    /// parts that are known only: "file: message" without a line (an open
+    /// or write error), "line:column: message" without a file name, the
+    /// message alone without either; a column 0 is shown as 1, and a column
+    /// without a line is not shown. Empty when nothing is known.
+    QString toString() const;
 };
 
 } // namespace KALDOR::VELT::Cs

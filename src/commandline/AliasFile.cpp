@@ -21,12 +21,76 @@ bool hasSpace(const QString& text)
     return std::any_of(text.cbegin(), text.cend(), [](QChar c) { return c.isSpace(); });
 }
 
+// The code point at `i` of `text`, a surrogate pair read whole.
+char32_t codePointAt(const QString& text, int i)
+{
+    const QChar c = text.at(i);
+    if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
+        return QChar::surrogateToUcs4(c, text.at(i + 1));
+    return c.unicode();
+}
+
+bool isInvisible(char32_t c)
+{
+    const QChar::Category category = QChar::category(c);
+    return (category == QChar::Other_Control && c != '\t') || category == QChar::Other_Format
+        || category == QChar::Separator_Line || category == QChar::Separator_Paragraph;
+}
+
+// The index of the first character of `text` that cannot be seen (a control
+// character but a tab, a line or paragraph separator, a format character
+// such as U+FEFF or U+200B), -1 when there is none: an alias holding one
+// would look like another, or act on the terminal that shows it.
+int firstInvisible(const QString& text)
+{
+    for (int i = 0; i < text.size(); ++i) {
+        if (isInvisible(codePointAt(text, i)))
+            return i;
+    }
+    return -1;
+}
+
+// "U+200B".
+QString codeOf(char32_t c)
+{
+    return QStringLiteral("U+") + QString::number(uint(c), 16).toUpper().rightJustified(4, QLatin1Char('0'));
+}
+
+// Why the character at `at` of `text`, which cannot be seen, may stand in no
+// alias file; `what` names the part.
+QString invisibleFault(const QString& text, int at, const QString& what)
+{
+    const char32_t c = codePointAt(text, at);
+    if (QChar::category(c) == QChar::Other_Format)
+        return QStringLiteral("Invisible character %1 in the %2").arg(codeOf(c), what);
+    return QStringLiteral("Control character in the %1").arg(what);
+}
+
+// `text` with each character that cannot be seen written as <U+XXXX>.
+QString shown(const QString& text)
+{
+    QString visible;
+    for (int i = 0; i < text.size(); ++i) {
+        const char32_t c = codePointAt(text, i);
+        const int length = c > 0xffff ? 2 : 1;
+        if (isInvisible(c))
+            visible += QLatin1Char('<') + codeOf(c) + QLatin1Char('>');
+        else
+            visible += text.mid(i, length);
+        i += length - 1;
+    }
+    return visible;
+}
+
 // Why `part` cannot stand on either side of a line; empty when it can.
 QString partFault(const QString& part, const char* what)
 {
     const QString name = QLatin1String(what);
     if (part.isEmpty())
         return QStringLiteral("Empty %1").arg(name);
+    const int invisible = firstInvisible(part);
+    if (invisible >= 0)
+        return invisibleFault(part, invisible, name) + QStringLiteral(": ") + shown(part);
     if (hasSpace(part))
         return QStringLiteral("Space in the %1: %2").arg(name, part);
     if (part.contains(Separator))
@@ -41,7 +105,7 @@ QString key(const QString& alias)
     return alias.toCaseFolded();
 }
 
-bool read(const QString& path, Aliases* aliases, FileError* error)
+bool read(const QString& path, Aliases* aliases, FileError* error, QList<FileError>* every)
 {
     Aliases read;
     QHash<QString, qint64> firstLine; // by key
@@ -53,6 +117,14 @@ bool read(const QString& path, Aliases* aliases, FileError* error)
             const int comma = text->indexOf(Separator);
             if (comma < 0) {
                 fault->message = QStringLiteral("Expected alias,command");
+                return false;
+            }
+            // What cannot be seen is shown where it stands.
+            const int invisible = firstInvisible(*text);
+            if (invisible >= 0) {
+                fault->column = invisible + 1;
+                fault->message =
+                    invisibleFault(*text, invisible, invisible < comma ? QStringLiteral("alias") : QStringLiteral("command"));
                 return false;
             }
             const QString alias = text->left(comma).trimmed();
@@ -71,7 +143,7 @@ bool read(const QString& path, Aliases* aliases, FileError* error)
             read.insert(alias, command);
             return true;
         },
-        error);
+        error, every);
     if (ok)
         aliases->swap(read);
     return ok;
@@ -106,11 +178,11 @@ bool write(const QString& path, const Aliases& aliases, FileError* error)
     }
     if (fault.message.isEmpty()) {
         const QByteArray bytes = text.toUtf8();
-        if (!saveAtomically(path, [&bytes](QIODevice* device) { return device->write(bytes) == bytes.size(); }))
-            fault.message = QStringLiteral("Cannot write the file");
-    }
-    if (!fault.message.isEmpty())
+        // The system's reason, as the other writers give it.
+        saveAtomically(path, [&bytes](QIODevice* device) { return device->write(bytes) == bytes.size(); }, &fault);
+    } else {
         fault.kind = FileError::WriteError;
+    }
     if (error)
         *error = fault;
     return !fault.hasError();

@@ -7,7 +7,7 @@
 #include <Cs/TemplateCommand.h>
 #include <Cs/TemplatePool.h>
 
-#include "XmlReading.h"
+#include "FileReading.h"
 #include "actions/ActionPoolImpl.h"
 #include "commandline/AliasFile.h"
 #include "commandline/PromptInput.h"
@@ -303,10 +303,15 @@ void CommandLineImpl::end(PromptSession* over, bool finished)
     }
     const QList<PromptSession::Answer> answers = over->answers();
     if (finished) {
+        // The last answer of each parameter is its default: a loop of a
+        // thousand answers keeps one.
         QList<PromptSession::Answer> kept;
-        for (const PromptSession::Answer& answer : answers) {
-            if (isKept(answer))
-                kept.append(answer);
+        QSet<int> luids;
+        for (auto answer = answers.crbegin(); answer != answers.crend(); ++answer) {
+            if (isKept(*answer) && !luids.contains(answer->luid)) {
+                luids.insert(answer->luid);
+                kept.prepend(*answer);
+            }
         }
         if (kept.isEmpty())
             lastAnswers.remove(run.name);
@@ -492,7 +497,7 @@ bool CommandLineImpl::nest(const QString& typed, QString* error)
         return refuse(CommandLine::tr("Unknown command: %1").arg(typed), error);
     if (!mayNest(t))
         return refuse(CommandLine::tr("%1 cannot run inside another command").arg(name), error);
-    history.append(QLatin1Char('\'') + name);
+    remember(QLatin1Char('\'') + name);
     begin(t, name, true);
     return true;
 }
@@ -516,6 +521,15 @@ bool CommandLineImpl::refuse(const QString& why, QString* error)
         *error = why;
     Q_EMIT q->message(why);
     return false;
+}
+
+void CommandLineImpl::remember(const QString& line)
+{
+    if (historyLimit == 0)
+        return;
+    history.append(line);
+    while (history.size() > historyLimit)
+        history.removeFirst();
 }
 
 void CommandLineImpl::recomputeAliasKeys()
@@ -571,17 +585,19 @@ bool CommandLine::enter(const QString& line, QString* error)
     static const QMetaMethod enteredSignal = QMetaMethod::fromSignal(&CommandLine::entered);
     const bool shown = isSignalConnected(enteredSignal);
     const QString trimmed = line.trimmed();
+    // The history keeps what a session may take: no line over its length.
+    const QString fault = PromptInput::screen(trimmed);
     if (d->session) {
         if (shown)
             Q_EMIT entered(prompt(), line);
         // 'name runs a command inside the running one, except where text
         // is asked.
         const Parameter* asked = d->session->parameter();
-        if (trimmed.startsWith(QLatin1Char('\'')) && trimmed.size() > 1 && asked
+        if (fault.isEmpty() && trimmed.startsWith(QLatin1Char('\'')) && trimmed.size() > 1 && asked
             && asked->type() != Parameter::String)
             return d->nest(trimmed.mid(1).trimmed(), error);
-        if (!trimmed.isEmpty())
-            d->history.append(trimmed);
+        if (!trimmed.isEmpty() && fault.isEmpty())
+            d->remember(trimmed);
         QString why;
         if (!d->session->feed(line, &why))
             return d->refuse(why, error);
@@ -599,11 +615,15 @@ bool CommandLine::enter(const QString& line, QString* error)
     }
     if (shown)
         Q_EMIT entered(idlePrompt(), line);
+    // A name is screened as answers are: "Unknown command: NAME" must not
+    // carry a control character to the terminal that shows it.
+    if (!fault.isEmpty())
+        return d->refuse(fault, error);
     // Idle, 'name is the name.
     const QString typed = trimmed.startsWith(QLatin1Char('\'')) ? trimmed.mid(1).trimmed() : trimmed;
     QString name;
     const Template* t = d->resolve(typed, &name);
-    d->history.append(t && name != trimmed ? name : trimmed);
+    d->remember(t && name != trimmed ? name : trimmed);
     if (!t)
         return d->refuse(CommandLine::tr("Unknown command: %1").arg(typed), error);
     d->begin(t, name);
@@ -612,13 +632,16 @@ bool CommandLine::enter(const QString& line, QString* error)
 
 bool CommandLine::start(const QString& name, QString* error)
 {
+    const QString fault = PromptInput::screen(name.trimmed());
+    if (!fault.isEmpty())
+        return d->refuse(fault, error);
     QString resolved;
     const Template* t = d->resolve(name.trimmed(), &resolved);
     if (!t)
         return d->refuse(CommandLine::tr("Unknown command: %1").arg(name.trimmed()), error);
     d->cancelAll();
     Q_EMIT entered(idlePrompt(), resolved);
-    d->history.append(resolved);
+    d->remember(resolved);
     d->begin(t, resolved);
     return true;
 }
@@ -672,6 +695,18 @@ TemplatePool* CommandLine::pool() const
 QStringList CommandLine::history() const
 {
     return d->history;
+}
+
+void CommandLine::setHistoryLimit(int limit)
+{
+    d->historyLimit = std::max(limit, 0);
+    while (d->history.size() > d->historyLimit)
+        d->history.removeFirst();
+}
+
+int CommandLine::historyLimit() const
+{
+    return d->historyLimit;
 }
 
 void CommandLine::setAliases(const QHash<QString, QString>& aliases)
@@ -767,6 +802,19 @@ bool CommandLine::loadAliases(const QString& path, FileError* error)
     return true;
 }
 
+bool CommandLine::loadAliases(const QString& path, QList<FileError>* errors)
+{
+    QList<FileError> faults;
+    FileError first;
+    QHash<QString, QString> read;
+    const bool ok = AliasFile::read(path, &read, &first, &faults);
+    if (errors)
+        *errors = faults;
+    if (ok)
+        setAliases(read);
+    return ok;
+}
+
 bool CommandLine::saveAliases(const QString& path, FileError* error) const
 {
     return AliasFile::write(path, d->aliases, error);
@@ -841,6 +889,10 @@ bool CommandLine::issue(const QString& line, QString* error)
     static const QMetaMethod enteredSignal = QMetaMethod::fromSignal(&CommandLine::entered);
     if (isSignalConnected(enteredSignal))
         Q_EMIT entered(idlePrompt(), line);
+    // Screened as a typed name is: no control character reaches a message.
+    const QString fault = PromptInput::screen(line);
+    if (!fault.isEmpty())
+        return d->refuse(fault, error);
     // The words, split at spaces by hand: an action's line is short, and
     // issued as often as a button is pressed.
     QVarLengthArray<QStringView, 8> words;
@@ -866,13 +918,13 @@ bool CommandLine::issue(const QString& line, QString* error)
         if (!command)
             return d->refuse(CommandLine::tr("Unknown command: %1").arg(typed), error);
         const bool ours = !CommandManagerImpl::registered(d->manager, typed);
-        d->history.append(typed);
+        d->remember(typed);
         if (!d->invoker->commandPipe(d->pipe)->sendCommand(command))
             CommandLineImpl::discard(command, ours);
         return true;
     }
     const QString undoText = d->undoTextOf(line.trimmed());
-    d->history.append(name);
+    d->remember(name);
     if (d->session && CommandLineImpl::mayNest(t)) {
         d->begin(t, name, true, undoText);
     } else {

@@ -86,6 +86,8 @@ public:
     // Deletes the sessions that ended long enough ago.
     void reap();
     bool refuse(const QString& why, QString* error);
+    // Appends `line` to the history, dropping the oldest beyond the limit.
+    void remember(const QString& line);
     void recomputeAliasKeys();
     static bool mayNest(const Template* t);
     // Starts `typed` inside the running command, or refuses it.
@@ -122,6 +124,7 @@ public:
     bool hasLastPoint = false;
     QPointF lastPoint;
     QStringList history;
+    int historyLimit = 1000;
     QHash<QString, QString> aliases;
     // Alias key (case folded) to command.
     QHash<QString, QString> aliasCommands;

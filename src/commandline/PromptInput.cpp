@@ -5,7 +5,9 @@
 #include <QRegularExpression>
 
 #include <muParser.h>
+#include <muParserTemplateMagic.h>
 
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -63,14 +65,66 @@ int numberLength(const char* p, const char* end)
     return int(q - p);
 }
 
-// Converts without any locale; a number beyond the range of doubles, either
-// way, is NaN so that it is refused like any other non-finite result.
+// Whether the decimal number of `length` characters at `p` (digits, a
+// point, an exponent) is at least 1 in magnitude: a number beyond the range
+// of doubles overflows then, and underflows to 0 otherwise.
+bool isLarge(const char* p, int length)
+{
+    long long exponent = 0;
+    long long place = 0; // the power of ten of the first digit that is not 0
+    long long zerosAfterPoint = 0;
+    bool seen = false;
+    bool point = false;
+    for (int i = 0; i < length; ++i) {
+        const char c = p[i];
+        if (c == '.') {
+            point = true;
+        } else if (c == 'e' || c == 'E') {
+            const bool negative = p[i + 1] == '-';
+            const char* digits = p + i + (p[i + 1] == '+' || negative ? 2 : 1);
+            const auto result = std::from_chars(digits, p + length, exponent);
+            // An exponent beyond long long is beyond any double either way.
+            if (result.ec != std::errc())
+                exponent = 1LL << 40;
+            if (negative)
+                exponent = -exponent;
+            break;
+        } else if (!seen && c == '0') {
+            zerosAfterPoint += point ? 1 : 0;
+        } else if (!seen) {
+            seen = true;
+            place = point ? -(zerosAfterPoint + 1) : 0;
+        } else if (!point) {
+            ++place;
+        }
+    }
+    return seen && place + exponent >= 0;
+}
+
+// Converts without any locale. A number beyond the range of doubles is
+// infinite when it is too large, so that it is refused like any other
+// result that is not finite, and 0 when it is too small: an underflow to
+// zero is a value.
 double toDouble(const char* p, int length)
 {
     double value = 0;
     const auto result = std::from_chars(p, p + length, value);
+    if (result.ec == std::errc::result_out_of_range && result.ptr == p + length)
+        return isLarge(p, length) ? std::numeric_limits<double>::infinity() : 0.0;
     if (result.ec != std::errc() || result.ptr != p + length)
         return std::numeric_limits<double>::quiet_NaN();
+    return value;
+}
+
+// Set by every step of an evaluation whose value is not finite: a NaN or an
+// infinity inside an expression can vanish from its result (min(1;0/0) is
+// 1, 1/(1/0) is 0), and it must refuse the whole expression.
+thread_local bool stepNotFinite = false;
+
+double checked(double value)
+{
+    if (!std::isfinite(value))
+        stepNotFinite = true;
     return value;
 }
 
@@ -82,9 +136,90 @@ int readValue(const char* expression, int* position, double* value)
     const int length = numberLength(expression, nullptr);
     if (length == 0)
         return 0;
-    *value = toDouble(expression, length);
+    *value = checked(toDouble(expression, length));
     *position += length;
     return 1;
+}
+
+using Math = mu::MathImpl<double>;
+
+template <double (*F)(double)>
+double checkedUnary(double x)
+{
+    return checked(F(x));
+}
+
+template <double (*F)(double, double)>
+double checkedBinary(double x, double y)
+{
+    return checked(F(x, y));
+}
+
+template <double (*F)(const double*, int)>
+double checkedList(const double* values, int count)
+{
+    return checked(F(values, count));
+}
+
+double add(double x, double y)
+{
+    return x + y;
+}
+
+double subtract(double x, double y)
+{
+    return x - y;
+}
+
+double multiply(double x, double y)
+{
+    return x * y;
+}
+
+double divide(double x, double y)
+{
+    return x / y;
+}
+
+// The parser's own functions and operators, each step checked: the same
+// names and the same mathematics as mu::Parser's.
+void defineCheckedSteps(mu::Parser& parser)
+{
+    parser.ClearFun();
+    parser.DefineFun("sin", checkedUnary<Math::Sin>);
+    parser.DefineFun("cos", checkedUnary<Math::Cos>);
+    parser.DefineFun("tan", checkedUnary<Math::Tan>);
+    parser.DefineFun("asin", checkedUnary<Math::ASin>);
+    parser.DefineFun("acos", checkedUnary<Math::ACos>);
+    parser.DefineFun("atan", checkedUnary<Math::ATan>);
+    parser.DefineFun("atan2", checkedBinary<Math::ATan2>);
+    parser.DefineFun("sinh", checkedUnary<Math::Sinh>);
+    parser.DefineFun("cosh", checkedUnary<Math::Cosh>);
+    parser.DefineFun("tanh", checkedUnary<Math::Tanh>);
+    parser.DefineFun("asinh", checkedUnary<Math::ASinh>);
+    parser.DefineFun("acosh", checkedUnary<Math::ACosh>);
+    parser.DefineFun("atanh", checkedUnary<Math::ATanh>);
+    parser.DefineFun("log2", checkedUnary<Math::Log2>);
+    parser.DefineFun("log10", checkedUnary<Math::Log10>);
+    parser.DefineFun("log", checkedUnary<Math::Log>);
+    parser.DefineFun("ln", checkedUnary<Math::Log>);
+    parser.DefineFun("exp", checkedUnary<Math::Exp>);
+    parser.DefineFun("sqrt", checkedUnary<Math::Sqrt>);
+    parser.DefineFun("sign", checkedUnary<Math::Sign>);
+    parser.DefineFun("rint", checkedUnary<Math::Rint>);
+    parser.DefineFun("abs", checkedUnary<Math::Abs>);
+    parser.DefineFun("sum", checkedList<Math::Sum>);
+    parser.DefineFun("avg", checkedList<Math::Avg>);
+    parser.DefineFun("min", checkedList<Math::Min>);
+    parser.DefineFun("max", checkedList<Math::Max>);
+    // The built-in operators are evaluated inside the parser, out of reach:
+    // ours replace them, with the same precedence and associativity.
+    parser.EnableBuiltInOprt(false);
+    parser.DefineOprt("+", checkedBinary<add>, mu::prADD_SUB, mu::oaLEFT, true);
+    parser.DefineOprt("-", checkedBinary<subtract>, mu::prADD_SUB, mu::oaLEFT, true);
+    parser.DefineOprt("*", checkedBinary<multiply>, mu::prMUL_DIV, mu::oaLEFT, true);
+    parser.DefineOprt("/", checkedBinary<divide>, mu::prMUL_DIV, mu::oaLEFT, true);
+    parser.DefineOprt("^", checkedBinary<Math::Pow>, mu::prPOW, mu::oaRIGHT, true);
 }
 
 class Evaluator
@@ -104,12 +239,14 @@ public:
         m_parser.DefineConst("_e", E);
         m_parser.SetArgSep(';');
         m_parser.AddValIdent(&readValue);
+        defineCheckedSteps(m_parser);
     }
 
     // Ok with one finite value, Syntax when the parser refuses the text,
-    // Refused for a list or a non-finite value.
+    // Refused for a list or a value that is not finite at any step.
     Status evaluate(const std::string& expression, double* value, QString* error)
     {
+        stepNotFinite = false;
         try {
             m_parser.SetExpr(expression);
             int count = 0;
@@ -124,7 +261,7 @@ public:
             // leaves the library.
             return Status::Syntax;
         }
-        if (!std::isfinite(*value)) {
+        if (stepNotFinite || !std::isfinite(*value)) {
             *error = notFiniteMessage();
             return Status::Refused;
         }
@@ -222,28 +359,28 @@ QString noDirectionMessage()
     return PromptSession::tr("No direction: the point is on the last point");
 }
 
-// Degrees from a scalar angle text, without the point forms.
+// Degrees from a scalar angle text, without the point forms. A suffix may
+// follow a constant without a space ("pir", "_er").
 Status readScalarAngle(QStringView text, double* degrees, QString* error)
 {
-    QStringView number = text;
-    double factor = 1;
+    text = text.trimmed();
+    double factor = 0;
     if (text.endsWith(QChar(0x00b0))) {
-        number = text.chopped(1);
-    } else {
-        const QStringView suffix = trailingLetters(text);
-        if (suffix.size() == 1) {
-            const char16_t s = suffix.at(0).unicode();
-            if (s == 'd' || s == 'r' || s == 'g') {
-                number = text.chopped(1);
-                factor = s == 'r' ? 180.0 / Pi : s == 'g' ? 0.9 : 1.0;
-            }
-        }
+        factor = 1;
+    } else if (!text.isEmpty()) {
+        const char16_t s = text.back().unicode();
+        factor = s == 'd' ? 1.0 : s == 'r' ? 180.0 / Pi : s == 'g' ? 0.9 : 0.0;
     }
     double value = 0;
-    const Status status = readNumber(number, &value, error);
+    Status status = Status::Syntax;
+    if (factor != 0) {
+        status = readNumber(text.chopped(1), &value, error);
+        value *= factor;
+    }
+    if (status == Status::Syntax)
+        status = readNumber(text, &value, error);
     if (status != Status::Ok)
         return status;
-    value *= factor;
     if (!std::isfinite(value)) {
         *error = notFiniteMessage();
         return Status::Refused;
@@ -290,7 +427,9 @@ QString screen(QStringView input)
         const QChar c = input.at(i);
         if (c == QLatin1Char('\t'))
             continue;
-        if (c.category() == QChar::Other_Control)
+        // U+2028 and U+2029 break lines as a line feed does.
+        if (c.category() == QChar::Other_Control || c.category() == QChar::Separator_Line
+            || c.category() == QChar::Separator_Paragraph)
             return PromptSession::tr("Input holds a control character");
         if (c.unicode() == 0xfffd)
             return PromptSession::tr("Input is not valid text");
@@ -384,23 +523,12 @@ Status angleTo(const QPointF& point, const Place& place, double* degrees, QStrin
     return Status::Ok;
 }
 
-Status readDistance(QStringView text, const Units& units, const Place& place, double* value, QString* error)
+namespace {
+
+// `v` in the first unit of `units`, from the unit `suffix` (listed at
+// `listed`, -1 when it is not listed; empty for none).
+Status inFirstUnit(double v, QStringView suffix, int listed, const Units& units, double* value, QString* error)
 {
-    text = text.trimmed();
-    if (isPointShaped(text)) {
-        QPointF point;
-        const Status status = readPoint(text, place, &point, error);
-        return status == Status::Ok ? distanceTo(point, place, value, error) : status;
-    }
-    QStringView suffix = trailingLetters(text);
-    const int listed = units.names.indexOf(suffix.toString());
-    if (listed < 0 && unitFactor(suffix) == 0)
-        suffix = QStringView();
-    // The number first: a keyword such as "Multiple" starts like a unit.
-    double v = 0;
-    const Status status = readNumber(text.chopped(suffix.size()), &v, error);
-    if (status != Status::Ok)
-        return status;
     double factor = 1;
     if (!suffix.isEmpty()) {
         if (listed < 0) {
@@ -430,6 +558,37 @@ Status readDistance(QStringView text, const Units& units, const Place& place, do
     return Status::Ok;
 }
 
+} // namespace
+
+Status readDistance(QStringView text, const Units& units, const Place& place, double* value, QString* error)
+{
+    text = text.trimmed();
+    if (isPointShaped(text)) {
+        QPointF point;
+        const Status status = readPoint(text, place, &point, error);
+        return status == Status::Ok ? distanceTo(point, place, value, error) : status;
+    }
+    // A unit is the longest end of the trailing letters that is one and
+    // leaves a number before it: a unit may follow a constant ("piin"), and
+    // a keyword such as "Multiple" starts like a unit.
+    const QStringView letters = trailingLetters(text);
+    for (int start = 0; start < letters.size(); ++start) {
+        const QStringView suffix = letters.mid(start);
+        const int listed = int(units.names.indexOf(suffix.toString()));
+        if (listed < 0 && unitFactor(suffix) == 0)
+            continue;
+        double v = 0;
+        const Status status = readNumber(text.chopped(suffix.size()), &v, error);
+        if (status == Status::Ok)
+            return inFirstUnit(v, suffix, listed, units, value, error);
+        if (status == Status::Refused)
+            return status;
+    }
+    double v = 0;
+    const Status status = readNumber(text, &v, error);
+    return status == Status::Ok ? inFirstUnit(v, QStringView(), -1, units, value, error) : status;
+}
+
 Status readAngle(QStringView text, const Place& place, double* degrees, QString* error)
 {
     text = text.trimmed();
@@ -441,6 +600,76 @@ Status readAngle(QStringView text, const Place& place, double* degrees, QString*
     return readScalarAngle(text, degrees, error);
 }
 
+namespace {
+
+// The two numbers of a point, the second read by `readSecond`: Syntax when
+// either is no number, else the first refusal.
+Status readParts(QStringView first, QStringView second, Status (*readSecond)(QStringView, double*, QString*),
+                 double* a, double* b, QString* error)
+{
+    QString firstError;
+    QString secondError;
+    const Status s1 = readNumber(first, a, &firstError);
+    const Status s2 = readSecond(second, b, &secondError);
+    if (s1 == Status::Syntax || s2 == Status::Syntax)
+        return Status::Syntax;
+    if (s1 == Status::Refused || s2 == Status::Refused) {
+        *error = s1 == Status::Refused ? firstError : secondError;
+        return Status::Refused;
+    }
+    return Status::Ok;
+}
+
+// x,y
+Status readCartesian(QStringView x, QStringView y, QPointF* point, QString* error)
+{
+    double a = 0;
+    double b = 0;
+    const Status status = readParts(x, y, readNumber, &a, &b, error);
+    if (status == Status::Ok)
+        *point = QPointF(a, b);
+    return status;
+}
+
+// d<a: d away from the origin at the angle a, in any angle form.
+Status readPolar(QStringView distance, QStringView angle, QPointF* point, QString* error)
+{
+    double d = 0;
+    double degrees = 0;
+    const Status status = readParts(distance, angle, readScalarAngle, &d, &degrees, error);
+    if (status == Status::Ok) {
+        double x = 0;
+        double y = 0;
+        unitVector(degrees, &x, &y);
+        *point = QPointF(d * x, d * y);
+    }
+    return status;
+}
+
+// A bare distance: that far from the last point toward the cursor.
+Status readTowardCursor(QStringView text, const Place& place, QPointF* point, QString* error)
+{
+    double d = 0;
+    const Status status = readNumber(text, &d, error);
+    if (status != Status::Ok)
+        return status;
+    if (!place.hasLast) {
+        *error = noLastPointMessage();
+        return Status::Refused;
+    }
+    const double dx = place.cursor.x() - place.last.x();
+    const double dy = place.cursor.y() - place.last.y();
+    const double length = std::hypot(dx, dy);
+    if (!place.hasCursor || length == 0 || !std::isfinite(length)) {
+        *error = PromptSession::tr("No direction: the pointer is on the last point");
+        return Status::Refused;
+    }
+    *point = QPointF(place.last.x() + dx / length * d, place.last.y() + dy / length * d);
+    return Status::Ok;
+}
+
+} // namespace
+
 Status readPoint(QStringView text, const Place& place, QPointF* point, QString* error)
 {
     text = text.trimmed();
@@ -450,6 +679,7 @@ Status readPoint(QStringView text, const Place& place, QPointF* point, QString* 
     QPointF p;
     const int comma = int(text.indexOf(QLatin1Char(',')));
     const int less = int(text.indexOf(QLatin1Char('<')));
+    Status status = Status::Ok;
     if (relative && text.isEmpty()) {
         // "@" alone: the last point itself.
     } else if (comma >= 0 || less >= 0) {
@@ -459,46 +689,14 @@ Status readPoint(QStringView text, const Place& place, QPointF* point, QString* 
         if ((comma >= 0 && less >= 0) || second.contains(QLatin1Char(',')) || second.contains(QLatin1Char('<'))
             || second.contains(QLatin1Char('@')) || first.contains(QLatin1Char('@')))
             return Status::Syntax;
-        double a = 0;
-        double b = 0;
-        QString firstError;
-        QString secondError;
-        const Status s1 = readNumber(first, &a, &firstError);
-        const Status s2 = comma >= 0 ? readNumber(second, &b, &secondError) : readScalarAngle(second.trimmed(), &b, &secondError);
-        if (s1 == Status::Syntax || s2 == Status::Syntax)
-            return Status::Syntax;
-        if (s1 == Status::Refused || s2 == Status::Refused) {
-            *error = s1 == Status::Refused ? firstError : secondError;
-            return Status::Refused;
-        }
-        if (comma >= 0) {
-            p = QPointF(a, b);
-        } else {
-            double x = 0;
-            double y = 0;
-            unitVector(b, &x, &y);
-            p = QPointF(a * x, a * y);
-        }
+        status = comma >= 0 ? readCartesian(first, second, &p, error) : readPolar(first, second, &p, error);
     } else if (relative) {
         return Status::Syntax;
     } else {
-        double d = 0;
-        const Status status = readNumber(text, &d, error);
-        if (status != Status::Ok)
-            return status;
-        if (!place.hasLast) {
-            *error = noLastPointMessage();
-            return Status::Refused;
-        }
-        const double dx = place.cursor.x() - place.last.x();
-        const double dy = place.cursor.y() - place.last.y();
-        const double length = std::hypot(dx, dy);
-        if (!place.hasCursor || length == 0 || !std::isfinite(length)) {
-            *error = PromptSession::tr("No direction: the pointer is on the last point");
-            return Status::Refused;
-        }
-        p = QPointF(place.last.x() + dx / length * d, place.last.y() + dy / length * d);
+        status = readTowardCursor(text, place, &p, error);
     }
+    if (status != Status::Ok)
+        return status;
     if (relative) {
         if (!place.hasLast) {
             *error = noLastPointMessage();
@@ -690,7 +888,24 @@ QString formattedNumber(const QString& format, double value)
 {
     if (!isFloatFormat(format))
         return numberText(value);
-    return QString::asprintf(format.toUtf8().constData(), value);
+    QByteArray conversion = format.toUtf8();
+    // A '.' without digits is precision 0, as in C; Qt's formatter takes the
+    // default precision for it. The conversion is the one '%' not doubled.
+    for (int i = 0; i < conversion.size(); ++i) {
+        if (conversion.at(i) != '%')
+            continue;
+        if (conversion.at(i + 1) == '%') {
+            ++i;
+            continue;
+        }
+        int end = i + 1;
+        while (!std::isalpha(static_cast<unsigned char>(conversion.at(end))))
+            ++end;
+        if (conversion.at(end - 1) == '.')
+            conversion.insert(end, '0');
+        break;
+    }
+    return QString::asprintf(conversion.constData(), value);
 }
 
 QString noLastPointMessage()

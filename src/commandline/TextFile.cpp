@@ -2,7 +2,7 @@
 
 #include <Cs/FileError.h>
 
-#include "XmlReading.h"
+#include "FileReading.h"
 
 #include <QByteArray>
 #include <QFile>
@@ -13,51 +13,15 @@ namespace KALDOR::VELT::Cs {
 
 namespace {
 
-// The offset of the first byte of `bytes` that does not begin or continue
-// a well-formed UTF-8 sequence (overlong forms, surrogates and code points
-// past U+10FFFF are not), or of its first NUL; -1 when there is none.
+// The offset of the first byte of `bytes` that is not well-formed UTF-8 or
+// is a NUL, -1 when there is none.
 int firstFault(const QByteArray& bytes, bool* nul)
 {
-    const auto* s = reinterpret_cast<const unsigned char*>(bytes.constData());
-    const int n = bytes.size();
-    for (int i = 0; i < n;) {
-        const unsigned char c = s[i];
-        if (c == 0) {
-            *nul = true;
-            return i;
-        }
-        if (c < 0x80) {
-            ++i;
-            continue;
-        }
-        int length = 0;
-        unsigned char low = 0x80, high = 0xbf; // the range of the second byte
-        if (c >= 0xc2 && c <= 0xdf) {
-            length = 2;
-        } else if (c >= 0xe0 && c <= 0xef) {
-            length = 3;
-            if (c == 0xe0)
-                low = 0xa0;
-            else if (c == 0xed)
-                high = 0x9f;
-        } else if (c >= 0xf0 && c <= 0xf4) {
-            length = 4;
-            if (c == 0xf0)
-                low = 0x90;
-            else if (c == 0xf4)
-                high = 0x8f;
-        } else {
-            return i;
-        }
-        if (i + length > n || s[i + 1] < low || s[i + 1] > high)
-            return i;
-        for (int k = 2; k < length; ++k) {
-            if (s[i + k] < 0x80 || s[i + k] > 0xbf)
-                return i;
-        }
-        i += length;
-    }
-    return -1;
+    const char* found = static_cast<const char*>(std::memchr(bytes.constData(), 0, size_t(bytes.size())));
+    const int before = found ? int(found - bytes.constData()) : int(bytes.size());
+    const int bad = firstBadUtf8(bytes.constData(), before);
+    *nul = bad < 0 && found;
+    return bad >= 0 ? bad : found ? before : -1;
 }
 
 // Reads one line, its end included, into `bytes`: at most a little over
@@ -95,65 +59,139 @@ QString decode(const char* bytes, int size)
     return text + QString::fromUtf8(bytes + start, size - start);
 }
 
-// Reads the lines of an open file; false with `fault` and `line` set at the
-// first fault.
-bool readLines(QFile& file, const LineHandler& take, qint64* line, LineFault* fault)
+// Passes over the rest of a line too long to keep, up to its line feed.
+bool skipRestOfLine(QFile& file)
 {
-    *line = 0;
+    char piece[4096];
+    while (!file.atEnd()) {
+        const qint64 n = file.readLine(piece, sizeof piece);
+        if (n < 0)
+            return false;
+        if (n == 0 || piece[n - 1] == '\n')
+            break;
+    }
+    return true;
+}
+
+// The fault of the bytes of a line itself, its end left out; false with
+// `fault` set when there is one.
+bool checkLine(const QByteArray& bytes, LineFault* fault)
+{
+    if (bytes.size() > MaxTextLineBytes) {
+        fault->message = QStringLiteral("Line longer than %1 bytes").arg(MaxTextLineBytes);
+        return false;
+    }
+    bool nul = false;
+    const int bad = firstFault(bytes, &nul);
+    if (bad >= 0) {
+        fault->column = decode(bytes.constData(), bad).size() + 1;
+        fault->message = nul ? QStringLiteral("NUL character") : QStringLiteral("Invalid UTF-8");
+        return false;
+    }
+    // A line ends with LF or CRLF only: a CR alone would end it for some
+    // editors and not for others, or hide what follows on a terminal.
+    const int cr = int(bytes.indexOf('\r'));
+    if (cr >= 0) {
+        fault->column = decode(bytes.constData(), cr).size() + 1;
+        fault->message = QStringLiteral("Carriage return without a line feed");
+        return false;
+    }
+    return true;
+}
+
+// Where the faults of a reading go: the first stops it, unless every one is
+// collected.
+class Faults
+{
+public:
+    Faults(const QString& path, QList<FileError>* every)
+        : m_every(every)
+    {
+        m_first.fileName = path;
+    }
+
+    // Records a fault at `line`; whether the reading goes on.
+    bool add(FileError::Kind kind, qint64 line, const LineFault& fault)
+    {
+        FileError error;
+        error.kind = kind;
+        error.fileName = m_first.fileName;
+        if (kind == FileError::ContentError) {
+            error.line = line;
+            error.column = fault.column;
+        }
+        error.message = fault.message;
+        if (!m_first.hasError())
+            m_first = error;
+        if (m_every)
+            m_every->append(error);
+        return m_every && kind == FileError::ContentError;
+    }
+
+    const FileError& first() const { return m_first; }
+
+private:
+    QList<FileError>* m_every;
+    FileError m_first;
+};
+
+// Reads the lines of an open file into `take`, their faults into `faults`.
+void readLines(QFile& file, const LineHandler& take, Faults* faults)
+{
+    qint64 line = 0;
     QByteArray bytes;
     while (!file.atEnd()) {
-        ++*line;
+        ++line;
+        LineFault fault;
         if (!readLine(file, &bytes)) {
-            fault->message = file.errorString();
-            return false;
+            fault.message = file.errorString();
+            faults->add(FileError::ContentError, line, fault);
+            return;
         }
-        if (bytes.endsWith('\n')) {
+        const bool ended = bytes.endsWith('\n');
+        if (ended)
             bytes.chop(bytes.endsWith("\r\n") ? 2 : 1);
-        } else if (bytes.size() > MaxTextLineBytes) {
-            fault->message = QStringLiteral("Line longer than %1 bytes").arg(MaxTextLineBytes);
-            return false;
-        }
-        if (*line == 1 && bytes.startsWith("\xef\xbb\xbf"))
+        if (line == 1 && bytes.startsWith("\xef\xbb\xbf"))
             bytes.remove(0, 3);
-        bool nul = false;
-        const int bad = firstFault(bytes, &nul);
-        if (bad >= 0) {
-            fault->column = decode(bytes.constData(), bad).size() + 1;
-            fault->message = nul ? QStringLiteral("NUL character") : QStringLiteral("Invalid UTF-8");
-            return false;
+        if (!checkLine(bytes, &fault)) {
+            if (!faults->add(FileError::ContentError, line, fault))
+                return;
+            if (!ended && !skipRestOfLine(file)) {
+                fault.column = 1;
+                fault.message = file.errorString();
+                faults->add(FileError::ContentError, line, fault);
+                return;
+            }
+            continue;
         }
         const QString text = decode(bytes.constData(), bytes.size());
-        if (!take(*line, &text, fault))
-            return false;
+        if (!take(line, &text, &fault) && !faults->add(FileError::ContentError, line, fault))
+            return;
     }
-    ++*line;
-    return take(*line, nullptr, fault);
+    LineFault fault;
+    if (!take(line + 1, nullptr, &fault))
+        faults->add(FileError::ContentError, line + 1, fault);
 }
 
 } // namespace
 
-bool readTextFile(const QString& path, const LineHandler& take, FileError* error)
+bool readTextFile(const QString& path, const LineHandler& take, FileError* error, QList<FileError>* every)
 {
-    FileError fault;
-    fault.fileName = path;
+    if (every)
+        every->clear();
+    Faults faults(path, every);
     QFile file(path);
-    if (!openForReading(file, fault.message))
-        fault.kind = FileError::OpenError;
-    if (!fault.hasError()) {
-        qint64 line = 0;
-        LineFault lineFault;
-        if (!readLines(file, take, &line, &lineFault)) {
-            fault.kind = FileError::ContentError;
-            fault.line = line;
-            fault.column = lineFault.column;
-            fault.message = lineFault.message;
-        }
-    }
-    if (error)
-        *error = fault;
+    LineFault openFault;
+    // Not in text mode: it would drop carriage returns that stand alone.
+    if (!openForReading(file, openFault.message, QIODevice::ReadOnly))
+        faults.add(FileError::OpenError, 0, openFault);
     else
-        debugContentError(fault);
-    return !fault.hasError();
+        readLines(file, take, &faults);
+    if (error)
+        *error = faults.first();
+    else
+        debugContentError(faults.first());
+    return !faults.first().hasError();
 }
 
 bool isCommentLine(const QString& text)

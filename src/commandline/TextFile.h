@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 
 #include <functional>
@@ -28,9 +29,12 @@ constexpr qint64 MaxTextLineBytes = 4 * 1024 * 1024;
 // Reads the UTF-8 text file `path` (regular files only; a BOM allowed, LF or
 // CRLF line ends) line by line into `take`. False at the first fault: the
 // file cannot be opened or read, a NUL character, a byte that is not UTF-8
-// (at its line and column), a line over `MaxTextLineBytes`, or the handler's
-// fault. The fault goes to `*error` when given, else to the debug output.
-bool readTextFile(const QString& path, const LineHandler& take, FileError* error);
+// or a carriage return without a line feed (at its line and column), a line
+// over `MaxTextLineBytes`, or the handler's fault. The first fault goes to
+// `*error` when given, else to the debug output. With `every`, the reading
+// goes on after a fault of a line, and `*every` gets each fault in order.
+bool readTextFile(const QString& path, const LineHandler& take, FileError* error,
+                  QList<FileError>* every = nullptr);
 
 // The text's first non-space character is ';'.
 bool isCommentLine(const QString& text);

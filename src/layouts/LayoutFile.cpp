@@ -2,6 +2,7 @@
 
 #include <Cs/FileError.h>
 
+#include "FileReading.h"
 #include "SaveFile.h"
 #include "XmlReading.h"
 #include "XmlVocabulary.h"
@@ -96,42 +97,6 @@ bool isOtherEncoding(const QByteArray& bytes)
     const int quote = declaration.indexOf('"', at) < 0 ? declaration.indexOf('\'', at) : declaration.indexOf('"', at);
     const QByteArray name = declaration.mid(quote + 1, 6).toLower();
     return quote >= 0 && !(name.startsWith("utf-8") || name.startsWith("utf8"));
-}
-
-// The index of the first byte of `bytes` that starts no valid UTF-8
-// sequence (an overlong form, a surrogate, past U+10FFFF, cut short); -1
-// when all are valid.
-int firstBadUtf8(const QByteArray& bytes)
-{
-    const auto* b = reinterpret_cast<const uchar*>(bytes.constData());
-    const int size = bytes.size();
-    for (int i = 0; i < size;) {
-        // Most of a layout is ASCII: eight bytes at a time while it is.
-        quint64 word;
-        if (i + 8 <= size && (std::memcpy(&word, b + i, 8), (word & 0x8080808080808080ULL) == 0)) {
-            i += 8;
-            continue;
-        }
-        const uchar c = b[i];
-        if (c < 0x80) {
-            ++i;
-            continue;
-        }
-        const int length = c >= 0xc2 && c < 0xe0 ? 2 : c >= 0xe0 && c < 0xf0 ? 3 : c >= 0xf0 && c < 0xf5 ? 4 : 0;
-        if (length == 0 || i + length > size)
-            return i;
-        const uchar second = b[i + 1];
-        const uchar low = c == 0xe0 ? 0xa0 : c == 0xf0 ? 0x90 : 0x80;
-        const uchar high = c == 0xed ? 0x9f : c == 0xf4 ? 0x8f : 0xbf;
-        if (second < low || second > high)
-            return i;
-        for (int k = 2; k < length; ++k) {
-            if ((b[i + k] & 0xc0) != 0x80)
-                return i;
-        }
-        i += length;
-    }
-    return -1;
 }
 
 // A file's text as the readers take it. Qt's reader reports a byte that is

@@ -87,11 +87,7 @@ QStringList UserLayout::problems() const
         if (fault.kind == FileError::OpenError)
             lines << tr("%1: cannot read: %2").arg(fault.fileName, fault.message);
         else
-            lines << QStringLiteral("%1:%2:%3: %4")
-                         .arg(fault.fileName)
-                         .arg(fault.line)
-                         .arg(qMax<qint64>(1, fault.column))
-                         .arg(fault.message);
+            lines << fault.toString();
     }
     for (const UiLayoutChanges::Notice& notice : qAsConst(d->notices))
         lines << (notice.isDropped() ? tr("not applied: %1") : tr("re-anchored: %1")).arg(notice.text);

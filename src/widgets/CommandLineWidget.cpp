@@ -22,8 +22,10 @@ namespace KALDOR::VELT::Cs {
 
 namespace {
 
-// The log keeps the last lines only: a long script must not grow it forever.
+// The log keeps the last lines only, each cut short: a long script must not
+// grow it forever, nor a line of a few megabytes fill it.
 constexpr int LogLines = 2000;
+constexpr int LogLineLength = 1000;
 constexpr int ListedCompletions = 8;
 
 QString commonStart(const QStringList& names)
@@ -240,7 +242,10 @@ void CommandLineWidgetImpl::showList(const QStringList& names, int first, int cu
 
 void CommandLineWidgetImpl::log(const QString& text)
 {
-    logView->appendPlainText(text);
+    if (text.size() <= LogLineLength)
+        logView->appendPlainText(text);
+    else
+        logView->appendPlainText(text.left(LogLineLength - 1) + QChar(0x2026));
 }
 
 CommandLineWidget::CommandLineWidget(CommandLine* commandLine, QWidget* parent)

@@ -900,6 +900,17 @@ TEST(CsTool, LayoutShowsTheTreeWithTheChangesAndWarnsWhereThingsAreNamed)
               }));
 }
 
+TEST_F(ScannedFolder, LayoutShowsANamesLineBreakEscaped)
+{
+    write("named.vlayout", "<Layout name=\"a&#10;b\" version=\"3\">\n"
+                           "  <Menu id=\"draw\" title=\"x&#10;y&#x200B;\"><Action name=\"ID_LINE\"/></Menu>\n"
+                           "</Layout>\n");
+    const ToolRun shown = run({QStringLiteral("layout"), QStringLiteral("named.vlayout")});
+    EXPECT_EQ(shown.exitCode, 0) << shown.err.toStdString();
+    EXPECT_EQ(shown.outLines().mid(0, 2),
+              (QStringList{QStringLiteral("Layout a\\x0Ab, version 3"), QStringLiteral("Menu draw \"x\\x0Ay\\u200B\"")}));
+}
+
 // An entry whose anchor is gone is said so where it stands; a separator
 // whose anchor is gone is dropped, not left at the menu's end.
 TEST(CsTool, LayoutWarnsOfReanchoredEntries)

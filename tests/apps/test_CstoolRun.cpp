@@ -6,6 +6,7 @@
 #include "TestFiles.h"
 #include "ToolRun.h"
 
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -153,6 +154,45 @@ TEST_F(CsToolRun, UsageErrorsExitTwo)
     }
 }
 
+TEST_F(CsToolRun, JsonIsWrittenForAFolderOfTemplatesThatIsNone)
+{
+    script("circle\n");
+    const ToolRun run = cstool({QStringLiteral("run"), QStringLiteral("--format=json"), QStringLiteral("--templates"),
+                                QStringLiteral("/nonexistent"), QStringLiteral("script.vscr")});
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_EQ(run.err, QStringLiteral("cstool: /nonexistent: not a directory\n"));
+    const QJsonObject document = QJsonDocument::fromJson(run.out.toUtf8()).object();
+    EXPECT_EQ(document.value(QStringLiteral("commands")).toArray(), QJsonArray());
+    EXPECT_EQ(document.value(QStringLiteral("faults")).toArray(),
+              (QJsonArray{QJsonObject{{QStringLiteral("file"), QStringLiteral("/nonexistent")},
+                                      {QStringLiteral("line"), QJsonValue()},
+                                      {QStringLiteral("column"), QJsonValue()},
+                                      {QStringLiteral("severity"), QStringLiteral("error")},
+                                      {QStringLiteral("message"), QStringLiteral("not a directory")}}}))
+        << run.out.toStdString();
+}
+
+TEST_F(CsToolRun, NothingReachesTheTerminalRaw)
+{
+    writeFile(dir, QStringLiteral("a.valias"), "L,\x1b[2Jnosuch\nC,ci\xe2\x80\x8brcle\n");
+    script("\x1b]0;x\x07\n");
+    const ToolRun run = cstool({QStringLiteral("run"), QStringLiteral("--templates"), Templates, QStringLiteral("--aliases"),
+                                QStringLiteral("a.valias"), QStringLiteral("script.vscr")});
+    EXPECT_EQ(run.exitCode, 1);
+    // Every faulty line of the alias file, and the script's refused name.
+    EXPECT_EQ(run.outLines(), (QStringList{QStringLiteral("a.valias:1:3: error: Control character in the command"),
+                                           QStringLiteral("a.valias:2:5: error: Invisible character U+200B in the command"),
+                                           QStringLiteral("script.vscr:1:1: error: Input holds a control character"),
+                                           QStringLiteral("0 commands finished")}));
+
+    // A name that cannot be printed is shown escaped, whatever its source.
+    const QString named = writeFile(dir, QStringLiteral("e\x1b[2J\u200b.vscr"), QByteArray("ci\0rcle\n", 8));
+    const ToolRun check = cstool({QStringLiteral("check"), named});
+    EXPECT_EQ(check.exitCode, 1);
+    EXPECT_EQ(check.outLines().value(0), dir.filePath(QStringLiteral("e\\x1B[2J\\u200B.vscr:1:3: error: NUL character")));
+    EXPECT_FALSE(check.out.contains(QChar(0x1b)));
+}
+
 TEST_F(CsToolRun, TheExampleScriptDrawsWithTheExampleTemplatesAndAliases)
 {
     const ToolRun run = cstool({QStringLiteral("run"), QStringLiteral("--templates"), Examples + QStringLiteral("/templates"),
@@ -161,6 +201,34 @@ TEST_F(CsToolRun, TheExampleScriptDrawsWithTheExampleTemplatesAndAliases)
     EXPECT_EQ(run.exitCode, 0) << run.out.toStdString();
     for (const char* name : {"line", "polyline", "rectangle", "circle", "arc"})
         EXPECT_TRUE(run.outLines().contains(QLatin1String(name))) << name;
+}
+
+TEST_F(CsToolRun, CheckReportsTheOtherFilesBesideOneThatCannotBeRead)
+{
+    writeFile(dir, QStringLiteral("nul.vscr"), QByteArray("ci\0rcle\n", 8));
+    writeFile(dir, QStringLiteral("cr.vscr"), "circle\r0,0\r");
+    ASSERT_TRUE(QFile::link(QStringLiteral("loop.vscr"), dir.filePath(QStringLiteral("loop.vscr"))));
+    const QStringList paths{QStringLiteral("nul.vscr"), QStringLiteral("missing.vscr"), QStringLiteral("loop.vscr"),
+                            QStringLiteral("cr.vscr")};
+    const ToolRun text = cstool(QStringList{QStringLiteral("check")} + paths);
+    EXPECT_EQ(text.exitCode, 2);
+    EXPECT_EQ(text.outLines(), (QStringList{QStringLiteral("nul.vscr:1:3: error: NUL character"),
+                                            QStringLiteral("cr.vscr:1:7: error: Carriage return without a line feed"),
+                                            QStringLiteral("2 files checked, 2 faults")}));
+    EXPECT_EQ(text.err, QStringLiteral("cstool: missing.vscr: no such file or directory\n"
+                                       "cstool: loop.vscr: cannot read: Too many levels of symbolic links\n"));
+
+    const ToolRun json = cstool(QStringList{QStringLiteral("check"), QStringLiteral("--format=json")} + paths);
+    EXPECT_EQ(json.exitCode, 2);
+    QStringList faults;
+    for (const QJsonValue& fault : QJsonDocument::fromJson(json.out.toUtf8()).array())
+        faults << fault.toObject().value(QStringLiteral("file")).toString() + QLatin1Char(' ')
+                      + fault.toObject().value(QStringLiteral("message")).toString();
+    EXPECT_EQ(faults, (QStringList{QStringLiteral("missing.vscr no such file or directory"),
+                                   QStringLiteral("loop.vscr cannot read: Too many levels of symbolic links"),
+                                   QStringLiteral("nul.vscr NUL character"),
+                                   QStringLiteral("cr.vscr Carriage return without a line feed")}))
+        << json.out.toStdString();
 }
 
 TEST_F(CsToolRun, CheckReadsScriptAndAliasFilesForTheirOwnFaults)

@@ -3,7 +3,11 @@
 
 #include <Cs/FileError.h>
 
+#include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
+
+#include <iterator>
 
 using KALDOR::VELT::Cs::CommandLine;
 using KALDOR::VELT::Cs::FileError;
@@ -11,6 +15,8 @@ using KALDOR::VELT::Cs::FileError;
 namespace {
 
 using Aliases = QHash<QString, QString>;
+
+constexpr int MaxLine = 4 * 1024 * 1024;
 
 struct AliasCase
 {
@@ -71,9 +77,17 @@ INSTANTIATE_TEST_SUITE_P(
                   QStringLiteral("Alias l given before, at line 1")},
         AliasCase{"InvalidUtf8", "L,line\nC,circl\xe9\n", {}, 2, 8, QStringLiteral("Invalid UTF-8")},
         // Only the file's first bytes are a byte order mark; on a later line
-        // U+FEFF is a character of the alias, as a save writes it back.
-        AliasCase{"FeffStartingALaterLine", "L,line\n\xef\xbb\xbf" "LA,layer\n",
-                  {{QStringLiteral("L"), QStringLiteral("line")}, {QString(QChar(0xfeff)) + QStringLiteral("LA"), QStringLiteral("layer")}}},
+        // U+FEFF is a character, which would make an alias look like another.
+        AliasCase{"FeffStartingALaterLine", "L,line\n\xef\xbb\xbf" "LA,layer\n", {}, 2, 1,
+                  QStringLiteral("Invisible character U+FEFF in the alias")},
+        AliasCase{"ZeroWidthSpaceInTheAlias", "L\xe2\x80\x8b,line\n", {}, 1, 2,
+                  QStringLiteral("Invisible character U+200B in the alias")},
+        AliasCase{"TagCharacterInTheCommand", "L,line\xf3\xa0\x80\x81\n", {}, 1, 7,
+                  QStringLiteral("Invisible character U+E0001 in the command")},
+        AliasCase{"EscapeInTheCommand", "L,\x1b[2Jnosuch\n", {}, 1, 3, QStringLiteral("Control character in the command")},
+        AliasCase{"LineSeparatorInTheAlias", "L\xe2\x80\xa8X,line\n", {}, 1, 2, QStringLiteral("Control character in the alias")},
+        AliasCase{"CrOnlyLineEnds", "L,line\rC,circle\r", {}, 1, 7, QStringLiteral("Carriage return without a line feed")},
+        AliasCase{"LoneCrOnALaterLine", "L,line\nC,circle\r\r\n", {}, 2, 9, QStringLiteral("Carriage return without a line feed")},
         AliasCase{"InvalidUtf8AfterAFeff", "L,line\n\xef\xbb\xbf" "C,circl\xe9\n", {}, 2, 9, QStringLiteral("Invalid UTF-8")}),
     [](const ::testing::TestParamInfo<AliasCase>& info) { return std::string(info.param.name); });
 
@@ -109,6 +123,10 @@ TEST_F(AliasFile, AliasThatWouldNotReadBackFailsTheSaveAndKeepsTheOldFile)
         {{{QString(), QStringLiteral("line")}}, QStringLiteral("Empty alias")},
         {{{QStringLiteral("L"), QStringLiteral("line")}, {QStringLiteral("l"), QStringLiteral("polyline")}},
          QStringLiteral("Aliases L and l differ only in case")},
+        {{{QStringLiteral("L\u200b"), QStringLiteral("line")}}, QStringLiteral("Invisible character U+200B in the alias: L<U+200B>")},
+        {{{QStringLiteral("L"), QStringLiteral("\x1b[2J")}}, QStringLiteral("Control character in the command: <U+001B>[2J")},
+        {{{QStringLiteral("L\U000E0001\U0001F600"), QStringLiteral("line")}},
+         QStringLiteral("Invisible character U+E0001 in the alias: L<U+E0001>\U0001F600")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.second.toStdString());
@@ -119,11 +137,79 @@ TEST_F(AliasFile, AliasThatWouldNotReadBackFailsTheSaveAndKeepsTheOldFile)
         EXPECT_EQ(error.message, c.second);
         EXPECT_EQ(readFile(path), QByteArray("L,line\n"));
     }
-    FileError error;
+}
+
+TEST_F(AliasFile, FailedSaveGivesTheSystemsReason)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("taken.valias")));
+    ASSERT_TRUE(QFile::link(dir.filePath(QStringLiteral("nowhere/x")), dir.filePath(QStringLiteral("dangling.valias"))));
+    const struct
+    {
+        const char* name;
+        QString path;
+        const char* reason;
+    } cases[] = {
+        {"MissingFolder", dir.filePath(QStringLiteral("no/such/folder.valias")), "No such file or directory"},
+        {"DirectoryInItsPlace", dir.filePath(QStringLiteral("taken.valias")), "directory"},
+        {"DanglingLink", dir.filePath(QStringLiteral("dangling.valias")), "No such file or directory"},
+    };
     commandLine.setAliases(Kept);
-    EXPECT_FALSE(commandLine.saveAliases(dir.filePath(QStringLiteral("no/such/folder.valias")), &error));
-    EXPECT_EQ(error.kind, FileError::WriteError);
-    EXPECT_EQ(error.line, 0);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        FileError error;
+        EXPECT_FALSE(commandLine.saveAliases(c.path, &error));
+        EXPECT_EQ(error.kind, FileError::WriteError);
+        EXPECT_EQ(error.fileName, c.path);
+        EXPECT_EQ(error.line, 0);
+        EXPECT_TRUE(error.message.contains(QLatin1String(c.reason), Qt::CaseInsensitive)) << error.message.toStdString();
+    }
+}
+
+TEST_F(AliasFile, EveryFaultyLineIsReported)
+{
+    QTemporaryDir dir;
+    const QString path = writeFile(dir, QStringLiteral("faults.valias"),
+                                   "L,line\nbad\nC,circle\nX\xe2\x80\x8b,x\nl,polyline\n" + QByteArray(5, 'y')
+                                       + "\xff\n" + QByteArray(MaxLine + 1, 'z') + "\nP,polyline\nz z,zoom");
+    commandLine.setAliases(Kept);
+    QList<FileError> errors;
+    EXPECT_FALSE(commandLine.loadAliases(path, &errors));
+    EXPECT_EQ(commandLine.aliases(), Kept);
+    const struct
+    {
+        qint64 line;
+        qint64 column;
+        const char* message;
+    } expected[] = {
+        {2, 1, "Expected alias,command"},
+        {4, 2, "Invisible character U+200B in the alias"},
+        {5, 1, "Alias l given before, at line 1"},
+        {6, 6, "Invalid UTF-8"},
+        {7, 1, "Line longer than 4194304 bytes"},
+        {9, 1, "Space in the alias: z z"},
+    };
+    ASSERT_EQ(errors.size(), int(std::size(expected)));
+    for (int i = 0; i < errors.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(errors.at(i).kind, FileError::ContentError);
+        EXPECT_EQ(errors.at(i).fileName, path);
+        EXPECT_EQ(errors.at(i).line, expected[i].line);
+        EXPECT_EQ(errors.at(i).column, expected[i].column);
+        EXPECT_EQ(errors.at(i).message, QLatin1String(expected[i].message));
+    }
+    // The single-fault form stops at the first.
+    FileError first;
+    EXPECT_FALSE(commandLine.loadAliases(path, &first));
+    EXPECT_EQ(first.line, 2);
+
+    const QString good = writeFile(dir, QStringLiteral("good.valias"), "L,line\n");
+    EXPECT_TRUE(commandLine.loadAliases(good, &errors));
+    EXPECT_TRUE(errors.isEmpty());
+    EXPECT_EQ(commandLine.aliases(), (Aliases{{QStringLiteral("L"), QStringLiteral("line")}}));
+    EXPECT_FALSE(commandLine.loadAliases(dir.filePath(QStringLiteral("missing.valias")), &errors));
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_EQ(errors.at(0).kind, FileError::OpenError);
 }
 
 TEST_F(AliasFile, ThatCannotBeOpenedLeavesTheAliases)

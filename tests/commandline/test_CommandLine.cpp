@@ -226,6 +226,47 @@ TEST_F(CommandLineTest, HistoryKeepsLinesAndResolvedNames)
                            QStringLiteral("line"), QStringLiteral("nope")}));
 }
 
+TEST_F(CommandLineTest, HistoryKeepsTheNewestLinesUpToItsLimit)
+{
+    EXPECT_EQ(commandLine.historyLimit(), 1000);
+    for (int i = 0; i < 1005; ++i)
+        commandLine.enter(QStringLiteral("nope%1").arg(i));
+    ASSERT_EQ(commandLine.history().size(), 1000);
+    EXPECT_EQ(commandLine.history().first(), QStringLiteral("nope5"));
+    EXPECT_EQ(commandLine.history().last(), QStringLiteral("nope1004"));
+
+    commandLine.setHistoryLimit(2);
+    EXPECT_EQ(commandLine.history(), (QStringList{QStringLiteral("nope1003"), QStringLiteral("nope1004")}));
+    enterAll({QStringLiteral("circle"), QStringLiteral("1,1")});
+    EXPECT_EQ(commandLine.history(), (QStringList{QStringLiteral("circle"), QStringLiteral("1,1")}));
+    // Nor is a line a session refuses whole for its length kept.
+    EXPECT_FALSE(commandLine.enter(QString(5000, QLatin1Char('1'))));
+    EXPECT_EQ(commandLine.history().last(), QStringLiteral("1,1"));
+
+    commandLine.setHistoryLimit(-1);
+    EXPECT_EQ(commandLine.historyLimit(), 0);
+    enterAll({QStringLiteral("2")});
+    EXPECT_TRUE(commandLine.history().isEmpty());
+}
+
+TEST_F(CommandLineTest, NamesWithControlCharactersAreRefused)
+{
+    QSignalSpy messages(&commandLine, &CommandLine::message);
+    for (const QString& name : {QStringLiteral("\x1b]0;x\x07"), QStringLiteral("circle\x1b[2J"), QStringLiteral("a\u2028b")}) {
+        SCOPED_TRACE(name.toStdString());
+        QString error;
+        EXPECT_FALSE(commandLine.enter(name, &error));
+        EXPECT_EQ(error, QStringLiteral("Input holds a control character"));
+        EXPECT_FALSE(commandLine.start(name, &error));
+        EXPECT_EQ(error, QStringLiteral("Input holds a control character"));
+    }
+    EXPECT_EQ(messages.size(), 6);
+    for (const QList<QVariant>& message : qAsConst(messages))
+        EXPECT_EQ(message.at(0).toString(), QStringLiteral("Input holds a control character"));
+    EXPECT_TRUE(commandLine.history().isEmpty());
+    EXPECT_EQ(commandLine.session(), nullptr);
+}
+
 TEST_F(CommandLineTest, StartCancelsTheRunningSession)
 {
     QSignalSpy messages(&commandLine, &CommandLine::message);

@@ -158,6 +158,9 @@ const char* const NotFinite = "The value is out of range or not a number";
 const char* const NoLastPoint = "No last point: give a point first";
 const char* const List = "One value is expected, not a list: ';' only separates a function's arguments";
 
+// A number too small for a double, written without an exponent.
+const std::string LongUnderflow = "0." + std::string(400, '0') + "1";
+
 const GrammarCase GrammarCases[] = {
     // Points: the five typed forms and a bare distance.
     {"Absolute", "point", "3,4", pt(3, 4), "3,4"},
@@ -214,8 +217,18 @@ const GrammarCase GrammarCases[] = {
     {"NanWord", "number", "nan", {}, InvalidNumber},
     {"InfWord", "number", "inf", {}, InvalidNumber},
     {"Overflow", "number", "1e999", {}, NotFinite},
-    {"Underflow", "number", "1e-999", {}, NotFinite},
+    {"UnderflowIsZero", "number", "1e-999", 0.0, "0"},
+    {"UnderflowWithoutExponentIsZero", "number", LongUnderflow.c_str(), 0.0, "0"},
+    {"PowerUnderflowIsZero", "number", "10^-400", 0.0, "0"},
+    {"UnderflowInAnExpression", "number", "1+1e-999", 1.0, "1"},
     {"PowerOverflow", "number", "10^400", {}, NotFinite},
+    {"OverflowInAnExpression", "number", "max(2;1e999)", {}, NotFinite},
+    {"NanInsideAFunction", "number", "min(1;0/0)", {}, NotFinite},
+    {"NanIntoAFunction", "number", "sign(sqrt(-1))", {}, NotFinite},
+    {"InfinityDividedAway", "number", "1/(1/0)", {}, NotFinite},
+    {"InfinityIntoAFunction", "number", "atan(1/0)", {}, NotFinite},
+    {"NanTimesZero", "number", "0*sqrt(-1)", {}, NotFinite},
+    {"OverflowingStep", "number", "1e308*10/10", {}, NotFinite},
     {"Juxtaposed", "number", "2 pi", {}, InvalidNumber},
     {"Unfinished", "number", "1+", {}, InvalidNumber},
     {"Unbalanced", "number", "(1+2", {}, InvalidNumber},
@@ -231,6 +244,11 @@ const GrammarCase GrammarCases[] = {
     {"ExpressionWithUnit", "distance", "(1+1)in", 50.8, "50.8", "mm@in"},
     {"InchesFirst", "distance", "127mm", 5.0, "5", "in@mm"},
     {"UnitNotListed", "distance", "1ft", {}, "Unit not allowed: ft; allowed: mm, in", "mm@in"},
+    {"UnitRightAfterAConstant", "distance", "piin", 79.79645340118074, "79.79645340118074", "mm@in"},
+    {"FirstUnitRightAfterAConstant", "distance", "_pimm", Pi, "3.141592653589793", "mm@in"},
+    {"ShortUnitRightAfterAConstant", "distance", "pim", Pi * 1000, "3141.592653589793", "mm@m"},
+    {"UnitNotListedAfterAConstant", "distance", "pift", {}, "Unit not allowed: ft; allowed: mm, in", "mm@in"},
+    {"UnitAfterAConstantWithoutDim", "distance", "piin", {}, "Unit not allowed: in; this distance takes none"},
     {"UnitWithoutDim", "distance", "1in", {}, "Unit not allowed: in; this distance takes none"},
     {"Negative", "distance", "-1", {}, "A distance cannot be negative", "mm@in"},
     {"NegativeInches", "distance", "-1in", {}, "A distance cannot be negative", "mm@in"},
@@ -246,6 +264,13 @@ const GrammarCase GrammarCases[] = {
     {"DegreeSign", "angle", "90\u00b0", 90.0, "90"},
     {"Grads", "angle", "100g", 90.0, "90"},
     {"Radians", "angle", "1r", 180.0 / Pi, "57.29577951308232"},
+    {"RadiansRightAfterAConstant", "angle", "pir", 180.0, "180"},
+    {"RadiansAfterTheParsersPi", "angle", "_pir", 180.0, "180"},
+    {"DegreesRightAfterAConstant", "angle", "pid", Pi, "3.141592653589793"},
+    {"GradsRightAfterAConstant", "angle", "_pig", 2.827433388230814, "2.827433388230814"},
+    {"RadiansRightAfterE", "angle", "_er", 155.74607629780772, "155.74607629780772"},
+    {"PolarAngleRightAfterAConstant", "point", "@2<pir", pt(8, 10), "8,10"},
+    {"NanInsideAnAngle", "angle", "min(1;0/0)r", {}, NotFinite},
     {"PointAbove", "angle", "10,11", 90.0, "90"},
     {"PointLeft", "angle", "@-1,0", 180.0, "180"},
     {"PointBelowIsInOneTurn", "angle", "@0,-1", 270.0, "270"},
@@ -260,6 +285,8 @@ const GrammarCase GrammarCases[] = {
     // Whole lines refused before any reading.
     {"ControlCharacter", "number", "1\u00072", {}, "Input holds a control character"},
     {"ReplacementCharacter", "string", "caf\ufffd", {}, "Input is not valid text"},
+    {"LineSeparator", "string", "a\u2028b", {}, "Input holds a control character"},
+    {"ParagraphSeparator", "string", "a\u2029b", {}, "Input holds a control character"},
 };
 
 class Grammar : public ::testing::TestWithParam<GrammarCase>
@@ -827,6 +854,7 @@ TEST(PromptSession, PromptTextHonoursOnlyASafeFormat)
                                                             + (*format ? property(QStringLiteral("format"), QLatin1String(format)) : QString()));
     };
     const Answer r = earlierAnswer(1, Parameter::Distance, 2.5, QStringLiteral("2.5"));
+    const Answer big = earlierAnswer(1, Parameter::Distance, 1234.5678, QStringLiteral("1234.5678"));
     const PromptCase cases[] = {
         {"Prompt", parameterXml(QStringLiteral("point"), property(QStringLiteral("prompt"), QStringLiteral("Specify the center point"))), {}, "Specify the center point: "},
         {"DescriptionWithoutPrompt", parameterXml(QStringLiteral("point")), {}, "Value: "},
@@ -842,6 +870,9 @@ TEST(PromptSession, PromptTextHonoursOnlyASafeFormat)
         {"FlagsWidthAndText", radius("r=%+08.2f mm"), r, "Radius <r=+0002.50 mm>: "},
         {"PercentSigns", radius("%%%.1f%%"), r, "Radius <%2.5%>: "},
         {"Exponent", radius("%.2e"), r, "Radius <2.50e+00>: "},
+        {"BarePrecisionIsZero", radius("%5.f"), big, "Radius < 1235>: "},
+        {"BarePrecisionWithoutWidth", radius("%.f"), big, "Radius <1235>: "},
+        {"BarePrecisionAfterPercentSigns", radius("%%.f %.e"), big, "Radius <%.f 1e+03>: "},
         {"StringConversionRefused", radius("%s%n"), r, "Radius <2.5>: "},
         {"TwoConversionsRefused", radius("%f%f"), r, "Radius <2.5>: "},
         {"LongDoubleRefused", radius("%Lf"), r, "Radius <2.5>: "},

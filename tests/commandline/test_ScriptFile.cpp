@@ -61,6 +61,7 @@ TEST_P(Script, RunsLineByLineAndStopsAtTheFirstFault)
 }
 
 const QStringList Circle{QStringLiteral("circle")};
+constexpr int MaxLine = 4 * 1024 * 1024;
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, Script,
@@ -83,7 +84,24 @@ INSTANTIATE_TEST_SUITE_P(
         ScriptCase{"Overlong", "circle\n\xc0\x80\n", {}, 2, 1, QStringLiteral("Invalid UTF-8")},
         ScriptCase{"Surrogate", "circle\n0,\xed\xa0\x80\n", {}, 2, 3, QStringLiteral("Invalid UTF-8")},
         ScriptCase{"CutSequence", "circle\n0,0\n5\xe2\x82", {}, 3, 2, QStringLiteral("Invalid UTF-8")},
-        ScriptCase{"Nul", QByteArray("ci\0rcle\n", 8), {}, 1, 3, QStringLiteral("NUL character")}),
+        ScriptCase{"Nul", QByteArray("ci\0rcle\n", 8), {}, 1, 3, QStringLiteral("NUL character")},
+        ScriptCase{"CrOnlyLineEnds", "; house\rcircle\r0,0\r10\r", {}, 1, 8, QStringLiteral("Carriage return without a line feed")},
+        ScriptCase{"LoneCrOnTheFirstLine", "note\rab\n", {}, 1, 5, QStringLiteral("Carriage return without a line feed")},
+        ScriptCase{"LoneCrOnALaterLine", "circle\n0,\r0\n5\n", {}, 2, 3, QStringLiteral("Carriage return without a line feed")},
+        ScriptCase{"CrEndingTheFile", "circle\n0,0\n5\r", {}, 3, 2, QStringLiteral("Carriage return without a line feed")},
+        ScriptCase{"CrBeforeCrLf", "circle\r\r\n0,0\n5\n", {}, 1, 7, QStringLiteral("Carriage return without a line feed")},
+        // The limit is on the line, whatever ends it: a line at the limit is
+        // read (and refused by the command line for its length).
+        ScriptCase{"LineAtTheLimit", QByteArray(MaxLine, 'x') + "\n", {}, 1, 1,
+                   QStringLiteral("Input too long: more than 4096 characters")},
+        ScriptCase{"LineOverTheLimitWithLineFeed", QByteArray(MaxLine + 1, 'x') + "\n", {}, 1, 1,
+                   QStringLiteral("Line longer than 4194304 bytes")},
+        ScriptCase{"LineOverTheLimitWithCrLf", QByteArray(MaxLine + 1, 'x') + "\r\n", {}, 1, 1,
+                   QStringLiteral("Line longer than 4194304 bytes")},
+        ScriptCase{"LineOverTheLimitAtTheEnd", QByteArray(MaxLine + 1, 'x'), {}, 1, 1,
+                   QStringLiteral("Line longer than 4194304 bytes")},
+        // Names are screened as answers are: nothing reaches a terminal.
+        ScriptCase{"ControlCharacterInAName", "\x1b]0;x\x07\n", {}, 1, 1, QStringLiteral("Input holds a control character")}),
     [](const ::testing::TestParamInfo<ScriptCase>& info) { return std::string(info.param.name); });
 
 using ScriptFile = CommandLineFixture;

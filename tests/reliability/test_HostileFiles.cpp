@@ -569,6 +569,7 @@ const std::vector<TextCase>& textCases()
         {"TenMegabyteLine", QByteArray(10 * 1024 * 1024, 'a'), false, 1},
         {"NulBytes", QByteArray("ab\0\0cd", 6), false, 3},
         {"InvalidUtf8", "caf\xc3\xa9 caf\xe9", false, 9},
+        {"LoneCarriageReturns", "ab\rcd\re", false, 3},
         {"Directory", {}, false, 0, makeDirectory},
         {"NamedPipeWithoutWriter", {}, false, 0, makeFifo},
         {"SymlinkToDevZero", {}, false, 0, linkToDevZero},

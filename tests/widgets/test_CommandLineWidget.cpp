@@ -78,6 +78,21 @@ TEST_F(CommandLineWidgetTest, EnterFeedsTheLineAndTheLogShowsPromptsWithInputs)
     EXPECT_EQ(prompt(), QStringLiteral("Command: "));
 }
 
+TEST_F(CommandLineWidgetTest, TheLogIsBoundedInLinesAndInLength)
+{
+    for (int i = 0; i < 1100; ++i)
+        commandLine.enter(QStringLiteral("nope%1").arg(i)); // a line and its refusal each
+    commandLine.enter(QString(100000, QLatin1Char('x')));
+    const QStringList lines = log().split(QLatin1Char('\n'));
+    EXPECT_EQ(lines.size(), 2000);
+    EXPECT_EQ(lines.first(), QStringLiteral("Command: nope101"));
+    // The long line and its refusal, each cut at 1,000 characters.
+    EXPECT_EQ(lines.at(lines.size() - 2), QStringLiteral("Command: ") + QString(990, QLatin1Char('x')) + QChar(0x2026));
+    EXPECT_EQ(lines.last(), QStringLiteral("Input too long: more than 4096 characters"));
+    for (const QString& line : lines)
+        ASSERT_LE(line.size(), 1000);
+}
+
 TEST_F(CommandLineWidgetTest, SpaceEntersExceptAtAStringPrompt)
 {
     QSignalSpy finished(&commandLine, &CommandLine::commandFinished);

@@ -63,16 +63,16 @@
         <translation>Anordnung: Menüs, Menüband und Werkzeugleiste neu aufgebaut; Änderungen gespeichert in %1</translation>
     </message>
     <message>
-        <source>Aliases: %1:%2: %3</source>
-        <translation>Aliase: %1:%2: %3</translation>
+        <source>Aliases: %1</source>
+        <translation>Aliase: %1</translation>
     </message>
     <message>
         <source>Type Last or All, or click the drawing for the last object</source>
         <translation>Tippen Sie last oder all, oder klicken Sie in die Zeichnung für das letzte Objekt</translation>
     </message>
     <message>
-        <source>Script %1:%2:%3: %4</source>
-        <translation>Skript %1:%2:%3: %4</translation>
+        <source>Script %1</source>
+        <translation>Skript %1</translation>
     </message>
     <message>
         <source>Run &amp;Script…</source>
