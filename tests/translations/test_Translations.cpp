@@ -46,7 +46,8 @@ QStringList untranslated(const QString& path)
             source = xml.readElementText();
         } else if (xml.name() == QLatin1String("translation")) {
             const QString type = xml.attributes().value(QLatin1String("type")).toString();
-            const QString text = xml.readElementText();
+            // A plural text holds its forms as child elements.
+            const QString text = xml.readElementText(QXmlStreamReader::IncludeChildElements);
             if (type == QLatin1String("unfinished") || (type.isEmpty() && text.isEmpty()))
                 found << context + QStringLiteral(": ") + source;
         }
