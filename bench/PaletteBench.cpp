@@ -1,12 +1,11 @@
-// csdemo's command palette opened with nothing typed over a large pool,
+// The library's command palette opened with nothing typed over a large pool,
 // against the search it shows the hits of, with the same limit.
-
-#include "Palette.h"
 
 #include <Cs/Action.h>
 #include <Cs/ActionPool.h>
 #include <Cs/ActionSearch.h>
 #include <Cs/ActionSearchModel.h>
+#include <Cs/CommandPalette.h>
 
 #include <QWidget>
 
@@ -62,7 +61,7 @@ void openPalette(benchmark::State& state)
 {
     QWidget window;
     window.resize(1000, 640);
-    auto* palette = new Palette(&largePool(), &window);
+    auto* palette = new KALDOR::VELT::Cs::CommandPalette(&largePool(), &window);
     // The index is built once, as the first opening would.
     palette->search()->refresh();
     for (auto _ : state) {
@@ -97,7 +96,7 @@ void firstOpen(benchmark::State& state)
         state.PauseTiming();
         auto window = std::make_unique<QWidget>();
         window->resize(1000, 640);
-        auto* palette = new Palette(&largePool(), window.get());
+        auto* palette = new KALDOR::VELT::Cs::CommandPalette(&largePool(), window.get());
         state.ResumeTiming();
         palette->open();
         state.PauseTiming();

@@ -486,6 +486,22 @@
         <translation>Neue Gruppe</translation>
     </message>
     <message>
+        <source>Menu</source>
+        <translation>Menü</translation>
+    </message>
+    <message>
+        <source>Ribbon tab</source>
+        <translation>Registerkarte</translation>
+    </message>
+    <message>
+        <source>Ribbon group</source>
+        <translation>Gruppe</translation>
+    </message>
+    <message>
+        <source>Toolbar</source>
+        <translation>Werkzeugleiste</translation>
+    </message>
+    <message>
         <source>Changes that no longer apply: %1</source>
         <translation>Änderungen, die nicht mehr gelten: %1</translation>
     </message>

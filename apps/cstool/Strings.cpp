@@ -557,9 +557,10 @@ int runStrings(const Invocation& invocation)
     MergeCounts counts;
     const Catalogue merged = merge(found, old, &counts);
 
-    QString summary = QStringLiteral("%1 in %2 files").arg(counted(int(found.messages().size()), QStringLiteral("text"),
-                                                                   QStringLiteral("texts")))
-                          .arg(files.size());
+    // One arg() of strings: a path holding "%2" stays as it is.
+    QString summary = QStringLiteral("%1 in %2")
+                          .arg(counted(int(found.messages().size()), QStringLiteral("text"), QStringLiteral("texts")),
+                               counted(int(files.size()), QStringLiteral("file"), QStringLiteral("files")));
     if (report.exitCode() == ExitOk && !output.isEmpty()) {
         QSaveFile file(output);
         if (!file.open(QIODevice::WriteOnly)) {
@@ -572,10 +573,8 @@ int runStrings(const Invocation& invocation)
             return ExitUsage;
         }
         summary += QStringLiteral(" written to %1: %2 new, %3 kept, %4 obsolete")
-                       .arg(output)
-                       .arg(counts.added)
-                       .arg(counts.kept)
-                       .arg(counts.obsolete);
+                       .arg(output, QString::number(counts.added), QString::number(counts.kept),
+                            QString::number(counts.obsolete));
     }
 
     QTextStream& out = standardOutput();

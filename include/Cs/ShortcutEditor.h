@@ -64,7 +64,8 @@ public:
 
 protected:
     /// Takes the recorder's keys before the actions' shortcuts and the
-    /// dialog's buttons.
+    /// dialog's buttons, and chooses a row of the table when the keyboard
+    /// brings the focus to it with none chosen.
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

@@ -90,9 +90,9 @@ QString someOf(const QStringList& names)
 {
     if (names.size() <= NamedConflicts)
         return names.join(QStringLiteral(", "));
+    // One arg() of strings: an action's text holding "%2" stays as it is.
     return ShortcutEditor::tr("%1 and %2 more")
-        .arg(names.mid(0, NamedConflicts).join(QStringLiteral(", ")))
-        .arg(names.size() - NamedConflicts);
+        .arg(names.mid(0, NamedConflicts).join(QStringLiteral(", ")), QString::number(names.size() - NamedConflicts));
 }
 
 // Keeps its place in the layout while hidden, so nothing beside or under it
@@ -245,6 +245,7 @@ void ShortcutEditorImpl::connectWidgets()
     // Qt 5 tells of the new sequence only once the recording ends; the
     // conflicts are marked at each key instead.
     recorder->installEventFilter(q);
+    table->installEventFilter(q);
     for (QWidget* inner : recorder->findChildren<QWidget*>())
         inner->installEventFilter(q);
     QObject::connect(assignButton, &QPushButton::clicked, q, [this] { assign(); });
@@ -358,6 +359,20 @@ void ShortcutEditorImpl::applyFilter(const QString& text)
         table->setCurrentItem(nullptr);
         onSelection();
     }
+}
+
+void ShortcutEditorImpl::chooseOnArrival()
+{
+    if (!q->selectedAction().isEmpty())
+        return;
+    int row = table->currentRow();
+    if (row < 0 || table->isRowHidden(row)) {
+        row = 0;
+        while (row < table->rowCount() && table->isRowHidden(row))
+            ++row;
+    }
+    if (row < table->rowCount())
+        q->selectAction(table->item(row, NameColumn)->text());
 }
 
 void ShortcutEditorImpl::onSelection()
@@ -572,6 +587,16 @@ void ShortcutEditor::reject()
 
 bool ShortcutEditor::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == d->table) {
+        // Without a chosen row the keys box is disabled and Tab would pass
+        // it by: coming in from the keyboard chooses one.
+        if (event->type() == QEvent::FocusIn) {
+            const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+            if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason || reason == Qt::ShortcutFocusReason)
+                d->chooseOnArrival();
+        }
+        return QDialog::eventFilter(watched, event);
+    }
     switch (event->type()) {
     case QEvent::ShortcutOverride:
         // The keys are the recorder's, whatever the actions hold.

@@ -32,6 +32,9 @@ public:
     void fill();
     void refresh();
     void applyFilter(const QString& text);
+    // Chooses the current row, else the first one shown, when no row is
+    // chosen.
+    void chooseOnArrival();
     void onSelection();
     void onRecorded(const QKeySequence& keys);
     // Gives the selected action the recorded keys; false, changing nothing,

@@ -116,6 +116,24 @@ private:
     std::function<void()> m_pressed;
 };
 
+// A container's kind as the user reads it; the files keep their own names.
+QString kindText(UiLayout::Kind kind)
+{
+    switch (kind) {
+    case UiLayout::Kind::Menu:
+        return UiLayoutEditor::tr("Menu");
+    case UiLayout::Kind::Ribbon:
+        return UiLayoutEditor::tr("Ribbon");
+    case UiLayout::Kind::Tab:
+        return UiLayoutEditor::tr("Ribbon tab");
+    case UiLayout::Kind::Group:
+        return UiLayoutEditor::tr("Ribbon group");
+    case UiLayout::Kind::Toolbar:
+        return UiLayoutEditor::tr("Toolbar");
+    }
+    return QString();
+}
+
 #if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
 QPoint positionOf(const QDropEvent* event)
 {
@@ -147,6 +165,15 @@ QMimeData* LayoutActionList::mimeData(const QList<QListWidgetItem*> items) const
     auto* data = new QMimeData;
     data->setData(ActionsMime, names.join(QLatin1Char('\n')).toUtf8());
     return data;
+}
+
+void LayoutActionList::focusInEvent(QFocusEvent* event)
+{
+    const Qt::FocusReason reason = event->reason();
+    if ((reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason || reason == Qt::ShortcutFocusReason)
+        && count() > 0 && selectedItems().isEmpty())
+        setCurrentRow(currentRow() >= 0 && !isRowHidden(currentRow()) ? currentRow() : 0);
+    QListWidget::focusInEvent(event);
 }
 
 QStringList LayoutTree::mimeTypes() const
@@ -484,7 +511,7 @@ void UiLayoutEditorImpl::fillTree()
         item->setData(0, IdRole, id);
         item->setData(0, IndexRole, index);
         item->setFlags(item->flags() | Qt::ItemIsEditable);
-        QString details = UiLayout::kindName(edited.kind(id));
+        QString details = kindText(edited.kind(id));
         QFont font = item->font(0);
         font.setBold(true);
         if (edited.isHidden(id)) {

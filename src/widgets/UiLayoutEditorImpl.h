@@ -42,6 +42,9 @@ protected:
 #else
     QMimeData* mimeData(const QList<QListWidgetItem*> items) const override;
 #endif
+    // Reached from the keyboard with nothing chosen, chooses the current
+    // row, else the first, so that Add works at once.
+    void focusInEvent(QFocusEvent* event) override;
 };
 
 // The layout's tree. Drops are the editor's edits of the layout: the tree

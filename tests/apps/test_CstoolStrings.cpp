@@ -301,6 +301,18 @@ TEST_F(CstoolStrings, NewCatalogueTakesItsLanguageFromItsName)
     EXPECT_TRUE(file.readAll().contains("<TS version=\"2.1\" language=\"de_DE\">"));
 }
 
+// The summary names the catalogue as given, whatever its name holds.
+TEST_F(CstoolStrings, SummaryNamesTheCatalogueAsGiven)
+{
+    const QString ts = path(QStringLiteral("work%2shop_de.ts"));
+    const ToolRun run = cstool({QStringLiteral("strings"), QStringLiteral("-o"), ts, QStringLiteral("hostile/named.vcui")},
+                               Data);
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_TRUE(QFile::exists(ts));
+    EXPECT_TRUE(run.out.contains(QStringLiteral("1 text in 1 file written to %1: 1 new, 0 kept, 0 obsolete").arg(ts)))
+        << run.out.toStdString();
+}
+
 TEST_F(CstoolStrings, HostileFilesAreRefusedAsCheckRefusesThem)
 {
     const QString ts = path(QStringLiteral("app.ts"));

@@ -17,6 +17,8 @@
 #include <QLocale>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 #include <QXmlStreamReader>
 
 #include <gtest/gtest.h>
@@ -92,9 +94,21 @@ TEST_F(LoadTranslations, InstallsTheGermanCatalogueAndRemovesIt)
     QString error;
     EXPECT_FALSE(commandLine.enter(QStringLiteral("zap"), &error));
     EXPECT_EQ(error, QStringLiteral("Unbekannter Befehl: zap"));
-    KALDOR::VELT::Cs::UiLayoutEditor editor{KALDOR::VELT::Cs::UiLayout(QStringLiteral("app"), 1),
-                                            KALDOR::VELT::Cs::UiLayoutChanges(), nullptr};
+    using Kind = KALDOR::VELT::Cs::UiLayout::Kind;
+    KALDOR::VELT::Cs::UiLayout shipped(QStringLiteral("app"), 1);
+    ASSERT_TRUE(shipped.addContainer(Kind::Menu, QStringLiteral("file"), QStringLiteral("File")));
+    ASSERT_TRUE(shipped.addContainer(Kind::Toolbar, QStringLiteral("tools"), QStringLiteral("Tools")));
+    ASSERT_TRUE(shipped.addContainer(Kind::Ribbon, QStringLiteral("ribbon"), QString()));
+    ASSERT_TRUE(shipped.addContainer(Kind::Tab, QStringLiteral("home"), QStringLiteral("Home"), QStringLiteral("ribbon")));
+    ASSERT_TRUE(shipped.addContainer(Kind::Group, QStringLiteral("draw"), QStringLiteral("Draw"), QStringLiteral("home")));
+    KALDOR::VELT::Cs::UiLayoutEditor editor{shipped, KALDOR::VELT::Cs::UiLayoutChanges(), nullptr};
     EXPECT_EQ(editor.windowTitle(), QStringLiteral("Menüs, Menüband und Werkzeugleisten anpassen"));
+    // The kind of each container in the tree, as the user reads it.
+    QStringList kinds;
+    for (QTreeWidgetItemIterator it(editor.findChild<QTreeWidget*>(QStringLiteral("layout"))); *it; ++it)
+        kinds << (*it)->text(1);
+    EXPECT_EQ(kinds, QStringList({QStringLiteral("Menü"), QStringLiteral("Werkzeugleiste"), QStringLiteral("Menüband"),
+                                  QStringLiteral("Registerkarte"), QStringLiteral("Gruppe")}));
 
     // No catalogue for French: the texts are the English ones again.
     EXPECT_FALSE(loadTranslations(QLocale(QLocale::French)));

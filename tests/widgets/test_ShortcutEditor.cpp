@@ -370,6 +370,34 @@ TEST_F(Editor, FilteringAwayTheSelectedRowLeavesNothingToEdit)
     filter->clear();
 }
 
+// Opened with no row chosen, as an application opens it: Tab from the
+// filter into the table chooses the first row shown, so that the next Tab
+// reaches the keys instead of passing a disabled box by.
+TEST_F(Editor, TabIntoTheTableChoosesARow)
+{
+    open();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(editor));
+    editor->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(editor));
+    ASSERT_EQ(editor->selectedAction(), "");
+    auto* filter = editor->findChild<QLineEdit*>(QStringLiteral("filter"));
+    filter->setFocus();
+    QTest::keyClicks(filter, QStringLiteral("circ"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), table);
+    EXPECT_EQ(editor->selectedAction(), "ID_CIRCLE");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_TRUE(recorder->isAncestorOf(QApplication::focusWidget()) || QApplication::focusWidget() == recorder);
+    EXPECT_EQ(recorder->keySequence().toString(QKeySequence::PortableText), "Ctrl+D, C");
+
+    // A row the user chose stays chosen when the focus comes back.
+    filter->clear();
+    ASSERT_TRUE(editor->selectAction("ID_MOVE"));
+    filter->setFocus();
+    QTest::keyClick(filter, Qt::Key_Tab);
+    EXPECT_EQ(editor->selectedAction(), "ID_MOVE");
+}
+
 TEST_F(Editor, FiltersByTextNameOrKeys)
 {
     open();
@@ -451,6 +479,14 @@ TEST_F(Editor, TheConflictLineHasItsRoomFromTheStart)
     QCoreApplication::processEvents();
     EXPECT_TRUE(conflict->text().contains(QStringLiteral("2 more"))) << qPrintable(conflict->text());
     EXPECT_TRUE(button("take")->isVisible());
+    // The actions' texts are shown as they are, a "%2" in them too.
+    QTest::keyClick(recorder, Qt::Key_Escape);
+    for (Action* action : pool->actions())
+        action->setMenuText(action->menuText() + QStringLiteral(" 50%2"));
+    QTest::keyClick(recorder, Qt::Key_D, Qt::ControlModifier);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(conflict->text().count(QStringLiteral(" 50%2 (ID_")), 3) << qPrintable(conflict->text());
+    EXPECT_TRUE(conflict->text().contains(QStringLiteral("and 2 more"))) << qPrintable(conflict->text());
     EXPECT_EQ(places(), before);
     QTest::keyClick(recorder, Qt::Key_Escape);
     QCoreApplication::processEvents();

@@ -449,13 +449,15 @@ TEST_F(UiLayoutEditorTest, WorksWithTheKeyboardAloneAndTellsWhatEachControlIs)
         all.insert(all.end(), {{"ok", QAccessible::Button}, {"cancel", QAccessible::Button}});
     else
         all.insert(all.end(), {{"cancel", QAccessible::Button}, {"ok", QAccessible::Button}});
+    // Add, disabled at first, is reached: Tab into the list chooses a row.
     std::vector<TabStop> stops;
     for (const TabStop& stop : all) {
-        if (editor->findChild<QWidget*>(QString::fromLatin1(stop.name))->isEnabled())
+        if (editor->findChild<QWidget*>(QString::fromLatin1(stop.name))->isEnabled() || qstrcmp(stop.name, "add") == 0)
             stops.push_back(stop);
     }
     ASSERT_GE(stops.size(), 10u);
     walkWithTab(editor.get(), stops);
+    EXPECT_EQ(editor->findChild<QListWidget*>(QStringLiteral("actions"))->selectedItems().size(), 1);
     expectUniqueMnemonics(editor.get(), 12);
     expectColoursFromThePalette(editor.get());
     // The titles of the panes lead to them.
