@@ -160,20 +160,9 @@ void Canvas::zoomWindow(const QRectF& area)
 {
     // Fitted when next painted: a window laid out after a script has its
     // final size only then.
-    m_previous.append(m_view);
     m_fitPending = true;
     m_fitArea = area.normalized();
     update();
-}
-
-bool Canvas::zoomPrevious()
-{
-    if (m_previous.isEmpty())
-        return false;
-    m_fitPending = false;
-    m_view = m_previous.takeLast();
-    update();
-    return true;
 }
 
 qreal Canvas::pixelSize() const

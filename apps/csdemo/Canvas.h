@@ -54,12 +54,9 @@ public:
     // What the running command would draw; empty for none.
     void setPreview(const QPainterPath& path);
 
-    // Fits every entity in the view, or the rectangle `area`; each zoom
-    // keeps the view before it for `zoomPrevious`, which is false when
-    // there is none.
+    // Fits every entity in the view, or the rectangle `area`.
     void zoomExtents();
     void zoomWindow(const QRectF& area);
-    bool zoomPrevious();
     // The drawing units a pixel spans.
     qreal pixelSize() const;
 
@@ -94,7 +91,6 @@ private:
     bool m_grid = true;
     qreal m_gridSpacing = 10;
     View m_view;
-    QList<View> m_previous;
     // What the next paint fits into the view: set, and empty for the extents.
     bool m_fitPending = false;
     QRectF m_fitArea;
