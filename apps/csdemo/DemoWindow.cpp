@@ -391,8 +391,7 @@ void DemoWindow::buildCommandLine(const QDir& examples)
     connect(m_commandLine.get(), &CommandLine::commandCancelled, this,
             [this](const QString& name) { log(tr("    %1 cancelled: nothing done").arg(name)); });
     // Objects are chosen by typing "last" or "all", or by a click: the last one.
-    connect(m_commandLine.get(), &CommandLine::sessionStarted, this,
-            [](PromptSession* session) { session->setResolver(resolveObjects); });
+    m_commandLine->setResolver(resolveObjects);
     m_commandLine->setPicker([](const Parameter&, const QPointF&, PromptSession::Answer* answer, QString*) {
         answer->value = QStringLiteral("last");
         answer->text = QStringLiteral("last");

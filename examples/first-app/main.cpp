@@ -91,17 +91,16 @@ int main(int argc, char* argv[])
         return true;
     });
     // A pick is logged as "#ID"; a script (or the user) types it so again.
-    QObject::connect(&commandLine, &CommandLine::sessionStarted, drawing, [drawing](PromptSession* session) {
-        session->setResolver([drawing](const Parameter&, const QString& input, PromptSession::Answer* answer, QString* error) {
-            const int id = input.startsWith(QLatin1Char('#')) ? input.mid(1).toInt() : 0;
-            if (!drawing->ids().contains(id)) {
-                *error = QCoreApplication::translate("first-app", "Pick an object, or type its #ID");
-                return false;
-            }
-            answer->value = id;
-            answer->text = input;
-            return true;
-        });
+    commandLine.setResolver([drawing](const Parameter&, const QString& input, PromptSession::Answer* answer,
+                                      QString* error) {
+        const int id = input.startsWith(QLatin1Char('#')) ? input.mid(1).toInt() : 0;
+        if (!drawing->ids().contains(id)) {
+            *error = QCoreApplication::translate("first-app", "Pick an object, or type its #ID");
+            return false;
+        }
+        answer->value = id;
+        answer->text = input;
+        return true;
     });
     QObject::connect(drawing, &Drawing::picked, &commandLine, [&commandLine](const QPointF& point) {
         if (commandLine.session()) // idle, a click asks nothing
@@ -120,9 +119,11 @@ int main(int argc, char* argv[])
     commandLineWidget->setFocus();
 
     FileError fault;
-    if (parser.isSet(script) && !commandLine.runScript(parser.value(script), &fault))
-        std::fprintf(stderr, "%s:%lld:%lld: error: %s\n", qPrintable(fault.fileName), static_cast<long long>(fault.line),
-                     static_cast<long long>(fault.column), qPrintable(fault.message));
+    if (parser.isSet(script) && !commandLine.runScript(parser.value(script), &fault)) {
+        FileError shown = fault;
+        shown.message = QStringLiteral("error: ") + fault.message;
+        std::fprintf(stderr, "%s\n", qPrintable(shown.toString()));
+    }
     if (!parser.isSet(screenshot))
         return app.exec();
     // The last command runs from the event loop.

@@ -198,6 +198,8 @@ void CommandLineImpl::begin(const Template* t, const QString& name, bool nested,
         started->setLastPoint(last);
     }
     started->setDefaults(defaults);
+    if (resolver)
+        started->setResolver(resolver);
 
     PromptSessionImpl::of(started)->observer = this;
     Q_EMIT q->sessionStarted(started);
@@ -846,6 +848,11 @@ bool CommandLine::answer(const QVariant& value, const QString& text, QString* er
 void CommandLine::setPicker(Picker picker)
 {
     d->picker = std::move(picker);
+}
+
+void CommandLine::setResolver(PromptSession::Resolver resolver)
+{
+    d->resolver = std::move(resolver);
 }
 
 void CommandLine::setCursor(const QPointF& point)

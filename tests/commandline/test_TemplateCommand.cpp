@@ -497,8 +497,23 @@ TEST_F(TemplateCommandTest, HostAnswersAndPicksAreShownAtTheirPrecision)
     ASSERT_TRUE(commandLine.answer(QVariant::fromValue(42), QStringLiteral("the red one")));
     EXPECT_EQ(shown(), QStringLiteral("the red one"));
     settle();
+
+    // What a pick answered reads back when typed, through the command
+    // line's resolver, in every session it starts.
+    enterAll({QStringLiteral("erase")});
+    EXPECT_FALSE(commandLine.enter(QStringLiteral("entity at 9"), &error));
+    commandLine.setResolver([](const Parameter& parameter, const QString& input, Answer* answer, QString*) {
+        EXPECT_EQ(parameter.type(), Parameter::Entity);
+        answer->value = input.section(QLatin1Char(' '), -1).toDouble();
+        answer->text = input;
+        return true;
+    });
+    commandLine.cancel();
+    enterAll({QStringLiteral("erase"), QStringLiteral("entity at 9")});
+    settle();
     EXPECT_EQ(log.filter(QStringLiteral("execute erase")),
-              (QStringList{QStringLiteral("execute erase entity at 7"), QStringLiteral("execute erase the red one")}));
+              (QStringList{QStringLiteral("execute erase entity at 7"), QStringLiteral("execute erase the red one"),
+                           QStringLiteral("execute erase entity at 9")}));
 }
 
 TEST_F(TemplateCommandTest, AnIssuedLineNamesItsCommandAndAnswersItsPrompts)
