@@ -70,8 +70,7 @@ void LineCommand::redo()
         m_drawing->put(segment.first, segment.second);
 }
 
-CircleCommand::CircleCommand(const QString& name, Drawing* drawing, CommandLine* commandLine)
-    : TemplateCommand(name), m_drawing(drawing), m_commandLine(commandLine)
+CircleCommand::CircleCommand(const QString& name, Drawing* drawing) : TemplateCommand(name), m_drawing(drawing)
 {
 }
 
@@ -94,8 +93,8 @@ QPainterPath CircleCommand::preview(const PromptSession::Answer& tentative) cons
 void CircleCommand::step()
 {
     // A radius ends the command; the Diameter keyword asks for the diameter.
-    if (keyword(CircleRadius).isEmpty() && m_commandLine->session())
-        m_commandLine->session()->finish();
+    if (keyword(CircleRadius).isEmpty())
+        finishSession();
 }
 
 void CircleCommand::execute()
@@ -166,7 +165,7 @@ Command* Commands::createCommand(const QString& name)
     if (name == QLatin1String("line"))
         return new LineCommand(name, m_drawing);
     if (name == QLatin1String("circle"))
-        return new CircleCommand(name, m_drawing, m_commandLine);
+        return new CircleCommand(name, m_drawing);
     if (name == QLatin1String("move"))
         return new MoveCommand(name, m_drawing);
     if (name == QLatin1String("undo") || name == QLatin1String("redo"))

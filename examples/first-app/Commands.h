@@ -36,7 +36,7 @@ private:
 class CircleCommand : public KALDOR::VELT::Cs::TemplateCommand
 {
 public:
-    CircleCommand(const QString& name, Drawing* drawing, KALDOR::VELT::Cs::CommandLine* commandLine);
+    CircleCommand(const QString& name, Drawing* drawing);
 
     bool deletable() const override { return true; }
     QPainterPath preview(const KALDOR::VELT::Cs::PromptSession::Answer& tentative) const override;
@@ -50,7 +50,6 @@ private:
     QPainterPath circle(double radius) const;
 
     Drawing* m_drawing;
-    KALDOR::VELT::Cs::CommandLine* m_commandLine;
     int m_id = 0;
     QPainterPath m_path;
 };

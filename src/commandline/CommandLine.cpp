@@ -12,6 +12,7 @@
 #include "commandline/AliasFile.h"
 #include "commandline/PromptInput.h"
 #include "commandline/PromptSessionImpl.h"
+#include "commandline/TemplateCommandImpl.h"
 #include "commandline/TextFile.h"
 #include "commands/CommandManagerImpl.h"
 
@@ -228,7 +229,13 @@ void CommandLineImpl::sessionTriggered(PromptSession* s)
     ++run->steps;
     if (auto* command = qobject_cast<TemplateCommand*>(run->command.data())) {
         command->setAnswers(s->answers());
+        TemplateCommandImpl::of(command)->finishAsked = false;
         command->step();
+        // The command may have gone with its session inside the step.
+        if (run == runOf(s) && run->command == command && TemplateCommandImpl::of(command)->finishAsked) {
+            TemplateCommandImpl::of(command)->finishAsked = false;
+            s->finish();
+        }
     }
 }
 
