@@ -25,13 +25,14 @@ done
 set -- ${args[@]+"${args[@]}"}
 
 # Each Qt major has its packages, and builds in folders of its own with
-# programs that carry a suffix.
+# programs that carry a suffix. Qt's own catalogues (qtbase_de, ...) give
+# its dialogs' buttons in the user's language beside the library's texts.
 if [ "$qt" = 6 ]; then
-    qt_packages=(qt6-base-dev qt6-tools-dev qt6-l10n-tools qt6-tools-dev-tools libgl-dev)
+    qt_packages=(qt6-base-dev qt6-tools-dev qt6-l10n-tools qt6-tools-dev-tools libgl-dev qt6-translations-l10n)
     dir_suffix=-qt6
     program_suffix=-qt6
 else
-    qt_packages=(qtbase5-dev qttools5-dev qttools5-dev-tools)
+    qt_packages=(qtbase5-dev qttools5-dev qttools5-dev-tools qttranslations5-l10n)
     dir_suffix=
     program_suffix=
 fi

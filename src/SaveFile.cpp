@@ -2,6 +2,7 @@
 
 #include <Cs/FileError.h>
 
+#include <QFile>
 #include <QSaveFile>
 
 #include <cerrno>
@@ -42,6 +43,25 @@ bool saveAtomically(const QString& fileName, const std::function<bool(QIODevice*
         return failed(reason != 0 ? QString::fromLocal8Bit(std::strerror(reason)) : file.errorString());
     }
     return file.commit() || failed(file.errorString());
+}
+
+QString keepUnreadable(const QString& fileName)
+{
+    QFile original(fileName);
+    if (!original.open(QIODevice::ReadOnly))
+        return QString();
+    const QByteArray bytes = original.readAll();
+    for (int n = 0; n < 100; ++n) {
+        const QString copy = fileName + QStringLiteral(".unreadable") + (n ? QStringLiteral(".%1").arg(n) : QString());
+        QFile existing(copy);
+        if (existing.exists()) {
+            if (existing.open(QIODevice::ReadOnly) && existing.readAll() == bytes)
+                return copy;
+            continue;
+        }
+        return saveAtomically(copy, [&](QIODevice* out) { return out->write(bytes) == bytes.size(); }) ? copy : QString();
+    }
+    return QString();
 }
 
 } // namespace KALDOR::VELT::Cs

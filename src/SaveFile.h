@@ -21,4 +21,10 @@ namespace KALDOR::VELT::Cs {
 bool saveAtomically(const QString& fileName, const std::function<bool(QIODevice*)>& write,
                     FileError* error = nullptr);
 
+// Copies a user's file that could not be read whole beside it, as
+// "NAME.unreadable" (or "NAME.unreadable.N" when that holds other bytes),
+// before a save replaces it with what was understood of it. The copy's path,
+// an existing copy with the same bytes included; empty when it cannot be made.
+QString keepUnreadable(const QString& fileName);
+
 } // namespace KALDOR::VELT::Cs

@@ -1,8 +1,8 @@
 #include "Canvas.h"
 
-#include <QMap>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QWheelEvent>
 
 #include <cmath>
 
@@ -28,6 +28,10 @@ QPointF eventPoint(const QMouseEvent* event)
 #endif
 }
 
+// Views stay usable: a zoom never goes beyond these scales.
+constexpr qreal MinScale = 1e-3;
+constexpr qreal MaxScale = 1e4;
+
 } // namespace
 
 Canvas::Canvas(QWidget* parent) : QWidget(parent)
@@ -39,68 +43,55 @@ Canvas::Canvas(QWidget* parent) : QWidget(parent)
     setCursor(Qt::CrossCursor);
 }
 
-void Canvas::addEntity(const QPainterPath& path, qreal width)
+int Canvas::addEntity(const QPainterPath& path, qreal width)
 {
-    m_entities.append({path, layerColour(m_layer), width});
+    return addEntity({path, layerColour(m_layer), width});
+}
+
+int Canvas::addEntity(const Entity& entity)
+{
+    m_entities.insert(++m_lastId, entity);
+    update();
+    return m_lastId;
+}
+
+Canvas::Entity Canvas::entity(int id) const
+{
+    return m_entities.value(id);
+}
+
+Canvas::Entity Canvas::take(int id)
+{
+    const Entity entity = m_entities.take(id);
+    update();
+    return entity;
+}
+
+void Canvas::put(int id, const Entity& entity)
+{
+    m_entities.insert(id, entity);
     update();
 }
 
-QList<Canvas::Entity*> Canvas::chosen(bool all)
+QPainterPath Canvas::path(int id) const
 {
-    QList<Entity*> list;
-    if (!all && !m_entities.isEmpty()) {
-        list << &m_entities.last();
-    } else if (all) {
-        for (Entity& entity : m_entities)
-            list << &entity;
+    return m_entities.value(id).path;
+}
+
+void Canvas::setPath(int id, const QPainterPath& path)
+{
+    auto it = m_entities.find(id);
+    if (it != m_entities.end()) {
+        it->path = path;
+        update();
     }
-    return list;
 }
 
-bool Canvas::moveEntities(bool all, const QPointF& by)
+QList<int> Canvas::chosen(bool all) const
 {
-    const QList<Entity*> list = chosen(all);
-    for (Entity* entity : list)
-        entity->path.translate(by);
-    update();
-    return !list.isEmpty();
-}
-
-bool Canvas::copyEntities(bool all, const QPointF& by)
-{
-    QList<Entity> copies;
-    for (const Entity* entity : chosen(all)) {
-        copies << *entity;
-        copies.last().path.translate(by);
-    }
-    m_entities.append(copies);
-    update();
-    return !copies.isEmpty();
-}
-
-bool Canvas::rotateEntities(bool all, const QPointF& around, qreal degrees)
-{
-    QTransform turn;
-    turn.translate(around.x(), around.y());
-    turn.rotate(degrees);
-    turn.translate(-around.x(), -around.y());
-    const QList<Entity*> list = chosen(all);
-    for (Entity* entity : list)
-        entity->path = turn.map(entity->path);
-    update();
-    return !list.isEmpty();
-}
-
-bool Canvas::eraseEntities(bool all)
-{
-    if (m_entities.isEmpty())
-        return false;
-    if (!all)
-        m_entities.removeLast();
-    else
-        m_entities.clear();
-    update();
-    return true;
+    if (all)
+        return m_entities.keys();
+    return m_entities.isEmpty() ? QList<int>() : QList<int>{m_entities.lastKey()};
 }
 
 int Canvas::count() const
@@ -115,12 +106,13 @@ bool Canvas::isEmpty() const
 
 QRectF Canvas::entityBounds(int index) const
 {
-    return index >= 0 && index < m_entities.size() ? m_entities.at(index).path.boundingRect() : QRectF();
+    const QList<int> ids = m_entities.keys();
+    return index >= 0 && index < ids.size() ? m_entities.value(ids.at(index)).path.boundingRect() : QRectF();
 }
 
-bool Canvas::bandShown() const
+QPainterPath Canvas::preview() const
 {
-    return m_band != Band::None && m_pointerInside;
+    return m_preview;
 }
 
 void Canvas::setGrid(bool on)
@@ -129,9 +121,28 @@ void Canvas::setGrid(bool on)
     update();
 }
 
+void Canvas::setGridSpacing(qreal spacing)
+{
+    if (spacing > 0) {
+        m_gridSpacing = spacing;
+        update();
+    }
+}
+
+QPointF Canvas::snapToGrid(const QPointF& point) const
+{
+    return QPointF(std::round(point.x() / m_gridSpacing) * m_gridSpacing,
+                   std::round(point.y() / m_gridSpacing) * m_gridSpacing);
+}
+
 void Canvas::setLayer(const QString& layer)
 {
     m_layer = layer;
+}
+
+QString Canvas::layer() const
+{
+    return m_layer;
 }
 
 void Canvas::setPreview(const QPainterPath& path)
@@ -140,41 +151,60 @@ void Canvas::setPreview(const QPainterPath& path)
     update();
 }
 
-void Canvas::setBand(Band band, const QPointF& from)
+void Canvas::zoomExtents()
 {
-    m_band = band;
-    m_bandFrom = from;
-    update();
+    zoomWindow(QRectF());
 }
 
-void Canvas::zoomExtents()
+void Canvas::zoomWindow(const QRectF& area)
 {
     // Fitted when next painted: a window laid out after a script has its
     // final size only then.
     m_fitPending = true;
+    m_fitArea = area.normalized();
     update();
 }
 
-void Canvas::fitExtents()
+qreal Canvas::pixelSize() const
+{
+    return 1 / m_view.scale;
+}
+
+void Canvas::fit()
 {
     m_fitPending = false;
-    QRectF extent;
-    for (const Entity& entity : qAsConst(m_entities))
-        extent = extent.united(entity.path.boundingRect());
+    QRectF extent = m_fitArea;
+    if (m_fitArea.isNull()) {
+        for (const Entity& entity : qAsConst(m_entities))
+            extent = extent.united(entity.path.boundingRect());
+    }
     const qreal margin = 30;
-    if (extent.isEmpty() || width() < 3 * margin || height() < 3 * margin)
+    if ((extent.width() <= 0 && extent.height() <= 0) || width() < 3 * margin || height() < 3 * margin)
         return;
-    m_scale = std::min((width() - 2 * margin) / std::max<qreal>(extent.width(), 1),
-                       (height() - 2 * margin) / std::max<qreal>(extent.height(), 1));
+    m_view.scale = qBound(MinScale,
+                          std::min((width() - 2 * margin) / std::max<qreal>(extent.width(), 1e-6),
+                                   (height() - 2 * margin) / std::max<qreal>(extent.height(), 1e-6)),
+                          MaxScale);
     // The extent's centre in the middle of the widget.
-    const QPointF centre = extent.center() * m_scale;
-    m_origin = QPointF(width() / 2.0 - centre.x(), centre.y() - height() / 2.0);
+    const QPointF centre = extent.center() * m_view.scale;
+    m_view.origin = QPointF(width() / 2.0 - centre.x(), centre.y() - height() / 2.0);
+}
+
+void Canvas::zoomAbout(const QPointF& at, qreal factor)
+{
+    const qreal scale = qBound(MinScale, m_view.scale * factor, MaxScale);
+    factor = scale / m_view.scale;
+    // The drawing point under `at` stays under it.
+    m_view.origin = QPointF(at.x() - (at.x() - m_view.origin.x()) * factor,
+                            at.y() - height() + (height() + m_view.origin.y() - at.y()) * factor);
+    m_view.scale = scale;
+    update();
 }
 
 QTransform Canvas::view() const
 {
     // Drawing y grows upwards; the widget's downwards.
-    return QTransform(m_scale, 0, 0, -m_scale, m_origin.x(), height() + m_origin.y());
+    return QTransform(m_view.scale, 0, 0, -m_view.scale, m_view.origin.x(), height() + m_view.origin.y());
 }
 
 QPointF Canvas::toDrawing(const QPointF& widgetPoint) const
@@ -190,62 +220,76 @@ QPointF Canvas::toWidget(const QPointF& drawingPoint) const
 void Canvas::paintEvent(QPaintEvent*)
 {
     if (m_fitPending)
-        fitExtents();
+        fit();
     QPainter p(this);
     p.fillRect(rect(), QColor(250, 251, 253));
+    const QTransform toView = view();
     if (m_grid) {
+        // The grid's points in drawing units, thinned out when they would
+        // crowd closer than 8 pixels.
+        qreal step = m_gridSpacing;
+        while (step * m_view.scale < 8)
+            step *= 5;
+        const QRectF shown = toView.inverted().mapRect(QRectF(rect()));
         p.setPen(QPen(QColor(200, 206, 216), 1.5));
-        for (int x = 20; x < width(); x += 20) {
-            for (int y = 20; y < height(); y += 20)
-                p.drawPoint(x, y);
+        for (qreal x = std::ceil(shown.left() / step) * step; x <= shown.right(); x += step) {
+            for (qreal y = std::ceil(shown.top() / step) * step; y <= shown.bottom(); y += step)
+                p.drawPoint(toView.map(QPointF(x, y)));
         }
     }
     p.setRenderHint(QPainter::Antialiasing);
-    const QTransform toView = view();
     for (const Entity& entity : qAsConst(m_entities)) {
-        p.setPen(QPen(entity.colour, std::max<qreal>(2, entity.width * m_scale), Qt::SolidLine, Qt::RoundCap,
+        p.setPen(QPen(entity.colour, std::max<qreal>(2, entity.width * m_view.scale), Qt::SolidLine, Qt::RoundCap,
                       Qt::RoundJoin));
         p.drawPath(toView.map(entity.path));
     }
-    p.setPen(QPen(QColor(120, 130, 150), 1.5, Qt::DashLine));
+    p.setPen(QPen(QColor(30, 120, 220), 1.5, Qt::DashLine));
     p.drawPath(toView.map(m_preview));
-    if (m_band != Band::None && m_pointerInside) {
-        const QPointF from = toView.map(m_bandFrom);
-        const QPointF to = toView.map(m_pointer);
-        p.setPen(QPen(QColor(30, 120, 220), 1, Qt::DashLine));
-        if (m_band == Band::Rectangle) {
-            p.drawRect(QRectF(from, to).normalized());
-        } else if (m_band == Band::Circle) {
-            const qreal r = std::hypot(to.x() - from.x(), to.y() - from.y());
-            p.drawEllipse(from, r, r);
-            p.drawLine(from, to);
-        } else {
-            p.drawLine(from, to);
-        }
-    }
 }
 
 void Canvas::mousePressEvent(QMouseEvent* event)
 {
     setFocus(Qt::MouseFocusReason);
-    if (event->button() == Qt::LeftButton && picked)
+    if (event->button() == Qt::MiddleButton) {
+        m_panning = true;
+        m_panFrom = eventPoint(event);
+        setCursor(Qt::ClosedHandCursor);
+    } else if (event->button() == Qt::LeftButton && picked) {
         picked(toDrawing(eventPoint(event)));
-    else if (event->button() == Qt::RightButton && confirmed)
+    } else if (event->button() == Qt::RightButton && confirmed) {
         confirmed();
+    }
 }
 
 void Canvas::mouseMoveEvent(QMouseEvent* event)
 {
-    m_pointer = toDrawing(eventPoint(event));
-    m_pointerInside = true;
-    if (hovered)
-        hovered(m_pointer);
-    if (m_band != Band::None)
+    if (m_panning) {
+        const QPointF at = eventPoint(event);
+        m_view.origin += at - m_panFrom;
+        m_panFrom = at;
         update();
+    }
+    if (hovered)
+        hovered(toDrawing(eventPoint(event)));
 }
 
-void Canvas::leaveEvent(QEvent*)
+void Canvas::mouseReleaseEvent(QMouseEvent* event)
 {
-    m_pointerInside = false;
-    update();
+    if (event->button() == Qt::MiddleButton && m_panning) {
+        m_panning = false;
+        setCursor(Qt::CrossCursor);
+    }
+}
+
+void Canvas::wheelEvent(QWheelEvent* event)
+{
+    // One notch (120) zooms by a fifth, in or out.
+    const int delta = event->angleDelta().y();
+    if (delta == 0)
+        return;
+    const QPointF at = event->position();
+    zoomAbout(at, std::pow(1.2, delta / 120.0));
+    if (hovered)
+        hovered(toDrawing(at));
+    event->accept();
 }

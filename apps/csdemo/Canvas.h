@@ -1,47 +1,64 @@
 #pragma once
 
+#include <QColor>
 #include <QList>
+#include <QMap>
 #include <QPainterPath>
 #include <QPointF>
 #include <QWidget>
 
 #include <functional>
 
-// The drawing of the demo: entities in drawing units (y up), shown at a
-// scale with the origin near the bottom left; the entity being made as a
-// grey preview, and a rubber band from the last point to the pointer while
-// a point or a distance is asked. Clicks and moves are handed out in
-// drawing units.
+// The drawing of the demo: entities in drawing units (y up), each under an
+// id that stays when it is taken out and put back (undo, redo), shown at a
+// scale with the origin near the bottom left; over them, dashed, the preview
+// of the running command. The wheel zooms about the pointer, the middle
+// button pans. Clicks and moves are handed out in drawing units.
 class Canvas : public QWidget
 {
 public:
-    enum class Band { None, Line, Rectangle, Circle };
+    struct Entity
+    {
+        QPainterPath path;
+        QColor colour;
+        qreal width = 0; // of the pen, in drawing units (0: thin)
+    };
 
     explicit Canvas(QWidget* parent);
 
-    // Adds an entity drawn with a pen `width` drawing units wide (0: thin).
-    void addEntity(const QPainterPath& path, qreal width = 0);
-    // The last entity, or all of them, moved, copied, turned or erased;
-    // false when there is none.
-    bool moveEntities(bool all, const QPointF& by);
-    bool copyEntities(bool all, const QPointF& by);
-    bool rotateEntities(bool all, const QPointF& around, qreal degrees);
-    bool eraseEntities(bool all);
+    // Adds an entity in the colour of the current layer, or as given; its id.
+    int addEntity(const QPainterPath& path, qreal width = 0);
+    int addEntity(const Entity& entity);
+    // Takes entity `id` out, or puts it back under its id.
+    Entity take(int id);
+    void put(int id, const Entity& entity);
+    QPainterPath path(int id) const;
+    Entity entity(int id) const;
+    void setPath(int id, const QPainterPath& path);
+    // The id of the last entity drawn, or every id: what "last" and "all"
+    // choose. Empty when the drawing is.
+    QList<int> chosen(bool all) const;
     int count() const;
     bool isEmpty() const;
-    // The bounds of entity `index`, in drawing units.
+    // The bounds of the entity at `index`, in the order drawn, in drawing units.
     QRectF entityBounds(int index) const;
-    // Whether a rubber band is drawn: one is set and the pointer is inside.
-    bool bandShown() const;
+    // The preview (or rubber band) drawn, in drawing units.
+    QPainterPath preview() const;
 
     void setGrid(bool on);
+    void setGridSpacing(qreal spacing);
+    // `point` on the nearest grid point.
+    QPointF snapToGrid(const QPointF& point) const;
     void setLayer(const QString& layer);
-    // What the running command has made so far; empty for none.
+    QString layer() const;
+    // What the running command would draw; empty for none.
     void setPreview(const QPainterPath& path);
-    // The rubber band from `from` to the pointer; Band::None hides it.
-    void setBand(Band band, const QPointF& from = QPointF());
-    // Fits every entity in the view.
+
+    // Fits every entity in the view, or the rectangle `area`.
     void zoomExtents();
+    void zoomWindow(const QRectF& area);
+    // The drawing units a pixel spans.
+    qreal pixelSize() const;
 
     QPointF toDrawing(const QPointF& widgetPoint) const;
     QPointF toWidget(const QPointF& drawingPoint) const;
@@ -54,28 +71,29 @@ protected:
     void paintEvent(QPaintEvent*) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
-    void leaveEvent(QEvent*) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
 
 private:
-    struct Entity
+    struct View
     {
-        QPainterPath path;
-        QColor colour;
-        qreal width = 0;
+        qreal scale = 2;
+        QPointF origin{60, -40}; // from the bottom left corner, in pixels
     };
-    QList<Entity*> chosen(bool all);
     QTransform view() const;
-    void fitExtents();
+    void fit();
+    void zoomAbout(const QPointF& widgetPoint, qreal factor);
 
-    QList<Entity> m_entities;
+    QMap<int, Entity> m_entities;
+    int m_lastId = 0;
     QPainterPath m_preview;
-    Band m_band = Band::None;
-    QPointF m_bandFrom;
-    QPointF m_pointer;
-    bool m_pointerInside = false;
     QString m_layer = QStringLiteral("0");
     bool m_grid = true;
+    qreal m_gridSpacing = 10;
+    View m_view;
+    // What the next paint fits into the view: set, and empty for the extents.
     bool m_fitPending = false;
-    qreal m_scale = 2;
-    QPointF m_origin{60, -40}; // from the bottom left corner, in pixels
+    QRectF m_fitArea;
+    bool m_panning = false;
+    QPointF m_panFrom;
 };

@@ -1,5 +1,6 @@
 #include "DemoWindow.h"
 #include "Canvas.h"
+#include "DemoCommands.h"
 #include "Entities.h"
 
 #include <Cs/Action.h>
@@ -27,6 +28,7 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
 #include <QMap>
@@ -39,77 +41,11 @@
 #include <QVBoxLayout>
 #include <QWidgetAction>
 
+#include <cmath>
+
 using namespace KALDOR::VELT::Cs;
 
 namespace {
-
-const char* const ArgumentsProperty = "arguments";
-
-// The commands that change selected objects: the escaper drops them while
-// the drawing is empty.
-bool needsObjects(const QString& name)
-{
-    static const QStringList names{QStringLiteral("move"), QStringLiteral("copy"), QStringLiteral("rotate"),
-                                   QStringLiteral("erase")};
-    return names.contains(name);
-}
-
-} // namespace
-
-namespace {
-
-// A command of the demo: it tells the window that it ran. Made per command
-// line by the factory and deleted by the pipe once it has run.
-class DemoCommand : public Command
-{
-public:
-    DemoCommand(const QString& name, DemoWindow* window, bool deletable = true)
-        : Command(name), m_window(window), m_deletable(deletable)
-    {
-    }
-
-    bool deletable() const override { return m_deletable; }
-    void execute() override { m_window->ran(objectName(), property(ArgumentsProperty).toString()); }
-
-private:
-    DemoWindow* m_window;
-    bool m_deletable;
-};
-
-class DemoCommandFactory : public CommandFactory
-{
-public:
-    explicit DemoCommandFactory(DemoWindow* window) : m_window(window) {}
-
-    Command* createCommand(const QString& name) override
-    {
-        static const QStringList known{
-            QStringLiteral("line"), QStringLiteral("polyline"), QStringLiteral("rectangle"), QStringLiteral("circle"),
-            QStringLiteral("arc"), QStringLiteral("move"), QStringLiteral("copy"), QStringLiteral("rotate"),
-            QStringLiteral("erase"), QStringLiteral("gridOn"), QStringLiteral("gridOff"), QStringLiteral("snapOn"),
-            QStringLiteral("snapOff"), QStringLiteral("ortho"), QStringLiteral("layer"),
-        };
-        return known.contains(name) ? new DemoCommand(name, m_window) : nullptr;
-    }
-
-private:
-    DemoWindow* m_window;
-};
-
-// Drops commands that change selected objects while there are none.
-class SelectionEscaper : public Escaper
-{
-public:
-    explicit SelectionEscaper(DemoWindow* window) : m_window(window) {}
-
-    int escape(int, Command* command) override
-    {
-        return needsObjects(command->objectName()) && !m_window->hasObjects() ? Drop : Run;
-    }
-
-private:
-    DemoWindow* m_window;
-};
 
 // Issues "layer NAME" through its action whenever a layer box changes.
 class LayerMapper : public WidgetMapper
@@ -168,18 +104,9 @@ DemoWindow::DemoWindow(const QString& examples, QWidget* parent)
     Q_UNUSED(factoryAppended);
     Action::setIconDirList({dir.filePath(QStringLiteral("actions/icons"))});
     m_actions.reset(ActionPool::fromFolder(dir.filePath(QStringLiteral("actions"))));
-    connect(m_actions.data(), &ActionPool::commandIssued, this, &DemoWindow::onCommandIssued);
 
     m_templates.appendDirectory(dir.filePath(QStringLiteral("templates")));
     m_templates.load();
-
-    m_factory.reset(new DemoCommandFactory(this));
-    m_commands.attachCommandFactory(m_factory.get());
-    // One command is registered rather than made on demand; it outlives its runs.
-    m_zoom.reset(new DemoCommand(QStringLiteral("zoom"), this, false));
-    m_commands.attachCommand(m_zoom.get());
-    m_escaper.reset(new SelectionEscaper(this));
-    m_invoker.escaperPipe(0)->postEscaper(m_escaper.get());
 
     auto* central = new QWidget(this);
     auto* layout = new QVBoxLayout(central);
@@ -199,6 +126,8 @@ DemoWindow::DemoWindow(const QString& examples, QWidget* parent)
     m_commandLineWidget = new CommandLineWidget(m_commandLine.get(), bottom);
     m_commandLineWidget->setObjectName(QStringLiteral("commandLine"));
     m_commandLineWidget->takeTypingFrom(m_canvas);
+    // A click on the log beside it, to read or copy, loses no typing either.
+    m_commandLineWidget->takeTypingFrom(m_log);
     bottom->insertWidget(0, m_commandLineWidget);
     bottom->setStretchFactor(0, 3);
     bottom->setStretchFactor(1, 2);
@@ -223,7 +152,7 @@ DemoWindow::DemoWindow(const QString& examples, QWidget* parent)
                                             UserShortcutLayer::standardUserFile()));
     // The window's own commands are no actions of the pool; the editor must
     // not hand out their keys.
-    for (const QAction* own : qAsConst(m_fileActions)) {
+    for (const QAction* own : m_fileActions + QList<QAction*>{m_undo, m_redo}) {
         if (!own->shortcut().isEmpty())
             m_shortcuts->reserve(own->shortcut(), own->text().remove(QLatin1Char('&')).remove(QChar(0x2026)));
     }
@@ -267,12 +196,31 @@ void DemoWindow::makeOwnActions()
     QAction* keys = new QAction(tr("&Keyboard Shortcuts…"), this);
     keys->setObjectName(QStringLiteral("keyboardShortcuts"));
     connect(keys, &QAction::triggered, this, &DemoWindow::showShortcutEditor);
+    QAction* script = new QAction(tr("Run &Script…"), this);
+    script->setObjectName(QStringLiteral("runScript"));
+    connect(script, &QAction::triggered, this, &DemoWindow::chooseScript);
     auto* line = new QAction(this);
     line->setSeparator(true);
     QAction* quit = new QAction(tr("&Quit"), this);
     quit->setShortcut(QKeySequence::Quit);
     connect(quit, &QAction::triggered, this, &QWidget::close);
-    m_fileActions = {find, keys, line, quit};
+    m_fileActions = {find, keys, script, line, quit};
+    // Through the command line, which first ends a running command as
+    // Escape does (its segments are one entry); the entries' texts follow.
+    m_undo = new QAction(tr("&Undo"), this);
+    m_undo->setObjectName(QStringLiteral("undo"));
+    m_undo->setShortcut(QKeySequence::Undo);
+    connect(m_undo, &QAction::triggered, this, [this] { m_commandLine->undo(); });
+    m_redo = new QAction(tr("&Redo"), this);
+    m_redo->setObjectName(QStringLiteral("redo"));
+    m_redo->setShortcut(QKeySequence::Redo);
+    connect(m_redo, &QAction::triggered, this, [this] { m_commandLine->redo(); });
+    connect(&m_undoStack, &QUndoStack::undoTextChanged, m_undo, [this](const QString& text) {
+        m_undo->setText(text.isEmpty() ? tr("&Undo") : tr("&Undo %1").arg(text));
+    });
+    connect(&m_undoStack, &QUndoStack::redoTextChanged, m_redo, [this](const QString& text) {
+        m_redo->setText(text.isEmpty() ? tr("&Redo") : tr("&Redo %1").arg(text));
+    });
     m_customize = new QAction(tr("C&ustomize…"), this);
     m_customize->setObjectName(QStringLiteral("customize"));
     connect(m_customize, &QAction::triggered, this, &DemoWindow::showLayoutEditor);
@@ -298,6 +246,14 @@ void DemoWindow::addOwnActions()
     file->insertActions(first, m_fileActions);
     if (first)
         file->insertSeparator(first);
+    // Undo and Redo first in Edit (in File, when the user removed Edit).
+    QMenu* edit = m_layoutBuilder->menu(QStringLiteral("edit"));
+    if (!edit)
+        edit = file;
+    QAction* firstEdit = edit->actions().value(0);
+    edit->insertActions(firstEdit, {m_undo, m_redo});
+    if (firstEdit)
+        edit->insertSeparator(firstEdit);
     QMenu* view = m_layoutBuilder->menu(QStringLiteral("view"));
     if (!view)
         view = file;
@@ -386,37 +342,9 @@ bool DemoWindow::chooseLayer(const QString& layer)
     return false;
 }
 
-void DemoWindow::buildCommandLine(const QDir& examples)
-{
-    m_commandLine.reset(new CommandLine(&m_templates));
-    FileError error;
-    const QString aliases = examples.filePath(QStringLiteral("aliases/csdemo.valias"));
-    if (QFileInfo::exists(aliases) && !m_commandLine->loadAliases(aliases, &error))
-        log(tr("Aliases: %1").arg(error.toString()));
-    connect(m_commandLine.get(), &CommandLine::sessionStarted, this, &DemoWindow::onSessionStarted);
-    connect(m_commandLine.get(), &CommandLine::commandFinished, this, &DemoWindow::onCommandFinished);
-    connect(m_commandLine.get(), &CommandLine::promptChanged, this, &DemoWindow::followSession);
-
-    m_canvas->picked = [this](const QPointF& point) {
-        if (m_session && m_session->parameter() && m_session->parameter()->type() == Parameter::Entity) {
-            // A click at an object prompt takes the last object drawn.
-            m_session->answer(QStringLiteral("last"), QStringLiteral("last"));
-            return;
-        }
-        if (m_session)
-            m_commandLine->pick(point);
-    };
-    m_canvas->hovered = [this](const QPointF& point) {
-        if (m_session)
-            m_session->setCursor(point);
-    };
-    m_canvas->confirmed = [this] { m_commandLine->enter(QString()); };
-}
-
 // Objects are chosen by typing "last" or "all" (or clicking: the last one);
 // the demo keeps no selection of its own.
-static bool resolveObjects(const Parameter& parameter, const QString& input, PromptSession::Answer* answer,
-                           QString* error)
+static bool resolveObjects(const Parameter&, const QString& input, PromptSession::Answer* answer, QString* error)
 {
     const QString word = input.trimmed().toLower();
     for (const QString& choice : {QStringLiteral("last"), QStringLiteral("all")}) {
@@ -426,129 +354,73 @@ static bool resolveObjects(const Parameter& parameter, const QString& input, Pro
             return true;
         }
     }
-    Q_UNUSED(parameter);
     *error = DemoWindow::tr("Type Last or All, or click the drawing for the last object");
     return false;
 }
 
-void DemoWindow::onSessionStarted(PromptSession* session)
+void DemoWindow::buildCommandLine(const QDir& examples)
 {
-    m_session = session;
-    session->setResolver(resolveObjects);
-    // The loop's keywords are the application's: Close ends the figure
-    // (the drawing closes it), Undo takes back a point (the drawing drops
-    // it) and asks again.
-    connect(session, &PromptSession::triggered, this, [session] {
-        const QList<PromptSession::Answer> answers = session->answers();
-        if (!answers.isEmpty() && answers.last().keyword == QLatin1String("Close"))
-            session->finish();
+    m_commandLine.reset(new CommandLine(&m_templates));
+    FileError error;
+    const QString aliases = examples.filePath(QStringLiteral("aliases/csdemo.valias"));
+    if (QFileInfo::exists(aliases) && !m_commandLine->loadAliases(aliases, &error))
+        log(tr("Aliases: %1").arg(error.toString()));
+
+    // The command line makes each command through the manager, runs it
+    // through the invoker's pipe 0 (under the escaper) and keeps it for undo.
+    const DemoContext context{m_canvas, [this](const QString& line) { log(line); }};
+    m_factory.reset(new DemoCommandFactory(context));
+    m_commands.attachCommandFactory(m_factory.get());
+    // One command is registered rather than made on demand; it outlives its runs.
+    m_zoom.reset(newZoomCommand(context));
+    m_commands.attachCommand(m_zoom.get());
+    m_escaper.reset(new SelectionEscaper(context));
+    m_invoker.escaperPipe(0)->postEscaper(m_escaper.get());
+    m_commandLine->setCommandManager(&m_commands);
+    m_commandLine->setInvoker(&m_invoker);
+    m_commandLine->setUndoStack(&m_undoStack);
+    m_commandLine->follow(m_actions.data());
+    connect(m_commandLine.get(), &CommandLine::previewChanged, m_canvas, &Canvas::setPreview);
+    connect(m_commandLine.get(), &CommandLine::commandCompleted, this,
+            [this](const QString& name, const QList<PromptSession::Answer>& answers) {
+                QStringList texts{QStringLiteral(">"), name};
+                for (const PromptSession::Answer& answer : answers)
+                    texts << answer.text;
+                log(texts.join(QLatin1Char(' ')));
+            });
+    connect(m_commandLine.get(), &CommandLine::commandCancelled, this,
+            [this](const QString& name) { log(tr("    %1 cancelled: nothing done").arg(name)); });
+    // Objects are chosen by typing "last" or "all", or by a click: the last one.
+    m_commandLine->setResolver(resolveObjects);
+    m_commandLine->setPicker([](const Parameter&, const QPointF&, PromptSession::Answer* answer, QString*) {
+        answer->value = QStringLiteral("last");
+        answer->text = QStringLiteral("last");
+        return true;
     });
+
+    m_canvas->picked = [this](const QPointF& point) {
+        if (m_commandLine->session())
+            m_commandLine->pick(aided(point));
+    };
+    m_canvas->hovered = [this](const QPointF& point) { m_commandLine->setCursor(aided(point)); };
+    m_canvas->confirmed = [this] { m_commandLine->enter(QString()); };
 }
 
-void DemoWindow::followSession()
+QPointF DemoWindow::aided(const QPointF& point) const
 {
-    const Parameter* asked = m_session ? m_session->parameter() : nullptr;
-    const QString name = m_session && m_session->commandTemplate() ? m_session->commandTemplate()->objectName() : QString();
-    m_canvas->setPreview(asked ? entityOf(name, m_session->answers()).path : QPainterPath());
-    const bool band = asked && m_session->hasLastPoint()
-        && (asked->type() == Parameter::Point || asked->type() == Parameter::Distance);
-    if (!band) {
-        m_canvas->setBand(Canvas::Band::None);
-        return;
+    const Action* snap = m_actions->action(QStringLiteral("ID_SNAP"));
+    const Action* ortho = m_actions->action(QStringLiteral("ID_ORTHO"));
+    QPointF aided = snap && snap->isChecked() ? m_canvas->snapToGrid(point) : point;
+    const PromptSession* session = m_commandLine->session();
+    // Orthogonal: along the axis nearer to the pointer, from the last point.
+    if (ortho && ortho->isChecked() && session && session->hasLastPoint()) {
+        const QPointF from = session->lastPoint();
+        if (std::abs(aided.x() - from.x()) >= std::abs(aided.y() - from.y()))
+            aided.setY(from.y());
+        else
+            aided.setX(from.x());
     }
-    const QString echo = m_session->commandTemplate()->textPropertyString("echo");
-    const Canvas::Band shape = echo == QLatin1String("rubber_rect") ? Canvas::Band::Rectangle
-        : echo == QLatin1String("rubber_circle")                     ? Canvas::Band::Circle
-                                                                     : Canvas::Band::Line;
-    m_canvas->setBand(shape, m_session->lastPoint());
-}
-
-void DemoWindow::onCommandFinished(const QString& name)
-{
-    m_finished = m_session ? m_session->answers() : QList<PromptSession::Answer>();
-    QStringList texts;
-    for (const PromptSession::Answer& answer : qAsConst(m_finished))
-        texts << answer.text;
-    log(QStringLiteral("> %1 %2").arg(name, texts.join(QLatin1Char(' '))).trimmed());
-    runCommand(name, texts.join(QLatin1Char(' ')));
-    m_finished.clear();
-}
-
-void DemoWindow::onCommandIssued(const QString& line)
-{
-    const QString name = line.section(QLatin1Char(' '), 0, 0);
-    const QString arguments = line.section(QLatin1Char(' '), 1);
-    // A command with a template asks for its input at the command line; the
-    // rest of the action's line answers its first prompts.
-    if (m_templates.getTemplate(name)) {
-        m_commandLine->start(name);
-        for (const QString& word : arguments.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-            if (!m_commandLine->session())
-                break;
-            m_commandLine->enter(word);
-        }
-        m_commandLineWidget->setFocus();
-        return;
-    }
-    // A toggle issues its script with "On" or "Off": it runs at once.
-    log(QStringLiteral("> ") + line);
-    runCommand(name, arguments);
-}
-
-void DemoWindow::runCommand(const QString& name, const QString& arguments)
-{
-    Command* command = m_commands.command(name);
-    if (!command) {
-        log(QStringLiteral("    no command \"%1\"").arg(name));
-        return;
-    }
-    command->setProperty(ArgumentsProperty, arguments);
-    const QString posted = command->objectName();
-    m_invoker.commandPipe(0)->postCommand(command);
-    bool ranAny = false;
-    while (m_invoker.invoke())
-        ranAny = true;
-    if (!ranAny)
-        log(QStringLiteral("    escaper dropped %1: nothing to work on").arg(posted));
-}
-
-void DemoWindow::ran(const QString& name, const QString& arguments)
-{
-    log(tr("    ran %1%2").arg(name, arguments.isEmpty() ? QString() : QLatin1Char(' ') + arguments));
-    QList<QPointF> points;
-    bool all = false;
-    double angle = 0;
-    QString keyword;
-    for (const PromptSession::Answer& answer : qAsConst(m_finished)) {
-        if (answer.type == Parameter::Point && answer.keyword.isEmpty())
-            points << answer.value.toPointF();
-        else if (answer.type == Parameter::Entity)
-            all = answer.value.toString() == QLatin1String("all");
-        else if (answer.type == Parameter::Angle)
-            angle = answer.value.toDouble();
-        if (!answer.keyword.isEmpty())
-            keyword = answer.keyword;
-    }
-    if (name == QLatin1String("gridOn") || name == QLatin1String("gridOff")) {
-        m_canvas->setGrid(name == QLatin1String("gridOn"));
-    } else if (name == QLatin1String("layer")) {
-        m_canvas->setLayer(arguments);
-    } else if (name == QLatin1String("erase")) {
-        m_canvas->eraseEntities(all);
-    } else if (name == QLatin1String("move") && points.size() >= 2) {
-        m_canvas->moveEntities(all, points.at(1) - points.at(0));
-    } else if (name == QLatin1String("copy")) {
-        for (int i = 1; i < points.size(); ++i)
-            m_canvas->copyEntities(all, points.at(i) - points.at(0));
-    } else if (name == QLatin1String("rotate") && !points.isEmpty()) {
-        m_canvas->rotateEntities(all, points.first(), angle);
-    } else if (name == QLatin1String("zoom") && keyword == QLatin1String("extents")) {
-        m_canvas->zoomExtents();
-    } else if (isDrawingCommand(name)) {
-        const DrawnEntity entity = entityOf(name, m_finished);
-        if (!entity.path.isEmpty())
-            m_canvas->addEntity(entity.path, entity.width);
-    }
+    return aided;
 }
 
 CommandLine* DemoWindow::commandLine() const
@@ -582,14 +454,28 @@ bool DemoWindow::runScript(const QString& path, FileError* error)
     return ran;
 }
 
+void DemoWindow::chooseScript()
+{
+    const QString path = QFileDialog::getOpenFileName(this, tr("Run Script"), QString(),
+                                                      tr("Command line scripts (*.vscr);;All files (*)"));
+    if (!path.isEmpty() && runScript(path))
+        log(tr("Script %1 played").arg(QDir::toNativeSeparators(path)));
+    m_commandLineWidget->setFocus();
+}
+
+QAction* DemoWindow::undoAction() const
+{
+    return m_undo;
+}
+
+QAction* DemoWindow::redoAction() const
+{
+    return m_redo;
+}
+
 CommandPalette* DemoWindow::palette() const
 {
     return m_palette;
-}
-
-bool DemoWindow::hasObjects() const
-{
-    return !m_canvas->isEmpty();
 }
 
 void DemoWindow::log(const QString& line)

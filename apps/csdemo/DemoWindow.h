@@ -8,6 +8,7 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <QScopedPointer>
+#include <QUndoStack>
 
 #include <memory>
 
@@ -21,6 +22,7 @@ namespace KALDOR::VELT::Cs {
 class ActionPool;
 class Command;
 class CommandFactory;
+class TemplateCommand;
 class CommandLine;
 class CommandLineWidget;
 class CommandPalette;
@@ -73,10 +75,6 @@ public:
     // The shipped layout and the user's changes, owned by the window.
     KALDOR::VELT::Cs::UserLayout* layout() const;
 
-    // What the demo's commands call when they run.
-    void ran(const QString& name, const QString& arguments);
-    bool hasObjects() const;
-
     // The command line under the drawing: typed names, the ribbon's and the
     // menus' actions and scripts start the sessions of the templates, whose
     // finished commands draw their entities.
@@ -87,28 +85,29 @@ public:
     int entityCount() const;
     // Runs the script file `path` at the command line; a fault is logged.
     bool runScript(const QString& path, KALDOR::VELT::Cs::FileError* error = nullptr);
+    // File › Run Script…: asks for a script file and runs it.
+    void chooseScript();
+    // Edit › Undo and Redo, with the standard keys.
+    QAction* undoAction() const;
+    QAction* redoAction() const;
 
 private:
     void makeOwnActions();
     void addOwnActions();
-    void onCommandIssued(const QString& line);
     void log(const QString& line);
     void buildCommandLine(const QDir& examples);
-    void onSessionStarted(KALDOR::VELT::Cs::PromptSession* session);
-    void onCommandFinished(const QString& name);
-    // The preview and the rubber band of what the running command asks.
-    void followSession();
-    void runCommand(const QString& name, const QString& arguments);
+    // A pick or the pointer's place with Snap (to the grid) and Ortho (from
+    // the last point) applied, as their actions are checked.
+    QPointF aided(const QPointF& point) const;
 
     KALDOR::VELT::Cs::TemplatePool m_templates;
+    // Before the command line, which uses them until it is gone.
+    QUndoStack m_undoStack;
+    KALDOR::VELT::Cs::CommandManager m_commands;
+    KALDOR::VELT::Cs::CommandInvoker m_invoker;
     // After the pool, so that its sessions go first.
     std::unique_ptr<KALDOR::VELT::Cs::CommandLine> m_commandLine;
     KALDOR::VELT::Cs::CommandLineWidget* m_commandLineWidget = nullptr;
-    QPointer<KALDOR::VELT::Cs::PromptSession> m_session;
-    // The answers of the command that finished last, for it to draw.
-    QList<KALDOR::VELT::Cs::PromptSession::Answer> m_finished;
-    KALDOR::VELT::Cs::CommandManager m_commands;
-    KALDOR::VELT::Cs::CommandInvoker m_invoker;
     QScopedPointer<KALDOR::VELT::Cs::ActionPool> m_actions;
     // After the pool, so that it goes first.
     std::unique_ptr<KALDOR::VELT::Cs::UserShortcutLayer> m_shortcuts;
@@ -119,11 +118,13 @@ private:
     QPointer<KALDOR::VELT::Cs::UiLayoutEditor> m_layoutEditor;
     std::unique_ptr<KALDOR::VELT::Cs::CommandFactory> m_factory;
     std::unique_ptr<KALDOR::VELT::Cs::Escaper> m_escaper;
-    std::unique_ptr<KALDOR::VELT::Cs::Command> m_zoom;
+    std::unique_ptr<KALDOR::VELT::Cs::TemplateCommand> m_zoom;
     // The window's own commands, which are no actions of the pool: they go
     // into the built File and View menus (into a File menu of the window's
     // own when the layout has none).
     QList<QAction*> m_fileActions;
+    QAction* m_undo = nullptr;
+    QAction* m_redo = nullptr;
     QAction* m_customize = nullptr;
     QMenu* m_ownFile = nullptr;
     Canvas* m_canvas = nullptr;

@@ -340,6 +340,9 @@ int main(int argc, char* argv[])
     QCoreApplication::processEvents();
     if (script.isEmpty())
         playSession(window);
+    // The picture shows what was drawn, whatever the script left in view;
+    // inside a running command, the zoom runs within it.
+    window.commandLine()->issue(QStringLiteral("zoom extents"));
     if (options.showsPalette())
         window.palette()->open(options.paletteQuery());
     QCoreApplication::processEvents();

@@ -341,12 +341,12 @@
             <translation>linie</translation>
         </message>
         <message>
-            <location filename="../templates/draw.tcmd" line="31"/>
+            <location filename="../templates/draw.tcmd" line="34"/>
             <source>polyline</source>
             <translation>polylinie</translation>
         </message>
         <message>
-            <location filename="../templates/draw.tcmd" line="59"/>
+            <location filename="../templates/draw.tcmd" line="64"/>
             <source>rectangle</source>
             <translation>rechteck</translation>
         </message>
@@ -376,17 +376,17 @@
             <translation>zoomen</translation>
         </message>
         <message>
-            <location filename="../templates/view.tcmd" line="18"/>
+            <location filename="../templates/view.tcmd" line="27"/>
             <source>layer</source>
             <translation>ebene</translation>
         </message>
         <message>
-            <location filename="../templates/view.tcmd" line="29"/>
+            <location filename="../templates/view.tcmd" line="38"/>
             <source>grid</source>
             <translation>raster</translation>
         </message>
         <message>
-            <location filename="../templates/view.tcmd" line="40"/>
+            <location filename="../templates/view.tcmd" line="49"/>
             <source>snap</source>
             <translation>fang</translation>
         </message>
@@ -465,17 +465,17 @@
             <translation>Startpunkt angeben</translation>
         </message>
         <message>
-            <location filename="../templates/draw.tcmd" line="23"/>
+            <location filename="../templates/draw.tcmd" line="24"/>
             <source>End point</source>
             <translation>Endpunkt</translation>
         </message>
         <message>
-            <location filename="../templates/draw.tcmd" line="24"/>
+            <location filename="../templates/draw.tcmd" line="25"/>
             <source>Specify the next point</source>
             <translation>Nächsten Punkt angeben</translation>
         </message>
         <message>
-            <location filename="../templates/draw.tcmd" line="26"/>
+            <location filename="../templates/draw.tcmd" line="27"/>
             <source>Close|Undo</source>
             <translation>Schließen|Zurück</translation>
         </message>
@@ -483,42 +483,42 @@
     <context>
         <name>polyline</name>
         <message>
-            <location filename="../templates/draw.tcmd" line="38"/>
+            <location filename="../templates/draw.tcmd" line="41"/>
             <source>Start point</source>
             <translation>Startpunkt</translation>
         </message>
         <message>
-            <location filename="../templates/draw.tcmd" line="39"/>
+            <location filename="../templates/draw.tcmd" line="42"/>
             <source>Specify the start point</source>
             <translation>Startpunkt angeben</translation>
         </message>
         <message>
-            <location filename="../templates/draw.tcmd" line="44"/>
+            <location filename="../templates/draw.tcmd" line="47"/>
             <source>Width</source>
             <translation>Breite</translation>
         </message>
         <message>
-            <location filename="../templates/draw.tcmd" line="45"/>
+            <location filename="../templates/draw.tcmd" line="48"/>
             <source>Specify the width</source>
             <translation>Breite angeben</translation>
         </message>
         <message>
-            <location filename="../templates/draw.tcmd" line="46"/>
+            <location filename="../templates/draw.tcmd" line="49"/>
             <source>%.2f</source>
             <translation>%.2f</translation>
         </message>
         <message>
-            <location filename="../templates/draw.tcmd" line="52"/>
+            <location filename="../templates/draw.tcmd" line="55"/>
             <source>Next point</source>
             <translation>Nächster Punkt</translation>
         </message>
         <message>
-            <location filename="../templates/draw.tcmd" line="53"/>
+            <location filename="../templates/draw.tcmd" line="56"/>
             <source>Specify the next point</source>
             <translation>Nächsten Punkt angeben</translation>
         </message>
         <message>
-            <location filename="../templates/draw.tcmd" line="55"/>
+            <location filename="../templates/draw.tcmd" line="58"/>
             <source>Close|Undo</source>
             <translation>Schließen|Zurück</translation>
         </message>
@@ -526,22 +526,22 @@
     <context>
         <name>rectangle</name>
         <message>
-            <location filename="../templates/draw.tcmd" line="66"/>
+            <location filename="../templates/draw.tcmd" line="71"/>
             <source>First corner</source>
             <translation>Erste Ecke</translation>
         </message>
         <message>
-            <location filename="../templates/draw.tcmd" line="67"/>
+            <location filename="../templates/draw.tcmd" line="72"/>
             <source>Specify the first corner</source>
             <translation>Erste Ecke angeben</translation>
         </message>
         <message>
-            <location filename="../templates/draw.tcmd" line="70"/>
+            <location filename="../templates/draw.tcmd" line="75"/>
             <source>Opposite corner</source>
             <translation>Gegenüberliegende Ecke</translation>
         </message>
         <message>
-            <location filename="../templates/draw.tcmd" line="71"/>
+            <location filename="../templates/draw.tcmd" line="76"/>
             <source>Specify the opposite corner</source>
             <translation>Gegenüberliegende Ecke angeben</translation>
         </message>
@@ -666,30 +666,50 @@
     <context>
         <name>zoom</name>
         <message>
-            <location filename="../templates/view.tcmd" line="12"/>
+            <location filename="../templates/view.tcmd" line="14"/>
             <source>Zoom mode</source>
             <translation>Zoommodus</translation>
         </message>
         <message>
-            <location filename="../templates/view.tcmd" line="13"/>
+            <location filename="../templates/view.tcmd" line="15"/>
             <source>Choose the zoom mode</source>
             <translation>Zoommodus wählen</translation>
         </message>
         <message>
-            <location filename="../templates/view.tcmd" line="14"/>
-            <source>extents|window|previous</source>
-            <translation>grenzen|fenster|vorher</translation>
+            <location filename="../templates/view.tcmd" line="19"/>
+            <source>First corner</source>
+            <translation>Erste Ecke</translation>
+        </message>
+        <message>
+            <location filename="../templates/view.tcmd" line="20"/>
+            <source>Specify the first corner</source>
+            <translation>Erste Ecke angeben</translation>
+        </message>
+        <message>
+            <location filename="../templates/view.tcmd" line="22"/>
+            <source>Opposite corner</source>
+            <translation>Gegenüberliegende Ecke</translation>
+        </message>
+        <message>
+            <location filename="../templates/view.tcmd" line="23"/>
+            <source>Specify the opposite corner</source>
+            <translation>Gegenüberliegende Ecke angeben</translation>
+        </message>
+        <message>
+            <location filename="../templates/view.tcmd" line="16"/>
+            <source>extents|window</source>
+            <translation>grenzen|fenster</translation>
         </message>
     </context>
     <context>
         <name>layer</name>
         <message>
-            <location filename="../templates/view.tcmd" line="23"/>
+            <location filename="../templates/view.tcmd" line="32"/>
             <source>Layer name</source>
             <translation>Ebenenname</translation>
         </message>
         <message>
-            <location filename="../templates/view.tcmd" line="24"/>
+            <location filename="../templates/view.tcmd" line="33"/>
             <source>Enter the layer name</source>
             <translation>Ebenennamen eingeben</translation>
         </message>
@@ -697,17 +717,17 @@
     <context>
         <name>grid</name>
         <message>
-            <location filename="../templates/view.tcmd" line="34"/>
+            <location filename="../templates/view.tcmd" line="43"/>
             <source>Spacing</source>
             <translation>Abstand</translation>
         </message>
         <message>
-            <location filename="../templates/view.tcmd" line="35"/>
+            <location filename="../templates/view.tcmd" line="44"/>
             <source>Specify the grid spacing</source>
             <translation>Rasterabstand angeben</translation>
         </message>
         <message>
-            <location filename="../templates/view.tcmd" line="36"/>
+            <location filename="../templates/view.tcmd" line="45"/>
             <source>%g</source>
             <translation>%g</translation>
         </message>
@@ -715,17 +735,17 @@
     <context>
         <name>snap</name>
         <message>
-            <location filename="../templates/view.tcmd" line="45"/>
+            <location filename="../templates/view.tcmd" line="54"/>
             <source>Snap modes</source>
             <translation>Fangmodi</translation>
         </message>
         <message>
-            <location filename="../templates/view.tcmd" line="46"/>
+            <location filename="../templates/view.tcmd" line="55"/>
             <source>Choose the snap modes</source>
             <translation>Fangmodi wählen</translation>
         </message>
         <message>
-            <location filename="../templates/view.tcmd" line="47"/>
+            <location filename="../templates/view.tcmd" line="56"/>
             <source>end|mid|center|intersection</source>
             <translation>endpunkt|mitte|zentrum|schnittpunkt</translation>
         </message>

@@ -102,6 +102,13 @@ public:
     /// engine does not parse into an answer; empty (the default): such a
     /// pick is refused.
     void setPicker(Picker picker);
+    /// Sets the function that reads typed text at a prompt of a type the
+    /// engine does not parse (an entity typed as "#3", say), handed to each
+    /// session the command line starts, inner ones included, before it
+    /// asks anything (see `PromptSession::setResolver`); so the text a pick
+    /// answered with reads back from a script. Empty (the default): such
+    /// input is refused, unless a `sessionStarted` listener sets its own.
+    void setResolver(PromptSession::Resolver resolver);
     /// Gives the session where the pointer is in the drawing (the direction
     /// of a bare distance) and emits `previewChanged`.
     void setCursor(const QPointF& point);

@@ -82,6 +82,10 @@ public:
     /// draws its segment here); a finishing keyword given at a trigger
     /// parameter is a step too. Empty unless overridden.
     virtual void step();
+    /// Called from `step`: the session ends as finished once `step` returns,
+    /// as if its last parameter had been answered (a circle given its radius
+    /// asks no diameter, while its Diameter keyword goes on to ask it).
+    void finishSession();
     /// The last step is taken back (an Undo keyword past a fired trigger):
     /// the answers are already back to what they were before it. Empty
     /// unless overridden.

@@ -23,8 +23,9 @@ class UserLayoutImpl;
 /// arrangement; what no longer applies is told, as data and as lines.
 ///
 /// The files are read once, when it is made. A user's file with a fault is
-/// not applied in part: it is left alone, told, and replaced by the next
-/// save.
+/// not applied in part: it is told, copied beside itself as
+/// "FILE.unreadable" (so nothing the user wrote is lost), and replaced by
+/// the next save.
 class VELT_CS_EXPORT UserLayout : public QObject
 {
     Q_OBJECT

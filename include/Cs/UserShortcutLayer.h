@@ -32,8 +32,9 @@ public:
     /// Reads `defaultsFile` and `userFile` (either may be missing or empty,
     /// an empty layer then) and applies them to the actions of `pool`, which
     /// is not owned and must outlive this. A faulty file keeps the entries
-    /// read before its fault (see `faults`). Qt parent `parent` owns the
-    /// layer when not null.
+    /// read before its fault (see `faults`); a faulty user's file is copied
+    /// beside itself as "FILE.unreadable", since `save` writes only those
+    /// entries. Qt parent `parent` owns the layer when not null.
     UserShortcutLayer(ActionPool* pool, const QString& defaultsFile, const QString& userFile,
                       QObject* parent = nullptr);
     /// Leaves the actions' shortcuts as they are.

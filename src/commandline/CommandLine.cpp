@@ -12,6 +12,7 @@
 #include "commandline/AliasFile.h"
 #include "commandline/PromptInput.h"
 #include "commandline/PromptSessionImpl.h"
+#include "commandline/TemplateCommandImpl.h"
 #include "commandline/TextFile.h"
 #include "commands/CommandManagerImpl.h"
 
@@ -198,6 +199,8 @@ void CommandLineImpl::begin(const Template* t, const QString& name, bool nested,
         started->setLastPoint(last);
     }
     started->setDefaults(defaults);
+    if (resolver)
+        started->setResolver(resolver);
 
     PromptSessionImpl::of(started)->observer = this;
     Q_EMIT q->sessionStarted(started);
@@ -226,7 +229,13 @@ void CommandLineImpl::sessionTriggered(PromptSession* s)
     ++run->steps;
     if (auto* command = qobject_cast<TemplateCommand*>(run->command.data())) {
         command->setAnswers(s->answers());
+        TemplateCommandImpl::of(command)->finishAsked = false;
         command->step();
+        // The command may have gone with its session inside the step.
+        if (run == runOf(s) && run->command == command && TemplateCommandImpl::of(command)->finishAsked) {
+            TemplateCommandImpl::of(command)->finishAsked = false;
+            s->finish();
+        }
     }
 }
 
@@ -846,6 +855,11 @@ bool CommandLine::answer(const QVariant& value, const QString& text, QString* er
 void CommandLine::setPicker(Picker picker)
 {
     d->picker = std::move(picker);
+}
+
+void CommandLine::setResolver(PromptSession::Resolver resolver)
+{
+    d->resolver = std::move(resolver);
 }
 
 void CommandLine::setCursor(const QPointF& point)

@@ -130,6 +130,7 @@ public:
     QHash<QString, QString> aliasCommands;
     QStringList aliasFaults;
     CommandLine::Picker picker;
+    PromptSession::Resolver resolver;
     QPointer<CommandManager> manager;
     QPointer<CommandInvoker> invoker;
     int pipe = 0;

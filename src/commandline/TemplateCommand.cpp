@@ -95,6 +95,11 @@ QPointF TemplateCommand::lastPoint() const
     return d->hasLastPoint ? d->lastPoint : QPointF();
 }
 
+void TemplateCommand::finishSession()
+{
+    d->finishAsked = true;
+}
+
 void TemplateCommand::clearLastPoint()
 {
     d->hasLastPoint = false;

@@ -18,6 +18,11 @@ public:
     QList<PromptSession::Answer> answers;
     bool hasLastPoint = false;
     QPointF lastPoint;
+    // Set by finishSession() inside a step; the command line ends the
+    // session when the step returns.
+    bool finishAsked = false;
+
+    static TemplateCommandImpl* of(TemplateCommand* command) { return command->d; }
 };
 
 } // namespace KALDOR::VELT::Cs

@@ -1,5 +1,6 @@
 #include <Cs/UserLayout.h>
 
+#include "SaveFile.h"
 #include "layouts/UserLayoutImpl.h"
 
 #include <QDir>
@@ -26,10 +27,14 @@ UserLayout::UserLayout(const QString& shippedFile, const QString& userFile, QObj
     d->changes = UiLayoutChanges(d->shipped.name(), d->shipped.version());
     if (QFileInfo::exists(userFile)) {
         UiLayoutChanges read;
-        if (read.load(userFile, &error))
+        if (read.load(userFile, &error)) {
             d->changes = read;
-        else
+        } else {
             d->faults << error;
+            // Whoever saves next (this, or a layout editor) replaces the
+            // file: what the user wrote stays in a copy.
+            keepUnreadable(userFile);
+        }
     }
     d->apply();
 }

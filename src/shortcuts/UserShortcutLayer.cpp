@@ -4,6 +4,7 @@
 #include <Cs/ShortcutScheme.h>
 
 #include "Impl.h"
+#include "SaveFile.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -18,13 +19,15 @@ public:
     UserShortcutLayerImpl(UserShortcutLayer* layer, ActionPool* pool) : q(layer), manager(pool) {}
 
     // Loads one scheme; a missing file is an empty scheme, not a fault.
-    void load(ShortcutScheme& scheme, const QString& file)
+    bool load(ShortcutScheme& scheme, const QString& file)
     {
         if (file.isEmpty() || !QFileInfo::exists(file))
-            return;
+            return true;
         FileError error;
-        if (!scheme.load(file, &error))
-            faults.append(error);
+        if (scheme.load(file, &error))
+            return true;
+        faults.append(error);
+        return false;
     }
 
     UserShortcutLayer* q;
@@ -46,7 +49,10 @@ UserShortcutLayer::UserShortcutLayer(ActionPool* pool, const QString& defaultsFi
     d->load(defaults, defaultsFile);
     d->manager.setDefaults(defaults);
     ShortcutScheme user;
-    d->load(user, userFile);
+    // The next save writes only the entries before the fault: the rest of
+    // what the user wrote is kept in a copy.
+    if (!d->load(user, userFile))
+        keepUnreadable(userFile);
     d->manager.setUser(user);
     d->manager.apply();
 }

@@ -304,7 +304,8 @@ TEST(CsDemo, GermanReadsGermanCommandsAndKeywords)
     const QString script = dir.filePath(QStringLiteral("de.vscr"));
     QFile out(script);
     ASSERT_TRUE(out.open(QIODevice::WriteOnly));
-    out.write("kreis\n0,0\n5\nlinie\n0,0\n10,0\nzur\n20,0\n_Close\nline\n0,0\n5,5\nschl\nkreis\nnirgends\n");
+    // Close needs two segments: the lines have them.
+    out.write("kreis\n0,0\n5\nlinie\n0,0\n10,0\nzur\n20,0\n20,20\n_Close\nline\n0,0\n5,5\n5,0\nschl\nkreis\nnirgends\n");
     out.close();
     const QStringList common{QStringLiteral("--screenshot"), dir.filePath(QStringLiteral("shot.png")),
                              QStringLiteral("--examples"), QStringLiteral(VELT_SOURCE_DIR "/examples"),
@@ -312,7 +313,7 @@ TEST(CsDemo, GermanReadsGermanCommandsAndKeywords)
     const ToolRun german = runTool(QStringLiteral(CSDEMO_PATH), common + QStringList{QStringLiteral("--language"),
                                                                                      QStringLiteral("de")});
     EXPECT_EQ(german.exitCode, 1);
-    EXPECT_TRUE(german.err.startsWith(script + QStringLiteral(":15:1: error: Ungültiger Punkt"))) << qPrintable(german.err);
+    EXPECT_TRUE(german.err.startsWith(script + QStringLiteral(":17:1: error: Ungültiger Punkt"))) << qPrintable(german.err);
     // In English the first German word is unknown.
     const ToolRun english = runTool(QStringLiteral(CSDEMO_PATH), common);
     EXPECT_TRUE(english.err.startsWith(script + QStringLiteral(":1:1: error: Unknown command: kreis")))

@@ -15,19 +15,25 @@
 #include <Cs/UiLayoutEditor.h>
 #include <Cs/UserLayout.h>
 
+#include <QApplication>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QFileDialog>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLineF>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
+#include <QWheelEvent>
 #include <QToolBar>
 
 #include <gtest/gtest.h>
@@ -47,6 +53,12 @@ QString statusText(QMainWindow& window)
             shown << label->text();
     }
     return shown.join(QLatin1Char('\n'));
+}
+
+// What the window's log beside the command line holds.
+QString logText(const QMainWindow& window)
+{
+    return window.findChild<QPlainTextEdit*>()->toPlainText();
 }
 
 } // namespace
@@ -122,7 +134,8 @@ struct DrawCase
 {
     const char* name;
     QStringList lines;
-    QRectF extent; // of the entity drawn, in drawing units
+    int count;     // of the entities drawn
+    QRectF extent; // of all of them, in drawing units
 };
 
 void PrintTo(const DrawCase& c, std::ostream* os)
@@ -134,12 +147,14 @@ class TypedDrawing : public DemoCommandLine, public ::testing::WithParamInterfac
 {
 };
 
-TEST_P(TypedDrawing, DrawsTheFinishedCommandsEntity)
+TEST_P(TypedDrawing, DrawsTheFinishedCommandsEntities)
 {
     type(GetParam().lines);
     EXPECT_TRUE(running().isEmpty()) << running().toStdString();
-    ASSERT_EQ(window->entityCount(), 1);
-    const QRectF drawn = canvas->entityBounds(0);
+    ASSERT_EQ(window->entityCount(), GetParam().count);
+    QRectF drawn;
+    for (int i = 0; i < GetParam().count; ++i)
+        drawn |= canvas->entityBounds(i);
     const QRectF& expected = GetParam().extent;
     EXPECT_NEAR(drawn.left(), expected.left(), 0.5);
     EXPECT_NEAR(drawn.top(), expected.top(), 0.5);
@@ -151,18 +166,19 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, TypedDrawing,
     ::testing::Values(
         DrawCase{"Line", {QStringLiteral("line"), QStringLiteral("0,0"), QStringLiteral("@10,0"), QStringLiteral("@0,5"), QString()},
-                 QRectF(0, 0, 10, 5)},
+                 2, QRectF(0, 0, 10, 5)},
+        // Undo takes back 10,0; Close draws the third segment and ends the line.
         DrawCase{"LineUndoneAndClosed",
                  {QStringLiteral("L"), QStringLiteral("0,0"), QStringLiteral("40,0"), QStringLiteral("10,0"), QStringLiteral("u"),
                   QStringLiteral("10,10"), QStringLiteral("c")},
-                 QRectF(0, 0, 40, 10)},
+                 3, QRectF(0, 0, 40, 10)},
         DrawCase{"Polyline", {QStringLiteral("pl"), QStringLiteral("0,0"), QStringLiteral("1"), QStringLiteral("5,5"), QString()},
-                 QRectF(0, 0, 5, 5)},
+                 1, QRectF(0, 0, 5, 5)},
         DrawCase{"Rectangle", {QStringLiteral("rectangle"), QStringLiteral("10,10"), QStringLiteral("@40,-25")},
-                 QRectF(10, -15, 40, 25)},
-        DrawCase{"Circle", {QStringLiteral("C"), QStringLiteral("5,5"), QStringLiteral("2")}, QRectF(3, 3, 4, 4)},
+                 1, QRectF(10, -15, 40, 25)},
+        DrawCase{"Circle", {QStringLiteral("C"), QStringLiteral("5,5"), QStringLiteral("2")}, 1, QRectF(3, 3, 4, 4)},
         DrawCase{"Arc", {QStringLiteral("a"), QStringLiteral("-10,0"), QStringLiteral("0,10"), QStringLiteral("10,0")},
-                 QRectF(-10, 0, 20, 10)}),
+                 1, QRectF(-10, 0, 20, 10)}),
     [](const ::testing::TestParamInfo<DrawCase>& info) { return std::string(info.param.name); });
 
 TEST_F(DemoCommandLine, ActionsStartTheSameSessions)
@@ -178,9 +194,7 @@ TEST_F(DemoCommandLine, ActionsStartTheSameSessions)
     // An action's line answers the first prompts of its command.
     ASSERT_TRUE(window->click(QStringLiteral("ID_ZOOM_EXTENTS")));
     EXPECT_TRUE(running().isEmpty());
-    const QStringList history = window->commandLine()->history();
-    EXPECT_EQ(history.mid(history.size() - 2),
-              (QStringList{QStringLiteral("zoom"), QStringLiteral("extents")}));
+    EXPECT_TRUE(logText(*window).contains(QStringLiteral("> zoom extents"))) << qPrintable(logText(*window));
 }
 
 TEST_F(DemoCommandLine, ClicksPickPointsWithARubberBandFromTheLast)
@@ -189,9 +203,9 @@ TEST_F(DemoCommandLine, ClicksPickPointsWithARubberBandFromTheLast)
     const QPoint first(100, 100);
     const QPoint second(300, 150);
     QTest::mouseClick(canvas, Qt::LeftButton, Qt::NoModifier, first);
-    EXPECT_FALSE(canvas->bandShown());
+    EXPECT_FALSE(!canvas->preview().isEmpty());
     QTest::mouseMove(canvas, second);
-    EXPECT_TRUE(canvas->bandShown());
+    EXPECT_TRUE(!canvas->preview().isEmpty());
     QTest::mouseClick(canvas, Qt::LeftButton, Qt::NoModifier, second);
     // A right click is Enter.
     QTest::mouseClick(canvas, Qt::RightButton, Qt::NoModifier, second);
@@ -201,7 +215,7 @@ TEST_F(DemoCommandLine, ClicksPickPointsWithARubberBandFromTheLast)
     const QRectF expected = QRectF(canvas->toDrawing(first), canvas->toDrawing(second)).normalized();
     EXPECT_NEAR(drawn.width(), expected.width(), 0.01);
     EXPECT_NEAR(drawn.height(), expected.height(), 0.01);
-    EXPECT_FALSE(canvas->bandShown());
+    EXPECT_FALSE(!canvas->preview().isEmpty());
 }
 
 TEST_F(DemoCommandLine, TypingInTheDrawingEnterRepeatsEscapeCancels)
@@ -221,6 +235,264 @@ TEST_F(DemoCommandLine, TypingInTheDrawingEnterRepeatsEscapeCancels)
     QTest::keyClick(input, Qt::Key_Escape);
     EXPECT_TRUE(running().isEmpty());
     EXPECT_EQ(window->entityCount(), 1);
+}
+
+// Presses the first key binding of `key` (Undo is Ctrl+Z, Redo Ctrl+Shift+Z
+// here) in `widget`, as the user would.
+void press(QWidget* widget, QKeySequence::StandardKey key)
+{
+    const QKeySequence binding = QKeySequence::keyBindings(key).value(0);
+    ASSERT_FALSE(binding.isEmpty());
+#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
+    const QKeyCombination chord = binding[0];
+    QTest::keyClick(widget, chord.key(), chord.keyboardModifiers());
+#else
+    const int chord = binding[0];
+    QTest::keyClick(widget, Qt::Key(chord & ~Qt::KeyboardModifierMask), Qt::KeyboardModifiers(chord & Qt::KeyboardModifierMask));
+#endif
+}
+
+TEST_F(DemoCommandLine, UndoAndRedoWithTheStandardKeys)
+{
+    type({QStringLiteral("line"), QStringLiteral("0,0"), QStringLiteral("@10,0"), QStringLiteral("@0,5"), QString(),
+          QStringLiteral("circle"), QStringLiteral("20,0"), QStringLiteral("3")});
+    QCoreApplication::processEvents();
+    ASSERT_EQ(window->entityCount(), 3);
+    EXPECT_EQ(window->undoAction()->text(), QStringLiteral("&Undo circle"));
+    press(input, QKeySequence::Undo);
+    EXPECT_EQ(window->entityCount(), 2);
+    // The line's two segments are one entry.
+    press(input, QKeySequence::Undo);
+    EXPECT_EQ(window->entityCount(), 0);
+    EXPECT_EQ(window->redoAction()->text(), QStringLiteral("&Redo line"));
+    press(input, QKeySequence::Redo);
+    ASSERT_EQ(window->entityCount(), 2);
+    EXPECT_EQ(canvas->entityBounds(0) | canvas->entityBounds(1), QRectF(0, 0, 10, 5));
+}
+
+TEST_F(DemoCommandLine, UndoInsideALineTakesBackTheLineSoFar)
+{
+    type({QStringLiteral("line"), QStringLiteral("0,0"), QStringLiteral("@10,0"), QStringLiteral("@0,5")});
+    ASSERT_EQ(running(), QStringLiteral("line"));
+    press(input, QKeySequence::Undo);
+    EXPECT_TRUE(running().isEmpty());
+    EXPECT_EQ(window->entityCount(), 0);
+    press(input, QKeySequence::Redo);
+    EXPECT_EQ(window->entityCount(), 2);
+}
+
+TEST_F(DemoCommandLine, EscapeKeepsTheSegmentsGiven)
+{
+    type({QStringLiteral("line"), QStringLiteral("0,0"), QStringLiteral("@10,0"), QStringLiteral("@0,5")});
+    QTest::keyClick(input, Qt::Key_Escape);
+    EXPECT_TRUE(running().isEmpty());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(window->entityCount(), 2);
+    EXPECT_EQ(window->undoAction()->text(), QStringLiteral("&Undo line"));
+    // Escape before the first segment leaves nothing.
+    type({QStringLiteral("line"), QStringLiteral("50,50")});
+    QTest::keyClick(input, Qt::Key_Escape);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(window->entityCount(), 2);
+    EXPECT_TRUE(logText(*window).contains(QStringLiteral("line cancelled"))) << qPrintable(logText(*window));
+}
+
+TEST_F(DemoCommandLine, TypingAfterAClickOnTheLogGoesToTheCommandLine)
+{
+    auto* panel = window->findChild<QPlainTextEdit*>();
+    QTest::mouseClick(panel->viewport(), Qt::LeftButton);
+    ASSERT_TRUE(panel->hasFocus());
+    QTest::keyClicks(panel, QStringLiteral("circle"));
+    QTest::keyClick(panel, Qt::Key_Return);
+    EXPECT_EQ(running(), QStringLiteral("circle"));
+}
+
+TEST_F(DemoCommandLine, PreviewFollowsThePointer)
+{
+    type({QStringLiteral("circle"), QStringLiteral("0,0")});
+    QTest::mouseMove(canvas, canvas->toWidget(QPointF(10, 0)).toPoint());
+    // The circle through the pointer, from the command's own preview.
+    const QRectF shown = canvas->preview().boundingRect();
+    EXPECT_NEAR(shown.width(), 20, 1);
+    EXPECT_NEAR(shown.center().x(), 0, 0.5);
+    EXPECT_NEAR(shown.center().y(), 0, 0.5);
+    QTest::keyClick(input, Qt::Key_Escape);
+    EXPECT_TRUE(canvas->preview().isEmpty());
+}
+
+TEST_F(DemoCommandLine, ZoomTypedInsideALineAsksItsCornersThenTheLineGoesOn)
+{
+    type({QStringLiteral("line"), QStringLiteral("0,0"), QStringLiteral("@10,0"), QStringLiteral("'zoom"), QStringLiteral("w"),
+          QStringLiteral("-100,-100")});
+    EXPECT_EQ(running(), QStringLiteral("zoom"));
+    type({QStringLiteral("100,100")});
+    EXPECT_EQ(running(), QStringLiteral("line"));
+    canvas->grab(); // the view is fitted when painted
+    EXPECT_NEAR(canvas->pixelSize(), 200.0 / (canvas->height() - 60), 0.01);
+    // The line's last point stayed: its next segment starts at 10,0.
+    type({QStringLiteral("@0,5"), QString()});
+    QCoreApplication::processEvents();
+    ASSERT_EQ(window->entityCount(), 2);
+    EXPECT_EQ(canvas->entityBounds(1), QRectF(10, 0, 0, 5));
+}
+
+TEST_F(DemoCommandLine, ZoomButtonInsideALineLeavesItRunning)
+{
+    type({QStringLiteral("line"), QStringLiteral("0,0"), QStringLiteral("@100,0")});
+    const qreal before = canvas->pixelSize();
+    ASSERT_TRUE(window->click(QStringLiteral("ID_ZOOM_EXTENTS")));
+    EXPECT_EQ(running(), QStringLiteral("line"));
+    canvas->grab();
+    EXPECT_NE(canvas->pixelSize(), before);
+    type({QStringLiteral("@0,50"), QString()});
+    EXPECT_EQ(window->entityCount(), 2);
+}
+
+TEST_F(DemoCommandLine, SnapAndOrthoActOnPicks)
+{
+    ASSERT_TRUE(window->click(QStringLiteral("ID_SNAP")));
+    type({QStringLiteral("line")});
+    QTest::mouseClick(canvas, Qt::LeftButton, Qt::NoModifier, canvas->toWidget(QPointF(11.7, 8.6)).toPoint());
+    ASSERT_TRUE(window->commandLine()->session()->hasLastPoint());
+    EXPECT_EQ(window->commandLine()->session()->lastPoint(), QPointF(10, 10));
+    ASSERT_TRUE(window->click(QStringLiteral("ID_SNAP")));
+    ASSERT_TRUE(window->click(QStringLiteral("ID_ORTHO")));
+    // Nearer the horizontal from 10,10: the segment stays on it.
+    QTest::mouseClick(canvas, Qt::LeftButton, Qt::NoModifier, canvas->toWidget(QPointF(60, 18)).toPoint());
+    ASSERT_EQ(window->entityCount(), 1);
+    const QRectF segment = canvas->entityBounds(0);
+    EXPECT_EQ(segment.height(), 0);
+    EXPECT_NEAR(segment.width(), 50, 0.6);
+}
+
+struct ModifyCase
+{
+    const char* name;
+    QStringList lines; // after a 10 by 10 square at 0,0 and a circle of radius 5 at 50,50
+    QList<QRectF> after;
+};
+
+void PrintTo(const ModifyCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class Modifications : public DemoCommandLine, public ::testing::WithParamInterface<ModifyCase>
+{
+protected:
+    QList<QRectF> bounds() const
+    {
+        QList<QRectF> all;
+        for (int i = 0; i < canvas->count(); ++i)
+            all << canvas->entityBounds(i);
+        return all;
+    }
+};
+
+// Each modification runs, then Undo gives back the drawing as it was and
+// Redo the modified one.
+TEST_P(Modifications, RunUndoAndRedo)
+{
+    type({QStringLiteral("rectangle"), QStringLiteral("0,0"), QStringLiteral("@10,10"), QStringLiteral("circle"),
+          QStringLiteral("50,50"), QStringLiteral("5")});
+    const QList<QRectF> before = bounds();
+    type(GetParam().lines);
+    QTest::keyClick(input, Qt::Key_Escape); // ends a copy's loop; nothing else runs
+    QCoreApplication::processEvents();
+    const auto near = [](const QList<QRectF>& a, const QList<QRectF>& b) {
+        if (a.size() != b.size())
+            return false;
+        for (int i = 0; i < a.size(); ++i) {
+            if (QLineF(a.at(i).topLeft(), b.at(i).topLeft()).length() > 1e-6
+                || QLineF(a.at(i).bottomRight(), b.at(i).bottomRight()).length() > 1e-6)
+                return false;
+        }
+        return true;
+    };
+    EXPECT_TRUE(near(bounds(), GetParam().after)) << ::testing::PrintToString(bounds());
+    press(input, QKeySequence::Undo);
+    EXPECT_TRUE(near(bounds(), before)) << ::testing::PrintToString(bounds());
+    press(input, QKeySequence::Redo);
+    EXPECT_TRUE(near(bounds(), GetParam().after)) << ::testing::PrintToString(bounds());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Modifications,
+    ::testing::Values(
+        ModifyCase{"MoveLast",
+                   {QStringLiteral("move"), QStringLiteral("last"), QStringLiteral("0,0"), QStringLiteral("@10,-5")},
+                   {QRectF(0, 0, 10, 10), QRectF(55, 40, 10, 10)}},
+        ModifyCase{"MoveAll",
+                   {QStringLiteral("m"), QStringLiteral("all"), QStringLiteral("0,0"), QStringLiteral("@1,1")},
+                   {QRectF(1, 1, 10, 10), QRectF(46, 46, 10, 10)}},
+        // Two destinations, then Escape: both copies stay, as one entry.
+        ModifyCase{"CopyTwiceThenEscape",
+                   {QStringLiteral("copy"), QStringLiteral("last"), QStringLiteral("50,50"), QStringLiteral("100,0"),
+                    QStringLiteral("0,100")},
+                   {QRectF(0, 0, 10, 10), QRectF(45, 45, 10, 10), QRectF(95, -5, 10, 10), QRectF(-5, 95, 10, 10)}},
+        ModifyCase{"RotateAllAboutTheOrigin",
+                   {QStringLiteral("rotate"), QStringLiteral("all"), QStringLiteral("0,0"), QStringLiteral("180")},
+                   {QRectF(-10, -10, 10, 10), QRectF(-55, -55, 10, 10)}},
+        ModifyCase{"EraseLast", {QStringLiteral("erase"), QStringLiteral("last")}, {QRectF(0, 0, 10, 10)}}),
+    [](const ::testing::TestParamInfo<ModifyCase>& info) { return std::string(info.param.name); });
+
+TEST_F(DemoCommandLine, PolylineUndoTakesBackAPointOfTheOneEntity)
+{
+    type({QStringLiteral("pl"), QStringLiteral("0,0"), QStringLiteral("1"), QStringLiteral("10,0"), QStringLiteral("10,10"),
+          QStringLiteral("u"), QStringLiteral("20,0"), QString()});
+    ASSERT_EQ(window->entityCount(), 1);
+    EXPECT_EQ(canvas->entityBounds(0), QRectF(0, 0, 20, 0));
+}
+
+TEST_F(DemoCommandLine, TheEscaperDropsAModificationOfAnEmptyDrawing)
+{
+    type({QStringLiteral("erase"), QStringLiteral("all")});
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(logText(*window).contains(QStringLiteral("escaper dropped CmdErase"))) << qPrintable(logText(*window));
+    // Dropped, it left no entry to undo.
+    EXPECT_EQ(window->undoAction()->text(), QStringLiteral("&Undo"));
+}
+
+TEST_F(DemoCommandLine, RunScriptPlaysTheFileChosen)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("circle.vscr"));
+    QFile script(path);
+    ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+    script.write("circle\n5,5\n2\n");
+    script.close();
+    QAction* run = window->findChild<QAction*>(QStringLiteral("runScript"));
+    ASSERT_NE(run, nullptr);
+    // The file dialog is answered as a user would, once it is open.
+    QTimer::singleShot(0, [path] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        dialog->selectFile(path);
+        QMetaObject::invokeMethod(dialog, "accept");
+    });
+    run->trigger();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(window->entityCount(), 1);
+    EXPECT_EQ(canvas->entityBounds(0), QRectF(3, 3, 4, 4));
+}
+
+TEST_F(DemoCommandLine, WheelZoomsAboutThePointerMiddleButtonPans)
+{
+    const QPoint at(200, 150);
+    const QPointF under = canvas->toDrawing(at);
+    const qreal before = canvas->pixelSize();
+    QWheelEvent wheel(at, canvas->mapToGlobal(at), QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase,
+                      false);
+    QCoreApplication::sendEvent(canvas, &wheel);
+    EXPECT_LT(canvas->pixelSize(), before);
+    EXPECT_NEAR(QLineF(canvas->toDrawing(at), under).length(), 0, 1e-9);
+    QTest::mousePress(canvas, Qt::MiddleButton, Qt::NoModifier, at);
+    // QTest moves the pointer without a button held; a drag is sent as such.
+    QMouseEvent drag(QEvent::MouseMove, at + QPoint(40, -30), canvas->mapToGlobal(at + QPoint(40, -30)), Qt::NoButton,
+                     Qt::MiddleButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(canvas, &drag);
+    QTest::mouseRelease(canvas, Qt::MiddleButton, Qt::NoModifier, at + QPoint(40, -30));
+    EXPECT_NEAR(QLineF(canvas->toDrawing(at + QPoint(40, -30)), under).length(), 0, 1e-9);
 }
 
 // The user's config folder, a fresh one for each test.
@@ -243,11 +515,6 @@ QStringList entries(const QMenu* menu)
             names << (entry->isSeparator() ? QStringLiteral("-") : entry->objectName());
     }
     return names;
-}
-
-QString logText(const QMainWindow& window)
-{
-    return window.findChild<QPlainTextEdit*>()->toPlainText();
 }
 
 } // namespace
@@ -283,7 +550,9 @@ TEST(DemoWindow, UsersChangesOutliveAnUpgradeOfTheLayout)
     EXPECT_EQ(built->ribbon()->tabText(built->ribbon()->count() - 1), QStringLiteral("View"));
     EXPECT_EQ(built->menu(QStringLiteral("view"))->title(), QStringLiteral("&View"));
     // The user's addition, removal, own toolbar and title.
-    EXPECT_EQ(entries(built->menu(QStringLiteral("edit"))), (QStringList{QStringLiteral("ID_ERASE"), QStringLiteral("ID_ZOOM_EXTENTS")}));
+    EXPECT_EQ(entries(built->menu(QStringLiteral("edit"))),
+              (QStringList{QStringLiteral("undo"), QStringLiteral("redo"), QStringLiteral("-"), QStringLiteral("ID_ERASE"),
+                           QStringLiteral("ID_ZOOM_EXTENTS")}));
     ASSERT_NE(built->toolBar(QStringLiteral("mine")), nullptr);
     EXPECT_EQ(built->toolBar(QStringLiteral("mine"))->windowTitle(), QStringLiteral("My Tools"));
     EXPECT_EQ(built->toolBar(QStringLiteral("mine"))->actions().value(0)->objectName(), QStringLiteral("ID_ARC"));
@@ -310,7 +579,8 @@ TEST(DemoWindow, CustomizeBuildsTheWindowAgainKeepingItsOwnCommands)
     QTest::mouseClick(editor->findChild<QPushButton*>(QStringLiteral("hide")), Qt::LeftButton);
     editor->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
 
-    EXPECT_EQ(entries(built->menu(QStringLiteral("edit"))), QStringList{QStringLiteral("ID_ERASE")});
+    EXPECT_EQ(entries(built->menu(QStringLiteral("edit"))),
+              (QStringList{QStringLiteral("undo"), QStringLiteral("redo"), QStringLiteral("-"), QStringLiteral("ID_ERASE")}));
     // With View hidden, Customize goes to File, after the window's commands.
     EXPECT_EQ(built->menu(QStringLiteral("view")), nullptr);
     EXPECT_EQ(entries(built->menu(QStringLiteral("file"))).value(1), QStringLiteral("keyboardShortcuts"));

@@ -69,7 +69,12 @@ public:
         }
         return true;
     }
-    void step() override { log->append(QStringLiteral("step ") + answers().last().text); }
+    void step() override
+    {
+        log->append(QStringLiteral("step ") + answers().last().text);
+        if (finishAt > 0 && points(2).size() == finishAt)
+            finishSession();
+    }
     void stepBack() override { log->append(QStringLiteral("stepBack")); }
     void execute() override
     {
@@ -94,6 +99,7 @@ public:
 
     QStringList* log;
     std::function<void()> onExecute;
+    int finishAt = 0; // ends its session after that many next points
 };
 
 class PlainCommand : public Command
@@ -242,6 +248,20 @@ TEST_F(TemplateCommandTest, StepsFollowTriggersAndTheRunComesFromTheEventLoop)
     EXPECT_EQ(destructions(), 0) << "the entry owns it";
     stack.clear();
     EXPECT_EQ(destructions(), 1);
+}
+
+TEST_F(TemplateCommandTest, AStepMayFinishItsSession)
+{
+    QSignalSpy finished(&commandLine, &CommandLine::commandFinished);
+    enterAll({QStringLiteral("line"), QStringLiteral("0,0"), QStringLiteral("1,0")});
+    ASSERT_TRUE(factory.last);
+    factory.last->finishAt = 2;
+    enterAll({QStringLiteral("2,0")});
+    EXPECT_EQ(commandLine.session(), nullptr) << "no third point is asked";
+    EXPECT_EQ(finished.size(), 1);
+    settle();
+    EXPECT_EQ(log.last(), QStringLiteral("execute line 0,0|1,0|2,0"));
+    EXPECT_EQ(stack.count(), 1);
 }
 
 TEST_F(TemplateCommandTest, EscapeAfterATriggerCompletesWithTheAnswersSoFar)
@@ -497,8 +517,23 @@ TEST_F(TemplateCommandTest, HostAnswersAndPicksAreShownAtTheirPrecision)
     ASSERT_TRUE(commandLine.answer(QVariant::fromValue(42), QStringLiteral("the red one")));
     EXPECT_EQ(shown(), QStringLiteral("the red one"));
     settle();
+
+    // What a pick answered reads back when typed, through the command
+    // line's resolver, in every session it starts.
+    enterAll({QStringLiteral("erase")});
+    EXPECT_FALSE(commandLine.enter(QStringLiteral("entity at 9"), &error));
+    commandLine.setResolver([](const Parameter& parameter, const QString& input, Answer* answer, QString*) {
+        EXPECT_EQ(parameter.type(), Parameter::Entity);
+        answer->value = input.section(QLatin1Char(' '), -1).toDouble();
+        answer->text = input;
+        return true;
+    });
+    commandLine.cancel();
+    enterAll({QStringLiteral("erase"), QStringLiteral("entity at 9")});
+    settle();
     EXPECT_EQ(log.filter(QStringLiteral("execute erase")),
-              (QStringList{QStringLiteral("execute erase entity at 7"), QStringLiteral("execute erase the red one")}));
+              (QStringList{QStringLiteral("execute erase entity at 7"), QStringLiteral("execute erase the red one"),
+                           QStringLiteral("execute erase entity at 9")}));
 }
 
 TEST_F(TemplateCommandTest, AnIssuedLineNamesItsCommandAndAnswersItsPrompts)

@@ -79,6 +79,15 @@ TEST_F(UserLayoutFiles, LeavesAFaultyUsersFileAlone)
     EXPECT_EQ(none.faults().size(), 2);
     EXPECT_EQ(none.faults().at(0).kind, FileError::OpenError);
     EXPECT_TRUE(none.layout().isEmpty());
+
+    // The next save replaces the file: what the user wrote stays in a copy,
+    // made once however often the file is read.
+    const QByteArray written = readFile(bad);
+    UserLayout again(Example, bad);
+    EXPECT_EQ(readFile(bad + ".unreadable"), written);
+    EXPECT_FALSE(QFileInfo::exists(bad + ".unreadable.1"));
+    ASSERT_TRUE(again.save(UiLayoutChanges("csdemo", 2)));
+    EXPECT_EQ(readFile(bad + ".unreadable"), written);
 }
 
 TEST_F(UserLayoutFiles, SavesAndTakesNewChanges)

@@ -81,6 +81,12 @@ function(check_package prefix major work)
     endforeach()
 
     check_installed_schemas(${prefix}/share/${package})
+    # The pages, beside each other as in docs/.
+    foreach(page first-app command-line layouts)
+        if(NOT EXISTS ${prefix}/share/doc/${package}/${page}.md)
+            message(FATAL_ERROR "not installed: share/doc/${package}/${page}.md")
+        endif()
+    endforeach()
 
     # A sanitized library needs its runtime first in the client too.
     set(sanitize_flags)
@@ -106,6 +112,9 @@ function(check_package prefix major work)
     if(NOT EXISTS ${work}/client/client_de.qm)
         message(FATAL_ERROR "velt_cs_add_translations made no client_de.qm")
     endif()
+    # The first application, as its page tells, from the installed examples.
+    check_first_app(${prefix}/share/${package}/examples/first-app ${work}/first-app ${package}
+        -DCMAKE_PREFIX_PATH=${prefix})
 
     # The command line the README gives, read by the shell as make and eval
     # read it: pkg-config writes a space in a path as "\ ".
@@ -131,5 +140,33 @@ function(check_package prefix major work)
         if(NOT last_output MATCHES "built with Qt ${major} \\(package ${package}\\), but the program compiles with another Qt")
             message(FATAL_ERROR "a pkg-config client of ${other_qt} was not refused as expected:\n${last_output}")
         endif()
+    endif()
+endfunction()
+
+# Builds the first application of `source` (examples/first-app) into `build`
+# as a project of its own, finding the package `package` through `find_arg`
+# (a -D option), then plays its script headless and sees what it drew.
+function(check_first_app source build package find_arg)
+    set(flags)
+    if(SANITIZE STREQUAL "address")
+        set(flags -DCMAKE_CXX_FLAGS=-fsanitize=address,undefined)
+    elseif(SANITIZE STREQUAL "thread")
+        set(flags -DCMAKE_CXX_FLAGS=-fsanitize=thread)
+    endif()
+    run(${CMAKE_COMMAND} -S ${source} -B ${build} -G ${GENERATOR} -DCMAKE_CXX_COMPILER=${CXX_COMPILER}
+        -DCMAKE_FIND_USE_PACKAGE_REGISTRY=OFF -DVELT_PACKAGE=${package} ${find_arg} ${flags})
+    run(${CMAKE_COMMAND} --build ${build})
+    run(${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen ${build}/first-app
+        --script ${source}/ui/scripts/first.vscr --screenshot ${build}/first-app.png)
+    # The triangle's first segment moved up, the circle by its diameter,
+    # and an undo entry for each command.
+    foreach(expected "entity 1: 0,80 100x0" "entity 4: 30,5 40x40" "undo line\nundo circle\nundo move\n")
+        string(FIND "${last_output}" "${expected}" at)
+        if(at EQUAL -1)
+            message(FATAL_ERROR "first-app did not draw \"${expected}\":\n${last_output}")
+        endif()
+    endforeach()
+    if(NOT EXISTS ${build}/first-app.png)
+        message(FATAL_ERROR "first-app wrote no screenshot")
     endif()
 endfunction()

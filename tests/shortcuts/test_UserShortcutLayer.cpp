@@ -87,6 +87,10 @@ TEST_F(UserLayerTest, FaultsAreDataWithTheirPlaceAndKeepWhatWasRead)
     EXPECT_EQ(faults.at(1).message, QStringLiteral("Unexpected element: Bad"));
     // The entry before the fault is in force.
     EXPECT_EQ(shortcutOf("ID_ARC"), "Ctrl+A");
+    // A save writes what was read: the user's whole file stays in a copy.
+    ASSERT_TRUE(layer.save());
+    EXPECT_EQ(readFile(user + ".unreadable"), QByteArray("<Shortcuts><Bad/></Shortcuts>"));
+    EXPECT_FALSE(QFileInfo::exists(defaults + ".unreadable")) << "the defaults are the application's";
 }
 
 TEST_F(UserLayerTest, ReservedKeysAnswerForThemselvesTheirPrefixesAndLongerChords)

@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>DemoCommandFactory</name>
+    <message>
+        <source>    ran %1</source>
+        <translation>    ausgeführt: %1</translation>
+    </message>
+</context>
+<context>
     <name>DemoWindow</name>
     <message>
         <source>csdemo - VELT command system</source>
@@ -64,12 +71,58 @@
         <translation>Tippen Sie last oder all, oder klicken Sie in die Zeichnung für das letzte Objekt</translation>
     </message>
     <message>
-        <source>    ran %1%2</source>
-        <translation>    ausgeführt: %1%2</translation>
-    </message>
-    <message>
         <source>Script %1</source>
         <translation>Skript %1</translation>
+    </message>
+    <message>
+        <source>Run &amp;Script…</source>
+        <translation>&amp;Skript ausführen…</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Rückgängig</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Wiederherstellen</translation>
+    </message>
+    <message>
+        <source>&amp;Undo %1</source>
+        <translation>&amp;Rückgängig: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Redo %1</source>
+        <translation>&amp;Wiederherstellen: %1</translation>
+    </message>
+    <message>
+        <source>    %1 cancelled: nothing done</source>
+        <translation>    %1 abgebrochen: nichts getan</translation>
+    </message>
+    <message>
+        <source>Run Script</source>
+        <translation>Skript ausführen</translation>
+    </message>
+    <message>
+        <source>Command line scripts (*.vscr);;All files (*)</source>
+        <translation>Befehlszeilenskripte (*.vscr);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Script %1 played</source>
+        <translation>Skript %1 abgespielt</translation>
+    </message>
+</context>
+<context>
+    <name>LineCommand</name>
+    <message>
+        <source>Close needs two segments</source>
+        <translation>Schließen braucht zwei Segmente</translation>
+    </message>
+</context>
+<context>
+    <name>SelectionEscaper</name>
+    <message>
+        <source>    escaper dropped %1: nothing to work on</source>
+        <translation>    vom Escaper verworfen: %1, nichts zu bearbeiten</translation>
     </message>
 </context>
 </TS>
